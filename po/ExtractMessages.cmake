@@ -1,0 +1,42 @@
+# Writes the message template of the program: every text of src/ that passes
+# through the text lookup (GetString) or is marked as a lookup key (TextKey).
+# Run as a script, so that the build target and the catalog test extract the
+# same way from whatever sources exist when they run:
+#   cmake -DSOURCE_DIR=<top of the tree> -DOUTPUT=<file.pot> [-DVERSION=<x.y.z>]
+#         -P ExtractMessages.cmake
+foreach(required SOURCE_DIR OUTPUT)
+  if(NOT DEFINED ${required})
+    message(FATAL_ERROR "ExtractMessages.cmake needs -D${required}=...")
+  endif()
+endforeach()
+
+find_program(XGETTEXT_EXECUTABLE xgettext REQUIRED)
+
+set(version_option)
+if(DEFINED VERSION)
+  set(version_option --package-version=${VERSION})
+endif()
+
+# Relative, sorted paths keep the template's source references stable from
+# one machine to the next.
+file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
+     ${SOURCE_DIR}/src/*.cpp ${SOURCE_DIR}/src/*.h)
+list(SORT sources)
+
+# The bare --keyword drops xgettext's default C keywords (gettext, _, ...), so
+# that only the program's own two lookup functions count.
+execute_process(
+  COMMAND ${XGETTEXT_EXECUTABLE}
+          --language=C++ --from-code=UTF-8
+          --keyword --keyword=GetString --keyword=TextKey
+          --add-comments=TRANSLATORS:
+          --package-name=Tarvex ${version_option}
+          "--copyright-holder=The Tarvex authors"
+          --force-po --sort-by-file
+          --output=${OUTPUT}
+          ${sources}
+  WORKING_DIRECTORY ${SOURCE_DIR}
+  RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "xgettext failed (${status})")
+endif()

@@ -1,0 +1,174 @@
+#include "AccuracyReport.h"
+
+#include "PublishedFits.h"
+#include "model/KtModel.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <functional>
+
+namespace {
+
+constexpr std::array kDiameterRatios = {1.01, 1.02, 1.05, 1.1, 1.2, 1.5, 2.0, 3.0};
+constexpr std::array kRadiusRatios = {0.02, 0.05, 0.1, 0.2, 0.3};
+
+// The grid ratios as written, in the shortest form that reads back as the
+// same double: 1.1, 2, 0.05.
+std::string
+_Shortest(double value)
+{
+	std::array<char, 32> buffer{};
+	const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+		value);
+	return std::string(buffer.data(), result.ptr);
+}
+
+// std::to_chars ignores the process locale, so the point stays a point.
+std::string
+_Fixed(double value, int decimals)
+{
+	std::array<char, 64> buffer{};
+	const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+		value, std::chars_format::fixed, decimals);
+	return std::string(buffer.data(), result.ptr);
+}
+
+// A signed percentage with one decimal; a value that rounds to zero is shown
+// as 0.0 %, never as -0.0 %.
+std::string
+_Percent(double value)
+{
+	std::string text = _Fixed(value, 1);
+	if (text == "-0.0")
+		text = "0.0";
+	else if (text[0] != '-' && text != "0.0")
+		text.insert(0, "+");
+	return text + " %";
+}
+
+std::string
+_Cell(std::optional<double> value, const std::function<std::string(double)>& format)
+{
+	return value ? format(*value) : std::string();
+}
+
+struct LargestDifference {
+	std::optional<double> percent;
+	double diameterRatio = 0.0;
+	double radiusRatio = 0.0;
+	int comparedPoints = 0;
+};
+
+LargestDifference
+_Largest(const std::vector<AccuracyRow>& rows,
+	const std::function<std::optional<double>(const AccuracyRow&)>& difference)
+{
+	LargestDifference largest;
+	for (const AccuracyRow& row : rows) {
+		const std::optional<double> percent = difference(row);
+		if (!percent)
+			continue;
+		++largest.comparedPoints;
+		if (!largest.percent || std::fabs(*percent) > std::fabs(*largest.percent)) {
+			largest.percent = percent;
+			largest.diameterRatio = row.diameterRatio;
+			largest.radiusRatio = row.radiusRatio;
+		}
+	}
+	return largest;
+}
+
+std::string
+_LargestLine(const std::string& what, const LargestDifference& largest,
+	std::size_t gridPoints)
+{
+	if (!largest.percent)
+		return "- " + what + ": no grid point in range.\n";
+	return "- " + what + ": " + _Percent(*largest.percent) + " at D/d = "
+		+ _Shortest(largest.diameterRatio) + ", r/d = "
+		+ _Shortest(largest.radiusRatio) + " (" + std::to_string(largest.comparedPoints)
+		+ " of " + std::to_string(gridPoints) + " grid points compared).\n";
+}
+
+}	// namespace
+
+
+std::vector<AccuracyRow>
+BuildAccuracyRows()
+{
+	std::vector<AccuracyRow> rows;
+	for (double diameterRatio : kDiameterRatios) {
+		const KtCoefficients coefficients = ComputeKtCoefficients(diameterRatio);
+		for (double radiusRatio : kRadiusRatios) {
+			rows.push_back({diameterRatio, radiusRatio,
+				EvaluateKt(coefficients, radiusRatio),
+				PilkeyPetersonKt(diameterRatio, radiusRatio),
+				RoarkKt(diameterRatio, radiusRatio)});
+		}
+	}
+	return rows;
+}
+
+
+std::optional<double>
+RelativeDifference(double programKt, std::optional<double> publishedKt)
+{
+	if (!publishedKt)
+		return std::nullopt;
+	return (programKt - *publishedKt) / *publishedKt * 100.0;
+}
+
+
+std::string
+FormatAccuracyReport(const std::vector<AccuracyRow>& rows)
+{
+	const auto kt = [](double value) { return _Fixed(value, 3); };
+	const auto pilkeyDifference = [](const AccuracyRow& row) {
+		return RelativeDifference(row.programKt, row.pilkeyKt);
+	};
+	const auto roarkDifference = [](const AccuracyRow& row) {
+		return RelativeDifference(row.programKt, row.roarkKt);
+	};
+	const auto betweenPublished = [](const AccuracyRow& row) -> std::optional<double> {
+		if (!row.pilkeyKt)
+			return std::nullopt;
+		return RelativeDifference(*row.pilkeyKt, row.roarkKt);
+	};
+
+	std::string text;
+	text += "## Kt on a grid of D/d and r/d\n\n";
+	text += "Kt of the Tarvex fit beside Pilkey's polynomial for Peterson's Chart 3.4\n"
+		"and Roark's Table 17.1, each followed by the relative difference\n"
+		"(Tarvex - published) / published. A blank cell lies outside the range of\n"
+		"that published fit.\n\n";
+	text += "| D/d | r/d | Tarvex | Pilkey | vs Pilkey | Roark | vs Roark |\n";
+	text += "|----:|----:|-------:|-------:|----------:|------:|---------:|\n";
+	for (const AccuracyRow& row : rows) {
+		text += "| " + _Shortest(row.diameterRatio) + " | " + _Shortest(row.radiusRatio)
+			+ " | " + kt(row.programKt)
+			+ " | " + _Cell(row.pilkeyKt, kt)
+			+ " | " + _Cell(pilkeyDifference(row), _Percent)
+			+ " | " + _Cell(row.roarkKt, kt)
+			+ " | " + _Cell(roarkDifference(row), _Percent) + " |\n";
+	}
+
+	const PublishedFitRange pilkeyRange = PilkeyPetersonRange();
+	const PublishedFitRange roarkRange = RoarkRange();
+	text += "\nRanges of the published fits, with t = h = (D - d) / 2:\n\n";
+	text += "- Pilkey's polynomial for Peterson's Chart 3.4: "
+		+ _Shortest(pilkeyRange.lowestStepRatio) + " <= t/r <= "
+		+ _Shortest(pilkeyRange.highestStepRatio) + ".\n";
+	text += "- Roark's Table 17.1: " + _Shortest(roarkRange.lowestStepRatio)
+		+ " <= h/r <= " + _Shortest(roarkRange.highestStepRatio) + ".\n";
+
+	text += "\nLargest differences:\n\n";
+	text += _LargestLine("Tarvex against Pilkey's polynomial",
+		_Largest(rows, pilkeyDifference), rows.size());
+	text += _LargestLine("Tarvex against Roark's Table 17.1",
+		_Largest(rows, roarkDifference), rows.size());
+	text += _LargestLine("Pilkey's polynomial against Roark's Table 17.1",
+		_Largest(rows, betweenPublished), rows.size());
+	return text;
+}

@@ -4,7 +4,9 @@ option(TARVEX_WERROR "Treat warnings as errors" OFF)
 
 function(tarvex_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow
-                                           -Wconversion -Wno-sign-conversion)
+                                           -Wconversion -Wno-sign-conversion
+                                           # Command codes are four-character constants ('Calc').
+                                           -Wno-multichar)
   if(TARVEX_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -1,0 +1,138 @@
+#include "platform/Alert.h"
+
+#include <QAbstractButton>
+#include <QEventLoop>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <memory>
+
+#include "platform/Window.h"
+#include "platform/internal/GuiQueue.h"
+#include "platform/internal/QtConvert.h"
+#include "platform/internal/WindowBridge.h"
+#include "platform/internal/WindowRegistry.h"
+
+namespace {
+
+struct alert_state {
+  bool done = false;
+  int32 index = -1;
+};
+
+QMessageBox::Icon IconFor(alert_type type)
+{
+  switch (type) {
+    case B_EMPTY_ALERT:
+      return QMessageBox::NoIcon;
+    case B_INFO_ALERT:
+    case B_IDEA_ALERT:
+      return QMessageBox::Information;
+    case B_WARNING_ALERT:
+      return QMessageBox::Warning;
+    case B_STOP_ALERT:
+      return QMessageBox::Critical;
+  }
+  return QMessageBox::NoIcon;
+}
+
+struct alert_request {
+  QString title;
+  QString text;
+  QStringList buttons;
+  alert_type type;
+  std::optional<BFont> textFont;
+  std::shared_ptr<window_bridge> owner;
+};
+
+// GUI thread: shows the box; when it is dismissed the waiting thread is
+// released and the owner window is made active again, so that it gets the
+// keyboard focus back.
+QMessageBox* ShowAlert(const alert_request& request, const std::shared_ptr<alert_state>& state)
+{
+  QWidget* ownerWidget = request.owner ? request.owner->widget.data() : nullptr;
+  auto* box = new QMessageBox(IconFor(request.type), request.title, request.text,
+                              QMessageBox::NoButton, ownerWidget);
+  box->setObjectName(QStringLiteral("BAlert"));
+  box->setProperty("alertType", static_cast<int>(request.type));
+  box->setTextFormat(Qt::PlainText);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(ownerWidget != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
+
+  QList<QAbstractButton*> buttons;
+  for (const QString& label : request.buttons)
+    buttons.append(box->addButton(label, QMessageBox::AcceptRole));
+  if (!buttons.isEmpty())
+    box->setEscapeButton(buttons.last());
+  if (request.textFont) {
+    if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+      label->setFont(ToQFont(*request.textFont));
+  }
+
+  QObject::connect(box, &QMessageBox::buttonClicked, box, [state, buttons](QAbstractButton* b) {
+    const auto index = static_cast<int32>(buttons.indexOf(b));
+    GuiQueue::Instance().Notify([&] { state->index = index; });
+  });
+  QPointer<QWidget> owner(ownerWidget);
+  QObject::connect(box, &QDialog::finished, box, [state, owner] {
+    GuiQueue::Instance().Notify([&] { state->done = true; });
+    if (owner) {
+      owner->activateWindow();
+    }
+  });
+  box->open();
+  return box;
+}
+
+}  // namespace
+
+void BTextView::SetFontAndColor(const BFont* font, uint32, const rgb_color*)
+{
+  if (font != nullptr)
+    fFont = *font;
+}
+
+BAlert::BAlert(const char* title, const char* text, const char* button0, const char* button1,
+               const char* button2, button_width width, button_spacing spacing, alert_type type)
+    : fTitle(title != nullptr ? title : ""),
+      fText(text != nullptr ? text : ""),
+      fWidth(width),
+      fSpacing(spacing),
+      fType(type)
+{
+  for (const char* label : {button0, button1, button2}) {
+    if (label != nullptr)
+      fButtons.emplace_back(label);
+  }
+}
+
+int32 BAlert::Go()
+{
+  alert_request request;
+  request.title = FromUtf8(fTitle.c_str());
+  request.text = FromUtf8(fText.c_str());
+  for (const std::string& label : fButtons)
+    request.buttons.append(QString::fromStdString(label));
+  request.type = fType;
+  request.textFont = fTextView.Font();
+  if (BWindow* window = CurrentWindow())
+    request.owner = window->_BridgeShared();
+
+  auto state = std::make_shared<alert_state>();
+  GuiQueue& queue = GuiQueue::Instance();
+  if (GuiQueue::IsGuiThread()) {
+    // Outside any window thread: wait in a local event loop instead.
+    QEventLoop loop;
+    QMessageBox* box = ShowAlert(request, state);
+    QObject::connect(box, &QDialog::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+  } else {
+    queue.Post([request, state] { ShowAlert(request, state); });
+    queue.WaitUntil([&] { return state->done; });
+  }
+
+  int32 index = -1;
+  queue.Notify([&] { index = state->done ? state->index : -1; });
+  delete this;
+  return index;
+}

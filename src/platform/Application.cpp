@@ -1,0 +1,122 @@
+#include "platform/Application.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
+#include <memory>
+
+#include "platform/Font.h"
+#include "platform/GraphicsDefs.h"
+#include "platform/Window.h"
+#include "platform/internal/GuiQueue.h"
+#include "platform/internal/QtConvert.h"
+#include "platform/internal/ViewBridge.h"
+#include "platform/internal/WindowRegistry.h"
+
+BApplication* be_app = nullptr;
+
+namespace {
+
+// The program takes no arguments; Qt gets a fixed argv that outlives it.
+int gArgc = 1;
+char gProgramName[] = "tarvex";
+char* gArgv[] = {gProgramName, nullptr};
+
+std::unique_ptr<QApplication> gQtApplication;
+
+// A fixed look that desktop settings cannot disturb: the form's frames were
+// measured with the Fusion style and a 12 px DejaVu Sans.
+void SetUpLook()
+{
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QApplication::setFont(ToQFont(*be_plain_font));
+
+  QPalette palette = QApplication::style()->standardPalette();
+  const QColor panel = ToQColor(ui_color(B_PANEL_BACKGROUND_COLOR));
+  palette.setColor(QPalette::Window, panel);
+  palette.setColor(QPalette::Button, panel);
+  palette.setColor(QPalette::WindowText, Qt::black);
+  palette.setColor(QPalette::ButtonText, Qt::black);
+  QApplication::setPalette(palette);
+}
+
+}  // namespace
+
+BApplication::BApplication(const char* signature)
+    : BHandler(signature), fSignature(signature != nullptr ? signature : "")
+{
+  be_app = this;
+  if (!gQtApplication) {
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    gQtApplication = std::make_unique<QApplication>(gArgc, gArgv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setApplicationName(QStringLiteral("tarvex"));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.tarvex.Tarvex"));
+    SetUpLook();
+  }
+  SetSurfaceScale(static_cast<float>(gQtApplication->devicePixelRatio()));
+  GuiQueue::Instance().AttachToGuiThread();
+}
+
+BApplication::~BApplication()
+{
+  _Shutdown();
+  GuiQueue::Instance().DetachFromGuiThread();
+  gQtApplication.reset();
+  if (be_app == this)
+    be_app = nullptr;
+}
+
+void BApplication::Run()
+{
+  QApplication::exec();
+  _Shutdown();
+}
+
+// After the loop: release every wait on the GUI thread, end the windows that
+// are still open, and run what they left in the queue (their widgets'
+// destruction among it), so that nothing of theirs outlives the application.
+void BApplication::_Shutdown()
+{
+  if (fShutDown)
+    return;
+  fShutDown = true;
+  GuiQueue& queue = GuiQueue::Instance();
+  queue.Close();
+  for (BWindow* window : WindowRegistry::Instance().QuitAll())
+    delete window;
+  queue.Drain();
+}
+
+status_t BApplication::PostMessage(uint32 command)
+{
+  return PostMessage(new BMessage(command));
+}
+
+status_t BApplication::PostMessage(BMessage* message)
+{
+  if (message == nullptr)
+    return B_BAD_VALUE;
+  GuiQueue::Instance().Post([this, owned = std::shared_ptr<BMessage>(message)] {
+    if (be_app == this)
+      MessageReceived(owned.get());
+  });
+  return B_OK;
+}
+
+void BApplication::MessageReceived(BMessage* message)
+{
+  if (message->what == B_QUIT_REQUESTED) {
+    if (QuitRequested())
+      QCoreApplication::exit(0);
+    return;
+  }
+  BHandler::MessageReceived(message);
+}
+
+bool BApplication::QuitRequested()
+{
+  return true;
+}

@@ -1,0 +1,49 @@
+#include "platform/Box.h"
+
+#include <QGroupBox>
+
+#include "platform/internal/GuiQueue.h"
+#include "platform/internal/ViewBridge.h"
+
+namespace {
+
+struct box_bridge : view_bridge {
+  QString title;
+  bool framed = true;
+
+  QWidget* CreateWidget(QWidget* parent, const QRect& rect) override
+  {
+    auto* box = new QGroupBox(title, parent);
+    box->setFlat(!framed);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setGeometry(rect);
+    box->show();
+    return box;
+  }
+};
+
+}  // namespace
+
+BBox::BBox(BRect frame, const char* name, uint32 resizingMode, uint32 flags, border_style border)
+    : BView(frame, name, resizingMode, flags), fBorder(border)
+{
+}
+
+std::shared_ptr<view_bridge> BBox::_CreateBridge()
+{
+  auto bridge = std::make_shared<box_bridge>();
+  bridge->title = FromUtf8(fLabel.c_str());
+  bridge->framed = fBorder != B_NO_BORDER;
+  return bridge;
+}
+
+void BBox::SetLabel(const char* label)
+{
+  fLabel = label != nullptr ? label : "";
+  if (_Bridge() == nullptr)
+    return;
+  GuiQueue::Instance().Run([bridge = _BridgeShared(), text = FromUtf8(fLabel.c_str())] {
+    if (auto* box = qobject_cast<QGroupBox*>(bridge->widget.data()))
+      box->setTitle(text);
+  });
+}

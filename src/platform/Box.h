@@ -1,0 +1,25 @@
+// A framed group with a label in its top border. Its children are placed in
+// the box's own coordinates.
+#pragma once
+
+#include <string>
+
+#include "platform/View.h"
+
+class BBox : public BView {
+public:
+  BBox(BRect frame, const char* name, uint32 resizingMode, uint32 flags,
+       border_style border = B_FANCY_BORDER);
+
+  void SetLabel(const char* label);
+  const char* Label() const { return fLabel.c_str(); }
+  border_style Border() const { return fBorder; }
+
+protected:
+  std::shared_ptr<view_bridge> _CreateBridge() override;
+  bool _IsControl() const override { return true; }
+
+private:
+  std::string fLabel;
+  border_style fBorder;
+};

@@ -1,0 +1,56 @@
+#include "platform/Button.h"
+
+#include <QPushButton>
+
+#include "platform/Window.h"
+#include "platform/internal/ControlLink.h"
+#include "platform/internal/GuiQueue.h"
+#include "platform/internal/ViewBridge.h"
+
+namespace {
+
+struct button_bridge : view_bridge {
+  QString label;
+  bool navigable = true;
+  std::shared_ptr<control_link> link;
+
+  QWidget* CreateWidget(QWidget* parent, const QRect& rect) override
+  {
+    auto* button = new QPushButton(label, parent);
+    button->setAutoDefault(false);
+    button->setFocusPolicy(navigable ? Qt::StrongFocus : Qt::NoFocus);
+    button->setGeometry(rect);
+    QObject::connect(button, &QPushButton::clicked, button, [target = link] { target->Send(); });
+    button->show();
+    return button;
+  }
+};
+
+}  // namespace
+
+BButton::BButton(BRect frame, const char* name, const char* label, BMessage* message,
+                 uint32 resizingMode, uint32 flags)
+    : BControl(frame, name, label, message, resizingMode, flags)
+{
+}
+
+std::shared_ptr<view_bridge> BButton::_CreateBridge()
+{
+  auto bridge = std::make_shared<button_bridge>();
+  bridge->label = FromUtf8(Label());
+  bridge->navigable = (Flags() & B_NAVIGABLE) != 0;
+  bridge->link = _Link();
+  std::lock_guard lock(_Link()->mutex);
+  _Link()->port = Window()->_Port();
+  return bridge;
+}
+
+void BButton::_LabelChanged()
+{
+  if (_Bridge() == nullptr)
+    return;
+  GuiQueue::Instance().Run([bridge = _BridgeShared(), text = FromUtf8(Label())] {
+    if (auto* button = qobject_cast<QPushButton*>(bridge->widget.data()))
+      button->setText(text);
+  });
+}

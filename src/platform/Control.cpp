@@ -1,0 +1,39 @@
+#include "platform/Control.h"
+
+#include "platform/Window.h"
+#include "platform/internal/ControlLink.h"
+
+BControl::BControl(BRect frame, const char* name, const char* label, BMessage* message,
+                   uint32 resizingMode, uint32 flags)
+    : BView(frame, name, resizingMode, flags),
+      fLabel(label != nullptr ? label : ""),
+      fLink(std::make_shared<control_link>())
+{
+  fLink->message.reset(message);
+}
+
+BControl::~BControl() = default;
+
+void BControl::SetLabel(const char* label)
+{
+  fLabel = label != nullptr ? label : "";
+  _LabelChanged();
+}
+
+void BControl::SetTarget(BHandler* target)
+{
+  std::lock_guard lock(fLink->mutex);
+  fLink->target = target;
+}
+
+BHandler* BControl::Target() const
+{
+  std::lock_guard lock(fLink->mutex);
+  return fLink->target;
+}
+
+BMessage* BControl::Message() const
+{
+  std::lock_guard lock(fLink->mutex);
+  return fLink->message.get();
+}

@@ -1,0 +1,45 @@
+#include "platform/Font.h"
+
+#include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/internal/QtConvert.h"
+
+namespace {
+const BFont kPlainFont("DejaVu Sans", 12);
+const BFont kFixedFont("DejaVu Sans Mono", 12, true);
+}  // namespace
+
+const BFont* be_plain_font = &kPlainFont;
+const BFont* be_fixed_font = &kFixedFont;
+
+BFont::BFont() : BFont(be_plain_font) {}
+
+BFont::BFont(const BFont* font)
+    : fFamily(font != nullptr ? font->fFamily : "DejaVu Sans"),
+      fSize(font != nullptr ? font->fSize : 12),
+      fFixed(font != nullptr && font->fFixed)
+{
+}
+
+BFont::BFont(const char* family, float size, bool fixed)
+    : fFamily(family != nullptr ? family : ""), fSize(size), fFixed(fixed)
+{
+}
+
+float BFont::StringWidth(const char* text) const
+{
+  if (text == nullptr)
+    return 0;
+  QFontMetricsF metrics(ToQFont(*this));
+  return static_cast<float>(metrics.horizontalAdvance(QString::fromUtf8(text)));
+}
+
+QFont ToQFont(const BFont& font)
+{
+  QFont qfont(QString::fromUtf8(font.Family()));
+  qfont.setPixelSize(std::max(1, static_cast<int>(std::lround(font.Size()))));
+  qfont.setStyleHint(font.IsFixed() ? QFont::Monospace : QFont::SansSerif);
+  return qfont;
+}

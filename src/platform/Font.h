@@ -1,0 +1,33 @@
+// A font as a value: family, style and size in pixels. be_plain_font is the
+// kit's pinned UI font (DejaVu Sans, 12 px), be_fixed_font its fixed-width
+// companion (DejaVu Sans Mono, 12 px); views copy them and never share them.
+#pragma once
+
+#include <string>
+
+#include "platform/SupportDefs.h"
+
+class BFont {
+public:
+  BFont();
+  BFont(const BFont* font);
+  BFont(const char* family, float size, bool fixed = false);
+
+  void SetSize(float size) { fSize = size; }
+  float Size() const { return fSize; }
+  const char* Family() const { return fFamily.c_str(); }
+  bool IsFixed() const { return fFixed; }
+
+  // Width in pixels of text drawn in this font.
+  float StringWidth(const char* text) const;
+
+  bool operator==(const BFont&) const = default;
+
+private:
+  std::string fFamily;
+  float fSize;
+  bool fFixed;
+};
+
+extern const BFont* be_plain_font;
+extern const BFont* be_fixed_font;

@@ -1,0 +1,30 @@
+// Colours, fill patterns and the system colour table of the drawing kit.
+// A pattern only selects which colour a stroke or fill uses; every operation
+// of the application passes B_SOLID_HIGH.
+#pragma once
+
+#include "platform/SupportDefs.h"
+
+struct rgb_color {
+  uint8 red;
+  uint8 green;
+  uint8 blue;
+  uint8 alpha;
+
+  bool operator==(const rgb_color&) const = default;
+};
+
+struct pattern {
+  uint8 data[8];
+};
+
+inline constexpr pattern B_SOLID_HIGH = {{0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff}};
+inline constexpr pattern B_SOLID_LOW = {{0, 0, 0, 0, 0, 0, 0, 0}};
+
+enum color_which {
+  B_PANEL_BACKGROUND_COLOR = 1,
+  B_PANEL_TEXT_COLOR = 10,
+};
+
+// The colours of the desktop's panels; the panel background is (216, 216, 216).
+rgb_color ui_color(color_which which);

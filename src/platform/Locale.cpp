@@ -1,0 +1,64 @@
+#include "platform/Locale.h"
+
+#include <libintl.h>
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
+#include <mutex>
+#include <string>
+
+namespace {
+
+BLocale gLocale;
+
+constexpr const char* kDomain = "tarvex";
+
+std::filesystem::path ExecutableDirectory()
+{
+  std::array<char, 4096> buffer{};
+  ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
+  if (length <= 0)
+    return {};
+  return std::filesystem::path(std::string(buffer.data(), static_cast<size_t>(length)))
+      .parent_path();
+}
+
+// The catalogs of an installed copy lie in <prefix>/share/locale beside
+// <prefix>/bin; a copy run from the build tree finds the ones it built.
+std::string CatalogDirectory()
+{
+  std::error_code error;
+  const std::filesystem::path exe = ExecutableDirectory();
+  const std::filesystem::path candidates[] = {
+      exe / ".." / "share" / "locale",
+      TARVEX_INSTALL_LOCALEDIR,
+      TARVEX_BUILD_LOCALEDIR,
+  };
+  for (const auto& dir : candidates) {
+    if (std::filesystem::exists(dir / "de" / "LC_MESSAGES" / "tarvex.mo", error))
+      return std::filesystem::weakly_canonical(dir, error).string();
+  }
+  return TARVEX_INSTALL_LOCALEDIR;
+}
+
+void BindCatalogs()
+{
+  static std::once_flag once;
+  std::call_once(once, [] {
+    bindtextdomain(kDomain, CatalogDirectory().c_str());
+    bind_textdomain_codeset(kDomain, "UTF-8");
+  });
+}
+
+}  // namespace
+
+BLocale* be_locale = &gLocale;
+
+const char* BLocale::GetString(const char* key) const
+{
+  if (key == nullptr)
+    return "";
+  BindCatalogs();
+  return dgettext(kDomain, key);
+}

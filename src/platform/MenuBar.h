@@ -1,0 +1,30 @@
+// The window's menu bar: a row of menus along the top of the window.
+#pragma once
+
+#include <vector>
+
+#include "platform/View.h"
+
+class BMenu;
+struct menu_bridge;
+
+class BMenuBar : public BView {
+public:
+  BMenuBar(BRect frame, const char* name,
+           uint32 resizingMode = B_FOLLOW_LEFT_RIGHT | B_FOLLOW_TOP,
+           menu_layout layout = B_ITEMS_IN_ROW, bool resizeToFit = true);
+  ~BMenuBar() override;
+
+  void AttachedToWindow() override;
+  bool AddItem(BMenu* menu);
+  int32 CountMenus() const { return static_cast<int32>(fMenus.size()); }
+  BMenu* MenuAt(int32 index) const;
+
+protected:
+  std::shared_ptr<view_bridge> _CreateBridge() override;
+  bool _IsControl() const override { return true; }
+
+private:
+  std::vector<BMenu*> fMenus;
+  std::shared_ptr<menu_bridge> fMenuBridge;
+};

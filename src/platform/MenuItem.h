@@ -1,0 +1,31 @@
+// One entry of a menu: a label and the message it sends to its window when
+// chosen. The item owns the message.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/Message.h"
+
+struct control_link;
+
+class BMenuItem {
+public:
+  BMenuItem(const char* label, BMessage* message, char shortcut = 0, uint32 modifiers = 0);
+  virtual ~BMenuItem();
+
+  BMenuItem(const BMenuItem&) = delete;
+  BMenuItem& operator=(const BMenuItem&) = delete;
+
+  const char* Label() const { return fLabel.c_str(); }
+  BMessage* Message() const;
+  char Shortcut() const { return fShortcut; }
+
+  const std::shared_ptr<control_link>& _Link() const { return fLink; }
+
+private:
+  std::string fLabel;
+  char fShortcut;
+  uint32 fModifiers;
+  std::shared_ptr<control_link> fLink;
+};

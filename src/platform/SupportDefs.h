@@ -1,0 +1,19 @@
+// Basic integer types and status codes shared by every kit header.
+// The kit mirrors the classic BeOS names so that application code reads as it
+// did on that system; everything here is plain C++.
+#pragma once
+
+#include <cstdint>
+
+using int8 = std::int8_t;
+using uint8 = std::uint8_t;
+using int16 = std::int16_t;
+using uint16 = std::uint16_t;
+using int32 = std::int32_t;
+using uint32 = std::uint32_t;
+using int64 = std::int64_t;
+using status_t = int32;
+
+constexpr status_t B_OK = 0;
+constexpr status_t B_ERROR = -1;
+constexpr status_t B_BAD_VALUE = -2;

@@ -1,0 +1,123 @@
+#include "platform/TextControl.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <limits>
+
+#include "platform/Window.h"
+#include "platform/internal/ControlLink.h"
+#include "platform/internal/GuiQueue.h"
+#include "platform/internal/TextCache.h"
+#include "platform/internal/ViewBridge.h"
+
+namespace {
+
+struct text_control_bridge : view_bridge {
+  QString label;
+  int divider = 0;
+  bool navigable = true;
+  std::shared_ptr<text_cache> cache;
+  QPointer<QLabel> labelWidget;
+  QPointer<QLineEdit> edit;
+
+  QWidget* CreateWidget(QWidget* parent, const QRect& rect) override
+  {
+    auto* container = new QWidget(parent);
+    // A field is as tall as its font needs (text height + 6: 20 px at 12 px)
+    // when the frame is shorter; its top stays where the frame puts it.
+    const int height = std::max(rect.height(), QFontMetrics(container->font()).height() + 6);
+    container->setGeometry(rect.x(), rect.y(), rect.width(), height);
+
+    labelWidget = new QLabel(label, container);
+    labelWidget->setGeometry(0, 0, divider, height);
+    labelWidget->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    edit = new QLineEdit(QString::fromStdString(cache->Get()), container);
+    edit->setMaxLength(std::numeric_limits<int>::max());
+    edit->setGeometry(divider, 0, rect.width() - divider, height);
+    edit->setFocusPolicy(navigable ? Qt::StrongFocus : Qt::ClickFocus);
+    edit->setAccessibleName(label);
+    QObject::connect(edit, &QLineEdit::textChanged, edit,
+                     [weak = std::weak_ptr<text_cache>(cache)](const QString& text) {
+                       if (auto live = weak.lock())
+                         live->Set(text.toStdString());
+                     });
+    labelWidget->setBuddy(edit);
+    container->show();
+    return container;
+  }
+};
+
+}  // namespace
+
+BTextControl::BTextControl(BRect frame, const char* name, const char* label,
+                           const char* initialText, BMessage* message, uint32 resizingMode,
+                           uint32 flags)
+    : BControl(frame, name, label, message, resizingMode, flags),
+      fDivider(frame.Width() / 2),
+      fCache(std::make_shared<text_cache>())
+{
+  fCache->Set(initialText != nullptr ? initialText : "");
+}
+
+BTextControl::~BTextControl() = default;
+
+std::shared_ptr<view_bridge> BTextControl::_CreateBridge()
+{
+  auto bridge = std::make_shared<text_control_bridge>();
+  bridge->label = FromUtf8(Label());
+  bridge->divider = static_cast<int>(fDivider);
+  bridge->navigable = (Flags() & B_NAVIGABLE) != 0;
+  bridge->cache = fCache;
+  std::lock_guard lock(_Link()->mutex);
+  _Link()->port = Window()->_Port();
+  return bridge;
+}
+
+void BTextControl::SetDivider(float divider)
+{
+  fDivider = divider;
+  if (_Bridge() == nullptr)
+    return;
+  GuiQueue::Instance().Run([bridge = _BridgeShared(), px = static_cast<int>(divider)] {
+    auto* self = static_cast<text_control_bridge*>(bridge.get());
+    if (!self->edit || !self->labelWidget)
+      return;
+    self->divider = px;
+    const int height = self->edit->height();
+    const int width = self->edit->parentWidget()->width();
+    self->labelWidget->setGeometry(0, 0, px, height);
+    self->edit->setGeometry(px, 0, width - px, height);
+  });
+}
+
+void BTextControl::_LabelChanged()
+{
+  if (_Bridge() == nullptr)
+    return;
+  GuiQueue::Instance().Run([bridge = _BridgeShared(), text = FromUtf8(Label())] {
+    auto* self = static_cast<text_control_bridge*>(bridge.get());
+    if (self->labelWidget)
+      self->labelWidget->setText(text);
+  });
+}
+
+const char* BTextControl::Text() const
+{
+  fTextCopy = fCache->Get();
+  return fTextCopy.c_str();
+}
+
+void BTextControl::SetText(const char* text)
+{
+  std::string value = text != nullptr ? text : "";
+  fCache->Set(value);
+  if (_Bridge() == nullptr)
+    return;
+  GuiQueue::Instance().Run([bridge = _BridgeShared(), qtext = QString::fromStdString(value)] {
+    auto* self = static_cast<text_control_bridge*>(bridge.get());
+    if (self->edit)
+      self->edit->setText(qtext);
+  });
+}

@@ -1,0 +1,35 @@
+// A labelled one-line entry field. The label takes the first Divider() pixels,
+// the entry the rest. Text() may be called from the window's thread at any
+// time: it returns the text as the user left it, of any length.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/Control.h"
+
+struct text_cache;
+
+class BTextControl : public BControl {
+public:
+  BTextControl(BRect frame, const char* name, const char* label, const char* initialText,
+               BMessage* message, uint32 resizingMode = B_FOLLOW_LEFT | B_FOLLOW_TOP,
+               uint32 flags = B_WILL_DRAW | B_NAVIGABLE);
+  ~BTextControl() override;
+
+  void SetDivider(float divider);
+  float Divider() const { return fDivider; }
+
+  // The returned text stays valid until the next call of Text or SetText.
+  const char* Text() const;
+  void SetText(const char* text);
+
+protected:
+  std::shared_ptr<view_bridge> _CreateBridge() override;
+  void _LabelChanged() override;
+
+private:
+  float fDivider;
+  std::shared_ptr<text_cache> fCache;
+  mutable std::string fTextCopy;
+};

@@ -1,0 +1,107 @@
+// A rectangular area of a window that draws and holds child views. Drawing
+// calls paint at once into the view's own surface, which the window shows at
+// the end of each message; a repaint clears the surface to the view colour and
+// calls Draw. Widgets and pixels are the kit's business, not the caller's.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/DrawingRecord.h"
+#include "platform/Font.h"
+#include "platform/GraphicsDefs.h"
+#include "platform/Handler.h"
+#include "platform/InterfaceDefs.h"
+#include "platform/Rect.h"
+
+class BWindow;
+struct view_bridge;
+struct view_surface;
+
+class BView : public BHandler {
+public:
+  BView(BRect frame, const char* name, uint32 resizingMode, uint32 flags);
+  ~BView() override;
+
+  // Hooks.
+  virtual void AttachedToWindow();
+  virtual void Draw(BRect updateRect);
+  void MessageReceived(BMessage* message) override;
+
+  // The hierarchy. A child is appended and owned from then on; a view that
+  // thereby enters a window gets AttachedToWindow at once, in this thread.
+  void AddChild(BView* child);
+  BView* FindView(const char* name) const;  // any descendant; null if none
+  BView* Parent() const { return fParent; }
+  BWindow* Window() const { return fWindow; }
+  int32 CountChildren() const { return static_cast<int32>(fChildren.size()); }
+  BView* ChildAt(int32 index) const;
+
+  BRect Frame() const { return fFrame; }
+  BRect Bounds() const;
+  uint32 Flags() const { return fFlags; }
+  uint32 ResizingMode() const { return fResizingMode; }
+
+  // Drawing state.
+  void SetViewColor(rgb_color color);
+  rgb_color ViewColor() const { return fViewColor; }
+  void SetLowColor(rgb_color color);
+  rgb_color LowColor() const { return fLowColor; }
+  void SetHighColor(rgb_color color);
+  rgb_color HighColor() const { return fHighColor; }
+  void SetFont(const BFont* font, uint32 mask = B_FONT_ALL);
+  void GetFont(BFont* font) const { *font = fFont; }
+  void MovePenTo(BPoint point);
+  BPoint PenLocation() const { return fPen; }
+
+  // Drawing operations, in the view's coordinates (pixel centres at integers).
+  void StrokeLine(BPoint end, pattern p = B_SOLID_HIGH);
+  void StrokeLine(BPoint start, BPoint end, pattern p = B_SOLID_HIGH);
+  void StrokeBezier(BPoint* controlPoints, pattern p = B_SOLID_HIGH);
+  void FillTriangle(BPoint p1, BPoint p2, BPoint p3, pattern p = B_SOLID_HIGH);
+  void DrawString(const char* text);
+
+  // Asks for a repaint: the surfaces are cleared and Draw is called again.
+  void Invalidate();
+
+  // Testing aid: every drawing call is appended to record (null stops).
+  void SetDrawingRecord(BDrawingRecord* record) { fRecord = record; }
+
+  // Kit-internal.
+  view_bridge* _Bridge() const { return fBridge.get(); }
+  const std::shared_ptr<view_bridge>& _BridgeShared() const { return fBridge; }
+  view_surface* _Surface(bool create);
+  void _ClearSurface();
+  void _Attach(BWindow* window);
+  void _PublishTree(std::vector<std::shared_ptr<view_bridge>>& changed);
+  void _RepaintTree();
+
+protected:
+  // A control of the kit replaces the plain drawing surface by a widget of
+  // its own; called when the view enters a window.
+  virtual std::shared_ptr<view_bridge> _CreateBridge();
+  virtual bool _IsControl() const { return false; }
+  BHandler* NextHandler() const override;
+
+private:
+  void _Record(BDrawingOp op, std::vector<BPoint> points, std::string text = {});
+  void _StrokeSegment(BPoint start, BPoint end, pattern p);
+
+  BRect fFrame;
+  uint32 fResizingMode;
+  uint32 fFlags;
+  BView* fParent = nullptr;
+  BWindow* fWindow = nullptr;
+  std::vector<BView*> fChildren;
+
+  rgb_color fViewColor;
+  rgb_color fLowColor;
+  rgb_color fHighColor;
+  BFont fFont;
+  BPoint fPen;
+
+  BDrawingRecord* fRecord = nullptr;
+  std::shared_ptr<view_bridge> fBridge;
+  std::unique_ptr<view_surface> fSurface;
+};

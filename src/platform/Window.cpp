@@ -1,0 +1,203 @@
+#include "platform/Window.h"
+
+#include "platform/Application.h"
+#include "platform/View.h"
+#include "platform/internal/GuiQueue.h"
+#include "platform/internal/ViewBridge.h"
+#include "platform/internal/WindowBridge.h"
+#include "platform/internal/WindowPort.h"
+#include "platform/internal/WindowRegistry.h"
+
+BWindow::BWindow(BRect frame, const char* title, window_type type, uint32 flags, uint32)
+    : BHandler(title),
+      fFrame(frame),
+      fTitle(title != nullptr ? title : ""),
+      fType(type),
+      fFlags(flags),
+      fPort(std::make_shared<window_port>()),
+      fBridge(std::make_shared<window_bridge>())
+{
+  WindowRegistry::Instance().Add(this, fPort);
+
+  const int width = static_cast<int>(frame.Width()) + 1;
+  const int height = static_cast<int>(frame.Height()) + 1;
+  QRect geometry(static_cast<int>(frame.left), static_cast<int>(frame.top), width, height);
+  GuiQueue::Instance().Run([bridge = fBridge, port = fPort, geometry, title = fTitle, flags] {
+    auto* widget = new WindowWidget(port);
+    widget->setWindowTitle(QString::fromStdString(title));
+    widget->setGeometry(geometry);
+    if ((flags & B_NOT_RESIZABLE) != 0)
+      widget->setFixedSize(geometry.size());
+    bridge->widget = widget;
+  });
+
+  BRect bounds = frame;
+  bounds.OffsetTo(B_ORIGIN);
+  fTopView = new BView(bounds, nullptr, B_FOLLOW_ALL_SIDES, 0);
+  fTopView->SetViewColor(ui_color(B_PANEL_BACKGROUND_COLOR));
+  std::lock_guard lock(fLock);
+  fTopView->_Attach(this);
+}
+
+BWindow::~BWindow()
+{
+  delete fTopView;
+  fTopView = nullptr;
+  fPort->Close();
+  GuiQueue::Instance().Run([bridge = fBridge] { delete bridge->widget.data(); });
+  WindowRegistry::Instance().Forget(this);
+}
+
+void BWindow::Show()
+{
+  fHidden = false;
+  if (!fStarted) {
+    fStarted = true;
+    WindowRegistry::Instance().StartThread(this, [this] { _Run(); });
+  }
+  GuiQueue::Instance().Run([bridge = fBridge] {
+    if (bridge->widget) {
+      bridge->widget->show();
+      bridge->widget->activateWindow();
+    }
+  });
+}
+
+void BWindow::Hide()
+{
+  fHidden = true;
+  GuiQueue::Instance().Run([bridge = fBridge] {
+    if (bridge->widget)
+      bridge->widget->hide();
+  });
+}
+
+void BWindow::Minimize(bool minimize)
+{
+  GuiQueue::Instance().Run([bridge = fBridge, minimize] {
+    if (!bridge->widget)
+      return;
+    if (minimize)
+      bridge->widget->showMinimized();
+    else
+      bridge->widget->showNormal();
+  });
+}
+
+void BWindow::MessageReceived(BMessage* message)
+{
+  // The end of the handler chain: nothing here understands the message.
+  fLastUnhandled = message->what;
+}
+
+bool BWindow::QuitRequested()
+{
+  return true;
+}
+
+void BWindow::AddChild(BView* child)
+{
+  std::lock_guard lock(fLock);
+  fTopView->AddChild(child);
+}
+
+BView* BWindow::FindView(const char* name) const
+{
+  return fTopView->FindView(name);
+}
+
+status_t BWindow::PostMessage(BMessage* message, BHandler* target)
+{
+  if (message == nullptr)
+    return B_BAD_VALUE;
+  return fPort->Post({std::unique_ptr<BMessage>(message), target, false}) ? B_OK : B_ERROR;
+}
+
+status_t BWindow::PostMessage(uint32 command, BHandler* target)
+{
+  return PostMessage(new BMessage(command), target);
+}
+
+bool BWindow::Lock()
+{
+  fLock.lock();
+  fLockCount++;
+  return true;
+}
+
+void BWindow::Unlock()
+{
+  fLockCount--;
+  fLock.unlock();
+}
+
+bool BWindow::IsLocked() const
+{
+  if (!fLock.try_lock())
+    return false;
+  bool locked = fLockCount > 0;
+  fLock.unlock();
+  return locked;
+}
+
+void BWindow::Quit()
+{
+  if (CurrentWindow() == this) {
+    fQuitting = true;
+    return;
+  }
+  if (fStarted) {
+    fPort->Post({nullptr, nullptr, true});
+    return;
+  }
+  delete this;
+}
+
+void BWindow::_Repaint()
+{
+  fTopView->_RepaintTree();
+}
+
+void BWindow::_PublishSurfaces()
+{
+  std::vector<std::shared_ptr<view_bridge>> changed;
+  fTopView->_PublishTree(changed);
+  if (changed.empty())
+    return;
+  GuiQueue::Instance().Post([changed = std::move(changed)] {
+    for (const auto& bridge : changed) {
+      if (bridge->widget)
+        bridge->widget->update();
+    }
+  });
+}
+
+// The window's thread: one message at a time, the window locked meanwhile,
+// and the finished pixels published after each one.
+void BWindow::_Run()
+{
+  SetCurrentWindow(this);
+  while (!fQuitting) {
+    std::optional<window_envelope> envelope = fPort->Next();
+    if (!envelope || envelope->quitNow)
+      break;
+    Lock();
+    BMessage* message = envelope->message.get();
+    if (envelope->target == nullptr && message->what == B_QUIT_REQUESTED) {
+      if (QuitRequested())
+        fQuitting = true;
+    } else if (envelope->target == nullptr && message->what == kMsgRepaint) {
+      _Repaint();
+    } else {
+      BHandler* handler = envelope->target != nullptr ? envelope->target : this;
+      handler->MessageReceived(message);
+    }
+    _PublishSurfaces();
+    Unlock();
+  }
+  Lock();
+  fPort->Close();
+  Unlock();
+  SetCurrentWindow(nullptr);
+  delete this;
+}

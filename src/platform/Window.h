@@ -1,0 +1,80 @@
+// A window is a looper: Show starts its own thread, which takes messages from
+// the window's queue one at a time and handles them with the window locked.
+// What the user does in the window reaches that queue as posted messages; the
+// window's views and widgets are created, shown and destroyed by the kit.
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "platform/Handler.h"
+#include "platform/InterfaceDefs.h"
+#include "platform/Rect.h"
+
+class BView;
+struct window_port;
+struct window_bridge;
+
+class BWindow : public BHandler {
+public:
+  // frame: the content area in screen coordinates, edges included.
+  BWindow(BRect frame, const char* title, window_type type, uint32 flags,
+          uint32 workspace = B_CURRENT_WORKSPACE);
+  ~BWindow() override;
+
+  void Show();
+  void Hide();
+  void Minimize(bool minimize);
+
+  // Hooks, run in the window's thread.
+  void MessageReceived(BMessage* message) override;
+  virtual bool QuitRequested();
+
+  void AddChild(BView* child);
+  BView* FindView(const char* name) const;
+
+  // Hands message (taken over) to the window's queue; target null means the
+  // window itself. Safe from any thread; dropped once the window has quit.
+  status_t PostMessage(BMessage* message, BHandler* target = nullptr);
+  status_t PostMessage(uint32 command, BHandler* target = nullptr);
+
+  bool Lock();
+  void Unlock();
+  bool IsLocked() const;
+
+  // Ends the window: its views and widgets are destroyed, then the window.
+  // Called from the window's thread it never returns to the caller's message.
+  void Quit();
+
+  BRect Frame() const { return fFrame; }
+  const char* Title() const { return fTitle.c_str(); }
+  uint32 Flags() const { return fFlags; }
+  window_type Type() const { return fType; }
+  bool IsHidden() const { return fHidden; }
+
+  // Kit-internal.
+  BView* _TopView() const { return fTopView; }
+  std::shared_ptr<window_bridge> _BridgeShared() const { return fBridge; }
+  const std::shared_ptr<window_port>& _Port() const { return fPort; }
+  void _Repaint();
+  void _PublishSurfaces();
+  uint32 _LastUnhandled() const { return fLastUnhandled; }
+
+private:
+  void _Run();
+
+  BRect fFrame;
+  std::string fTitle;
+  window_type fType;
+  uint32 fFlags;
+  bool fHidden = true;
+  bool fStarted = false;
+  bool fQuitting = false;
+  int fLockCount = 0;
+  uint32 fLastUnhandled = 0;
+  BView* fTopView;
+  std::shared_ptr<window_port> fPort;
+  std::shared_ptr<window_bridge> fBridge;
+  mutable std::recursive_mutex fLock;
+};

@@ -1,0 +1,11 @@
+// The GUI side of menus: the Qt menu or menu bar a kit menu stands for.
+#pragma once
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+
+struct menu_bridge {
+  QPointer<QMenuBar> bar;   // set for the bar's bridge
+  QPointer<QMenu> menu;     // set for a menu's bridge
+};

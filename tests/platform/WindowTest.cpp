@@ -1,0 +1,215 @@
+// The kit's window, threads, controls and menus, driven through the real
+// widgets under the offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <string>
+
+#include "FormWindow.h"
+#include "KitTesting.h"
+#include "platform/internal/WindowRegistry.h"
+
+using namespace kit_testing;
+
+namespace {
+
+class FormWindowTest : public testing::Test {
+protected:
+  void SetUp() override
+  {
+    window = new FormWindow(log);
+    window->Show();
+    ASSERT_TRUE(PumpUntil([&] { return log.draws.load() > 0; }));
+  }
+
+  void TearDown() override
+  {
+    if (WindowRegistry::Instance().HasLiveWindows())
+      window->PostMessage(B_QUIT_REQUESTED);
+    EXPECT_TRUE(PumpUntil([] { return !WindowRegistry::Instance().HasLiveWindows(); }));
+    WindowRegistry::Instance().JoinFinished();
+  }
+
+  QLineEdit* Edit(BTextControl* control) { return WidgetOf(control)->findChild<QLineEdit*>(); }
+
+  HookLog log;
+  FormWindow* window = nullptr;
+};
+
+TEST_F(FormWindowTest, HooksRunOnTheWindowThreadAndAttachOnTheCaller)
+{
+  EXPECT_EQ(log.attachedThread, std::this_thread::get_id());
+  EXPECT_NE(log.drawThread, std::thread::id());
+  EXPECT_NE(log.drawThread, std::this_thread::get_id());
+}
+
+TEST_F(FormWindowTest, ButtonPressTravelsUpTheHandlerChainToTheWindow)
+{
+  auto* button = qobject_cast<QPushButton*>(WidgetOf(window->view->button));
+  ASSERT_NE(button, nullptr);
+  QTest::mouseClick(button, Qt::LeftButton);
+  ASSERT_TRUE(PumpUntil([&] { return !log.Messages().empty(); }));
+  EXPECT_EQ(log.Messages(), std::vector<uint32>{kMsgPress});
+  EXPECT_NE(log.messageThread, std::this_thread::get_id());
+  // The window's own handling is the end of the chain.
+  EXPECT_EQ(window->_LastUnhandled(), kMsgPress);
+}
+
+TEST_F(FormWindowTest, MenuItemMessageReachesTheWindow)
+{
+  auto* bar = qobject_cast<QMenuBar*>(WidgetOf(window->FindView("MenuBar")));
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(bar->actions().size(), 1);
+  EXPECT_EQ(bar->actions()[0]->text(), QStringLiteral("Menu"));
+  QMenu* menu = bar->actions()[0]->menu();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_EQ(menu->actions().size(), 1);
+  EXPECT_TRUE(menu->actions()[0]->shortcut().isEmpty());
+  menu->actions()[0]->trigger();
+  ASSERT_TRUE(PumpUntil([&] { return !log.Messages().empty(); }));
+  EXPECT_EQ(log.Messages(), std::vector<uint32>{kMsgMenu});
+}
+
+TEST_F(FormWindowTest, TypedTextIsWhatTextReturnsOnTheWindowThread)
+{
+  QLineEdit* edit = Edit(window->view->first);
+  edit->selectAll();
+  QTest::keyClicks(edit, QStringLiteral("0.25 "));
+  edit->insert(QString::fromUtf8("é"));  // what an input method delivers
+  std::string seen;
+  RunInWindow(window, [&] { seen = window->view->first->Text(); });
+  EXPECT_EQ(seen, "0.25 é");
+  // Enter in a field sends nothing: the fields carry no message.
+  QTest::keyClick(edit, Qt::Key_Return);
+  PumpFor(50);
+  EXPECT_TRUE(log.Messages().empty());
+}
+
+TEST_F(FormWindowTest, FieldsHoldTextsBeyondQtsDefaultCap)
+{
+  const std::string longText(100000, '7');
+  RunInWindow(window, [&] { window->view->second->SetText(longText.c_str()); });
+  QLineEdit* edit = Edit(window->view->second);
+  ASSERT_TRUE(PumpUntil([&] { return edit->text().size() == 100000; }));
+  std::string seen;
+  RunInWindow(window, [&] { seen = window->view->second->Text(); });
+  EXPECT_EQ(seen.size(), longText.size());
+}
+
+TEST_F(FormWindowTest, SetTextIsReadBackAtOnceAndShownSoonAfter)
+{
+  std::string seen;
+  RunInWindow(window, [&] {
+    window->view->label->SetText("Kt : 1.69");
+    seen = window->view->label->Text();
+  });
+  EXPECT_EQ(seen, "Kt : 1.69");
+  auto* label = qobject_cast<QLabel*>(WidgetOf(window->view->label));
+  EXPECT_TRUE(PumpUntil([&] { return label->text() == QStringLiteral("Kt : 1.69"); }));
+}
+
+TEST_F(FormWindowTest, NavigationReachesTheFieldsButNotTheButton)
+{
+  EXPECT_EQ(Edit(window->view->first)->focusPolicy(), Qt::StrongFocus);
+  EXPECT_EQ(Edit(window->view->second)->focusPolicy(), Qt::StrongFocus);
+  EXPECT_EQ(WidgetOf(window->view->button)->focusPolicy(), Qt::NoFocus);
+}
+
+TEST_F(FormWindowTest, ControlsKeepTheFormsFramesWithoutOverlap)
+{
+  struct Row {
+    BView* view;
+    QRect expected;  // in the box's coordinates; heights grown to the font
+  };
+  const Row rows[] = {
+      {window->view->first, QRect(10, 20, 171, 20)},
+      {window->view->second, QRect(10, 40, 171, 20)},
+      {window->view->button, QRect(90, 60, 91, 21)},
+      {window->view->FindView("drawView"), QRect(20, 100, 311, 211)},
+      {window->view->FindView("iconView"), QRect(210, 20, 131, 61)},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.view->Name());
+    EXPECT_EQ(WidgetOf(row.view)->geometry(), row.expected);
+  }
+  QRect label = WidgetOf(window->view->label)->geometry();
+  EXPECT_EQ(label.topLeft(), QPoint(10, 70));
+  EXPECT_GE(label.height(), 11);
+  EXPECT_FALSE(label.intersects(WidgetOf(window->view->button)->geometry()));
+  EXPECT_FALSE(label.intersects(WidgetOf(window->view->FindView("drawView"))->geometry()));
+
+  auto* bar = WidgetOf(window->FindView("MenuBar"));
+  EXPECT_EQ(bar->geometry(), QRect(0, 0, 381, 19));
+  QWidget* top = WindowWidgetOf(window);
+  EXPECT_EQ(top->size(), QSize(381, 371));
+  EXPECT_EQ(top->minimumSize(), top->maximumSize());
+}
+
+TEST_F(FormWindowTest, DrawingOutsideDrawStaysUntilTheNextRepaint)
+{
+  BView* area = window->FindView("drawView");
+  const int drawsBefore = log.draws.load();
+  RunInWindow(window, [&] {
+    area->SetHighColor({0, 200, 50, 255});
+    area->StrokeLine(BPoint(130, 0), BPoint(130, 200));
+  });
+  ASSERT_TRUE(PumpUntil([&] { return PublishedPixel(area, 130, 100).green == 200; }));
+  EXPECT_EQ(PublishedPixel(area, 5, 100), (rgb_color{0, 0, 0, 255}));
+
+  RunInWindow(window, [&] { area->Invalidate(); });
+  ASSERT_TRUE(PumpUntil([&] { return log.draws.load() > drawsBefore; }));
+  ASSERT_TRUE(PumpUntil([&] { return PublishedPixel(area, 130, 100).green == 216; }));
+  EXPECT_EQ(PublishedPixel(area, 130, 100), ui_color(B_PANEL_BACKGROUND_COLOR));
+  EXPECT_EQ(PublishedPixel(area, 5, 100), (rgb_color{0, 0, 0, 255}));
+}
+
+TEST_F(FormWindowTest, ShowingAgainRepaints)
+{
+  const int drawsBefore = log.draws.load();
+  window->Hide();
+  PumpFor(20);
+  window->Show();
+  EXPECT_TRUE(PumpUntil([&] { return log.draws.load() > drawsBefore; }));
+}
+
+TEST_F(FormWindowTest, PressesQueuedFasterThanHandledAreAllHandledInOrder)
+{
+  auto* button = qobject_cast<QPushButton*>(WidgetOf(window->view->button));
+  for (int i = 0; i < 200; i++)
+    button->click();
+  auto* bar = qobject_cast<QMenuBar*>(WidgetOf(window->FindView("MenuBar")));
+  bar->actions()[0]->menu()->actions()[0]->trigger();
+  ASSERT_TRUE(PumpUntil([&] { return log.Messages().size() == 201; }));
+  std::vector<uint32> expected(200, kMsgPress);
+  expected.push_back(kMsgMenu);
+  EXPECT_EQ(log.Messages(), expected);
+}
+
+TEST_F(FormWindowTest, CloseButtonAsksQuitRequestedOnTheWindowThread)
+{
+  WindowWidgetOf(window)->close();
+  EXPECT_TRUE(PumpUntil([] { return !WindowRegistry::Instance().HasLiveWindows(); }));
+  EXPECT_EQ(log.quitRequests.load(), 1);
+  // TearDown's quit request finds the window gone and is dropped.
+}
+
+TEST(WindowTest, FindViewSearchesAllDescendantsAndMissesCleanly)
+{
+  HookLog log;
+  auto* window = new FormWindow(log);
+  EXPECT_NE(window->FindView("FormView"), nullptr);
+  EXPECT_NE(window->FindView("drawView"), nullptr);
+  EXPECT_EQ(window->view->FindView("iconView")->Name(), std::string("iconView"));
+  EXPECT_EQ(window->FindView("noSuchView"), nullptr);
+  EXPECT_EQ(window->FindView(nullptr), nullptr);
+  window->Quit();  // never shown: destroyed at once
+  EXPECT_FALSE(WindowRegistry::Instance().HasLiveWindows());
+}
+
+}  // namespace

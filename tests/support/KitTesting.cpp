@@ -1,0 +1,116 @@
+#include "KitTesting.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <atomic>
+#include <memory>
+
+#include "platform/View.h"
+#include "platform/Window.h"
+#include "platform/internal/ViewBridge.h"
+#include "platform/internal/WindowBridge.h"
+
+namespace kit_testing {
+
+bool PumpUntil(const std::function<bool()>& done, int timeoutMs)
+{
+  QElapsedTimer timer;
+  timer.start();
+  while (!done()) {
+    if (timer.elapsed() > timeoutMs)
+      return false;
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(1);
+  }
+  return true;
+}
+
+void PumpFor(int milliseconds)
+{
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < milliseconds) {
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(1);
+  }
+}
+
+QWidget* WidgetOf(const BView* view)
+{
+  view_bridge* bridge = view != nullptr ? view->_Bridge() : nullptr;
+  return bridge != nullptr ? bridge->widget.data() : nullptr;
+}
+
+QWidget* WindowWidgetOf(const BWindow* window)
+{
+  auto bridge = window->_BridgeShared();
+  return bridge ? bridge->widget.data() : nullptr;
+}
+
+QMessageBox* CurrentAlert()
+{
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    auto* box = qobject_cast<QMessageBox*>(widget);
+    if (box != nullptr && box->objectName() == QLatin1String("BAlert") && box->isVisible())
+      return box;
+  }
+  return nullptr;
+}
+
+QMessageBox* WaitForAlert(int timeoutMs)
+{
+  QMessageBox* box = nullptr;
+  PumpUntil([&] { return (box = CurrentAlert()) != nullptr; }, timeoutMs);
+  return box;
+}
+
+QImage PublishedImage(const BView* view)
+{
+  auto* bridge = dynamic_cast<surface_bridge*>(view->_Bridge());
+  if (bridge == nullptr)
+    return {};
+  std::lock_guard lock(bridge->frame->mutex);
+  return bridge->frame->image;
+}
+
+rgb_color PublishedPixel(const BView* view, int x, int y)
+{
+  QImage image = PublishedImage(view);
+  const double scale = image.devicePixelRatio();
+  QColor color = image.pixelColor(static_cast<int>(x * scale), static_cast<int>(y * scale));
+  return {static_cast<uint8>(color.red()), static_cast<uint8>(color.green()),
+          static_cast<uint8>(color.blue()), static_cast<uint8>(color.alpha())};
+}
+
+namespace {
+
+// A handler that runs one piece of work when its message arrives.
+class WorkHandler : public BHandler {
+public:
+  WorkHandler(std::function<void()> work, std::shared_ptr<std::atomic<bool>> done)
+      : fWork(std::move(work)), fDone(std::move(done))
+  {
+  }
+  void MessageReceived(BMessage*) override
+  {
+    fWork();
+    fDone->store(true);
+    delete this;
+  }
+
+private:
+  std::function<void()> fWork;
+  std::shared_ptr<std::atomic<bool>> fDone;
+};
+
+}  // namespace
+
+void RunInWindow(BWindow* window, std::function<void()> work)
+{
+  auto done = std::make_shared<std::atomic<bool>>(false);
+  window->PostMessage(new BMessage('work'), new WorkHandler(std::move(work), done));
+  PumpUntil([&] { return done->load(); });
+}
+
+}  // namespace kit_testing

@@ -1,0 +1,38 @@
+// Helpers for tests that drive the kit's real widgets under Qt's offscreen
+// platform: run the GUI thread until something holds, find the widget of a
+// view, find and press alerts, and read published pixels.
+#pragma once
+
+#include <QImage>
+#include <QMessageBox>
+#include <QWidget>
+#include <functional>
+
+#include "platform/GraphicsDefs.h"
+
+class BView;
+class BWindow;
+
+namespace kit_testing {
+
+// Processes GUI events (and the kit's queue) until done() holds; false on
+// timeout.
+bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 10000);
+// Processes GUI events for a short while, for things that must not happen.
+void PumpFor(int milliseconds);
+
+QWidget* WidgetOf(const BView* view);
+QWidget* WindowWidgetOf(const BWindow* window);
+
+// The alert box currently shown, if any.
+QMessageBox* CurrentAlert();
+QMessageBox* WaitForAlert(int timeoutMs = 10000);
+
+// What the screen shows of a view: the pixels its window last published.
+QImage PublishedImage(const BView* view);
+rgb_color PublishedPixel(const BView* view, int x, int y);
+
+// Runs work in the window's thread with the window locked, and waits for it.
+void RunInWindow(BWindow* window, std::function<void()> work);
+
+}  // namespace kit_testing

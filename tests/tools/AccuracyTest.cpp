@@ -21,7 +21,7 @@ namespace {
 enum class Fit { kProgram, kPilkey, kRoark };
 
 std::optional<double>
-_Kt(Fit fit, double diameterRatio, double radiusRatio)
+KtOf(Fit fit, double diameterRatio, double radiusRatio)
 {
 	switch (fit) {
 		case Fit::kProgram:
@@ -35,7 +35,7 @@ _Kt(Fit fit, double diameterRatio, double radiusRatio)
 }
 
 const char*
-_Name(Fit fit)
+NameOf(Fit fit)
 {
 	switch (fit) {
 		case Fit::kProgram: return "Tarvex";
@@ -58,7 +58,7 @@ struct CheckValueRow {
 std::ostream&
 operator<<(std::ostream& out, const CheckValueRow& row)
 {
-	return out << _Name(row.fit) << " at D/d " << row.diameterRatio << ", r/d "
+	return out << NameOf(row.fit) << " at D/d " << row.diameterRatio << ", r/d "
 		<< row.radiusRatio << " (" << row.source << ")";
 }
 
@@ -80,7 +80,7 @@ class CheckValueTest : public testing::TestWithParam<CheckValueRow> {};
 TEST_P(CheckValueTest, IsReproducedToThreeDecimals)
 {
 	const CheckValueRow& row = GetParam();
-	const std::optional<double> kt = _Kt(row.fit, row.diameterRatio, row.radiusRatio);
+	const std::optional<double> kt = KtOf(row.fit, row.diameterRatio, row.radiusRatio);
 	ASSERT_TRUE(kt.has_value());
 	EXPECT_NEAR(*kt, row.kt, 0.0005);
 }
@@ -100,7 +100,7 @@ struct RangeRow {
 std::ostream&
 operator<<(std::ostream& out, const RangeRow& row)
 {
-	return out << _Name(row.fit) << " at D/d " << row.diameterRatio << ", r/d "
+	return out << NameOf(row.fit) << " at D/d " << row.diameterRatio << ", r/d "
 		<< row.radiusRatio << " (" << row.source << ")";
 }
 
@@ -120,7 +120,7 @@ class RangeTest : public testing::TestWithParam<RangeRow> {};
 TEST_P(RangeTest, LeavesCellsOutsideBlank)
 {
 	const RangeRow& row = GetParam();
-	EXPECT_EQ(_Kt(row.fit, row.diameterRatio, row.radiusRatio).has_value(), row.inRange);
+	EXPECT_EQ(KtOf(row.fit, row.diameterRatio, row.radiusRatio).has_value(), row.inRange);
 }
 
 INSTANTIATE_TEST_SUITE_P(Published, RangeTest, testing::ValuesIn(kRangeRows));

@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, LayoutTest, testing::ValuesIn(kLayoutRows));
 // --- Catalog faults
 
 PoEntry
-_Entry(std::string_view key, std::string_view translation, bool fuzzy = false,
+MakeEntry(std::string_view key, std::string_view translation, bool fuzzy = false,
 	std::string_view context = "")
 {
 	PoEntry entry;
@@ -152,23 +152,23 @@ operator<<(std::ostream& out, const CatalogRow& row)
 }
 
 std::vector<PoEntry>
-_Template()
+TemplateEntries()
 {
-	return {_Entry("Model", ""), _Entry("Ok", ""), _Entry(kRangeKey, ""),
-		_Entry(kAboutKey, "")};
+	return {MakeEntry("Model", ""), MakeEntry("Ok", ""), MakeEntry(kRangeKey, ""),
+		MakeEntry(kAboutKey, "")};
 }
 
 std::vector<PoEntry>
-_GoodCatalog()
+GoodCatalog()
 {
-	return {_Entry("Model", "Modell"), _Entry("Ok", "OK"), _Entry(kRangeKey, kRangeGerman),
-		_Entry(kAboutKey, kAboutGerman)};
+	return {MakeEntry("Model", "Modell"), MakeEntry("Ok", "OK"), MakeEntry(kRangeKey, kRangeGerman),
+		MakeEntry(kAboutKey, kAboutGerman)};
 }
 
 std::vector<PoEntry>
-_Changed(const std::string_view key, const PoEntry& replacement)
+CatalogWith(const std::string_view key, const PoEntry& replacement)
 {
-	std::vector<PoEntry> catalog = _GoodCatalog();
+	std::vector<PoEntry> catalog = GoodCatalog();
 	for (PoEntry& entry : catalog) {
 		if (entry.key == key)
 			entry = replacement;
@@ -177,15 +177,15 @@ _Changed(const std::string_view key, const PoEntry& replacement)
 }
 
 std::vector<PoEntry>
-_Without(std::string_view key)
+CatalogWithout(std::string_view key)
 {
-	std::vector<PoEntry> catalog = _GoodCatalog();
+	std::vector<PoEntry> catalog = GoodCatalog();
 	std::erase_if(catalog, [key](const PoEntry& entry) { return entry.key == key; });
 	return catalog;
 }
 
 std::string
-_AboutWithLine(std::size_t index, std::string_view line)
+AboutWithLine(std::size_t index, std::string_view line)
 {
 	std::vector<std::string> lines;
 	std::string text(kAboutGerman);
@@ -200,32 +200,32 @@ _AboutWithLine(std::size_t index, std::string_view line)
 }
 
 std::vector<CatalogRow>
-_CatalogRows()
+CatalogRows()
 {
-	std::vector<PoEntry> withExtra = _GoodCatalog();
-	withExtra.push_back(_Entry("Calculate!", "Berechnen!"));
+	std::vector<PoEntry> withExtra = GoodCatalog();
+	withExtra.push_back(MakeEntry("Calculate!", "Berechnen!"));
 	return {
-		{"a complete catalog passes", _GoodCatalog(), {}},
+		{"a complete catalog passes", GoodCatalog(), {}},
 		{"keys that the sources lack are no fault", withExtra, {}},
-		{"a missing key", _Without("Ok"), {"\"Ok\": no entry"}},
-		{"an empty translation", _Changed("Ok", _Entry("Ok", "")),
+		{"a missing key", CatalogWithout("Ok"), {"\"Ok\": no entry"}},
+		{"an empty translation", CatalogWith("Ok", MakeEntry("Ok", "")),
 			{"\"Ok\": not translated"}},
-		{"a fuzzy translation", _Changed("Model", _Entry("Model", "Modell", true)),
+		{"a fuzzy translation", CatalogWith("Model", MakeEntry("Model", "Modell", true)),
 			{"\"Model\": marked fuzzy"}},
-		{"a key under another context", _Changed("Ok", _Entry("Ok", "OK", false, "button")),
+		{"a key under another context", CatalogWith("Ok", MakeEntry("Ok", "OK", false, "button")),
 			{"\"Ok\": no entry"}},
 		{"a two-line message joined into one line",
-			_Changed(kRangeKey, _Entry(kRangeKey, "r/d liegt au\xc3\x9f" "erhalb ( 0 < r/d <= 0.30)")),
+			CatalogWith(kRangeKey, MakeEntry(kRangeKey, "r/d liegt au\xc3\x9f" "erhalb ( 0 < r/d <= 0.30)")),
 			{"0 line feeds in the translation, 1 in the key"}},
 		{"the About text one line longer",
-			_Changed(kAboutKey, _Entry(kAboutKey, std::string(kAboutGerman) + "\n")),
+			CatalogWith(kAboutKey, MakeEntry(kAboutKey, std::string(kAboutGerman) + "\n")),
 			{"12 line feeds in the translation, 11 in the key"}},
 		{"an About line flush left",
-			_Changed(kAboutKey, _Entry(kAboutKey, _AboutWithLine(1, "Kerbformzahl Kt"))),
+			CatalogWith(kAboutKey, MakeEntry(kAboutKey, AboutWithLine(1, "Kerbformzahl Kt"))),
 			{"line 2 \"Kerbformzahl Kt\" is not centred on 33 characters"}},
 		{"an About line too wide",
-			_Changed(kAboutKey, _Entry(kAboutKey,
-				_AboutWithLine(4, "der Autoren und Autorinnen von Tarvex"))),
+			CatalogWith(kAboutKey, MakeEntry(kAboutKey,
+				AboutWithLine(4, "der Autoren und Autorinnen von Tarvex"))),
 			{"line 5 \"der Autoren und Autorinnen von Tarvex\" is not centred"}},
 	};
 }
@@ -235,7 +235,7 @@ class CheckCatalogTest : public testing::TestWithParam<CatalogRow> {};
 TEST_P(CheckCatalogTest, ReportsEachFault)
 {
 	const CatalogRow& row = GetParam();
-	const std::vector<std::string> problems = CheckCatalog(_Template(), row.catalog);
+	const std::vector<std::string> problems = CheckCatalog(TemplateEntries(), row.catalog);
 	for (const std::string& fault : row.faults) {
 		const auto naming = std::count_if(problems.begin(), problems.end(),
 			[&fault](const std::string& problem) {
@@ -246,6 +246,6 @@ TEST_P(CheckCatalogTest, ReportsEachFault)
 	EXPECT_EQ(problems.size(), row.faults.size()) << testing::PrintToString(problems);
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogs, CheckCatalogTest, testing::ValuesIn(_CatalogRows()));
+INSTANTIATE_TEST_SUITE_P(Catalogs, CheckCatalogTest, testing::ValuesIn(CatalogRows()));
 
 }	// namespace

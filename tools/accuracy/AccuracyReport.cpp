@@ -17,7 +17,7 @@ constexpr std::array kRadiusRatios = {0.02, 0.05, 0.1, 0.2, 0.3};
 // The grid ratios as written, in the shortest form that reads back as the
 // same double: 1.1, 2, 0.05.
 std::string
-_Shortest(double value)
+Shortest(double value)
 {
 	std::array<char, 32> buffer{};
 	const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
@@ -27,7 +27,7 @@ _Shortest(double value)
 
 // std::to_chars ignores the process locale, so the point stays a point.
 std::string
-_Fixed(double value, int decimals)
+Fixed(double value, int decimals)
 {
 	std::array<char, 64> buffer{};
 	const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
@@ -38,9 +38,9 @@ _Fixed(double value, int decimals)
 // A signed percentage with one decimal; a value that rounds to zero is shown
 // as 0.0 %, never as -0.0 %.
 std::string
-_Percent(double value)
+Percent(double value)
 {
-	std::string text = _Fixed(value, 1);
+	std::string text = Fixed(value, 1);
 	if (text == "-0.0")
 		text = "0.0";
 	else if (text[0] != '-' && text != "0.0")
@@ -49,7 +49,7 @@ _Percent(double value)
 }
 
 std::string
-_Cell(std::optional<double> value, const std::function<std::string(double)>& format)
+Cell(std::optional<double> value, const std::function<std::string(double)>& format)
 {
 	return value ? format(*value) : std::string();
 }
@@ -62,7 +62,7 @@ struct LargestDifference {
 };
 
 LargestDifference
-_Largest(const std::vector<AccuracyRow>& rows,
+FindLargest(const std::vector<AccuracyRow>& rows,
 	const std::function<std::optional<double>(const AccuracyRow&)>& difference)
 {
 	LargestDifference largest;
@@ -81,14 +81,14 @@ _Largest(const std::vector<AccuracyRow>& rows,
 }
 
 std::string
-_LargestLine(const std::string& what, const LargestDifference& largest,
+LargestLine(const std::string& what, const LargestDifference& largest,
 	std::size_t gridPoints)
 {
 	if (!largest.percent)
 		return "- " + what + ": no grid point in range.\n";
-	return "- " + what + ": " + _Percent(*largest.percent) + " at D/d = "
-		+ _Shortest(largest.diameterRatio) + ", r/d = "
-		+ _Shortest(largest.radiusRatio) + " (" + std::to_string(largest.comparedPoints)
+	return "- " + what + ": " + Percent(*largest.percent) + " at D/d = "
+		+ Shortest(largest.diameterRatio) + ", r/d = "
+		+ Shortest(largest.radiusRatio) + " (" + std::to_string(largest.comparedPoints)
 		+ " of " + std::to_string(gridPoints) + " grid points compared).\n";
 }
 
@@ -124,7 +124,7 @@ RelativeDifference(double programKt, std::optional<double> publishedKt)
 std::string
 FormatAccuracyReport(const std::vector<AccuracyRow>& rows)
 {
-	const auto kt = [](double value) { return _Fixed(value, 3); };
+	const auto kt = [](double value) { return Fixed(value, 3); };
 	const auto pilkeyDifference = [](const AccuracyRow& row) {
 		return RelativeDifference(row.programKt, row.pilkeyKt);
 	};
@@ -146,29 +146,29 @@ FormatAccuracyReport(const std::vector<AccuracyRow>& rows)
 	text += "| D/d | r/d | Tarvex | Pilkey | vs Pilkey | Roark | vs Roark |\n";
 	text += "|----:|----:|-------:|-------:|----------:|------:|---------:|\n";
 	for (const AccuracyRow& row : rows) {
-		text += "| " + _Shortest(row.diameterRatio) + " | " + _Shortest(row.radiusRatio)
+		text += "| " + Shortest(row.diameterRatio) + " | " + Shortest(row.radiusRatio)
 			+ " | " + kt(row.programKt)
-			+ " | " + _Cell(row.pilkeyKt, kt)
-			+ " | " + _Cell(pilkeyDifference(row), _Percent)
-			+ " | " + _Cell(row.roarkKt, kt)
-			+ " | " + _Cell(roarkDifference(row), _Percent) + " |\n";
+			+ " | " + Cell(row.pilkeyKt, kt)
+			+ " | " + Cell(pilkeyDifference(row), Percent)
+			+ " | " + Cell(row.roarkKt, kt)
+			+ " | " + Cell(roarkDifference(row), Percent) + " |\n";
 	}
 
 	const PublishedFitRange pilkeyRange = PilkeyPetersonRange();
 	const PublishedFitRange roarkRange = RoarkRange();
 	text += "\nRanges of the published fits, with t = h = (D - d) / 2:\n\n";
 	text += "- Pilkey's polynomial for Peterson's Chart 3.4: "
-		+ _Shortest(pilkeyRange.lowestStepRatio) + " <= t/r <= "
-		+ _Shortest(pilkeyRange.highestStepRatio) + ".\n";
-	text += "- Roark's Table 17.1: " + _Shortest(roarkRange.lowestStepRatio)
-		+ " <= h/r <= " + _Shortest(roarkRange.highestStepRatio) + ".\n";
+		+ Shortest(pilkeyRange.lowestStepRatio) + " <= t/r <= "
+		+ Shortest(pilkeyRange.highestStepRatio) + ".\n";
+	text += "- Roark's Table 17.1: " + Shortest(roarkRange.lowestStepRatio)
+		+ " <= h/r <= " + Shortest(roarkRange.highestStepRatio) + ".\n";
 
 	text += "\nLargest differences:\n\n";
-	text += _LargestLine("Tarvex against Pilkey's polynomial",
-		_Largest(rows, pilkeyDifference), rows.size());
-	text += _LargestLine("Tarvex against Roark's Table 17.1",
-		_Largest(rows, roarkDifference), rows.size());
-	text += _LargestLine("Pilkey's polynomial against Roark's Table 17.1",
-		_Largest(rows, betweenPublished), rows.size());
+	text += LargestLine("Tarvex against Pilkey's polynomial",
+		FindLargest(rows, pilkeyDifference), rows.size());
+	text += LargestLine("Tarvex against Roark's Table 17.1",
+		FindLargest(rows, roarkDifference), rows.size());
+	text += LargestLine("Pilkey's polynomial against Roark's Table 17.1",
+		FindLargest(rows, betweenPublished), rows.size());
 	return text;
 }

@@ -48,29 +48,29 @@ constexpr PolynomialFit kRoark = {
 constexpr double kRangeAllowance = 1e-9;
 
 bool
-_AtMost(double value, double limit)
+AtMost(double value, double limit)
 {
 	return value <= limit * (1.0 + kRangeAllowance);
 }
 
 bool
-_AtLeast(double value, double limit)
+AtLeast(double value, double limit)
 {
 	return value >= limit * (1.0 - kRangeAllowance);
 }
 
 std::optional<double>
-_Evaluate(const PolynomialFit& fit, double diameterRatio, double radiusRatio)
+EvaluateFit(const PolynomialFit& fit, double diameterRatio, double radiusRatio)
 {
 	// With d = 1: D = D/d and r = r/d.
 	const double stepHeight = (diameterRatio - 1.0) / 2.0;
 	const double stepRatio = stepHeight / radiusRatio;
-	if (!_AtLeast(stepRatio, fit.range.lowestStepRatio)
-		|| !_AtMost(stepRatio, fit.range.highestStepRatio))
+	if (!AtLeast(stepRatio, fit.range.lowestStepRatio)
+		|| !AtMost(stepRatio, fit.range.highestStepRatio))
 		return std::nullopt;
 
 	// At q = 2 both bands apply; the lower one is taken.
-	const FitBand& band = _AtMost(stepRatio, fit.lowerBand.highestStepRatio)
+	const FitBand& band = AtMost(stepRatio, fit.lowerBand.highestStepRatio)
 		? fit.lowerBand : fit.upperBand;
 	const double root = std::sqrt(stepRatio);
 	const double x = 2.0 * stepHeight / diameterRatio;
@@ -92,7 +92,7 @@ _Evaluate(const PolynomialFit& fit, double diameterRatio, double radiusRatio)
 std::optional<double>
 PilkeyPetersonKt(double diameterRatio, double radiusRatio)
 {
-	return _Evaluate(kPilkeyPeterson, diameterRatio, radiusRatio);
+	return EvaluateFit(kPilkeyPeterson, diameterRatio, radiusRatio);
 }
 
 
@@ -106,7 +106,7 @@ PilkeyPetersonRange()
 std::optional<double>
 RoarkKt(double diameterRatio, double radiusRatio)
 {
-	return _Evaluate(kRoark, diameterRatio, radiusRatio);
+	return EvaluateFit(kRoark, diameterRatio, radiusRatio);
 }
 
 

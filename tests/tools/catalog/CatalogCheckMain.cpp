@@ -12,7 +12,7 @@
 namespace {
 
 std::optional<PoCatalog>
-_Read(const char* path)
+ReadCatalog(const char* path)
 {
 	std::ifstream file(path, std::ios::binary);
 	if (!file) {
@@ -39,13 +39,13 @@ main(int argc, char** argv)
 		std::fprintf(stderr, "usage: %s TEMPLATE.pot CATALOG.po...\n", argv[0]);
 		return 2;
 	}
-	const std::optional<PoCatalog> messageTemplate = _Read(argv[1]);
+	const std::optional<PoCatalog> messageTemplate = ReadCatalog(argv[1]);
 	if (!messageTemplate)
 		return 1;
 
 	bool passed = true;
 	for (int i = 2; i < argc; ++i) {
-		const std::optional<PoCatalog> catalog = _Read(argv[i]);
+		const std::optional<PoCatalog> catalog = ReadCatalog(argv[i]);
 		if (!catalog) {
 			passed = false;
 			continue;

@@ -6,7 +6,7 @@
 namespace {
 
 std::vector<std::string_view>
-_Lines(std::string_view text)
+SplitLines(std::string_view text)
 {
 	std::vector<std::string_view> lines;
 	std::size_t start = 0;
@@ -20,7 +20,7 @@ _Lines(std::string_view text)
 
 // The key as a C string literal, shortened: "Model", "The value of r/d\n...".
 std::string
-_Quoted(std::string_view key)
+Quoted(std::string_view key)
 {
 	constexpr std::size_t kShown = 40;
 	std::string shown;
@@ -30,7 +30,7 @@ _Quoted(std::string_view key)
 }
 
 const PoEntry*
-_Find(const std::vector<PoEntry>& entries, const PoEntry& wanted)
+FindEntry(const std::vector<PoEntry>& entries, const PoEntry& wanted)
 {
 	const auto found = std::find_if(entries.begin(), entries.end(),
 		[&wanted](const PoEntry& entry) {
@@ -63,7 +63,7 @@ IsFixedLayout(std::string_view key)
 {
 	if (CountLineFeeds(key) == 0)
 		return false;
-	const std::vector<std::string_view> lines = _Lines(key);
+	const std::vector<std::string_view> lines = SplitLines(key);
 	return std::all_of(lines.begin(), lines.end(),
 		[](std::string_view line) { return line.empty() || line[0] == ' '; });
 }
@@ -92,8 +92,8 @@ CheckCatalog(const std::vector<PoEntry>& templateEntries,
 {
 	std::vector<std::string> problems;
 	for (const PoEntry& wanted : templateEntries) {
-		const std::string name = _Quoted(wanted.key);
-		const PoEntry* entry = _Find(catalogEntries, wanted);
+		const std::string name = Quoted(wanted.key);
+		const PoEntry* entry = FindEntry(catalogEntries, wanted);
 		if (entry == nullptr) {
 			problems.push_back(name + ": no entry");
 			continue;
@@ -115,7 +115,7 @@ CheckCatalog(const std::vector<PoEntry>& templateEntries,
 		}
 		if (!IsFixedLayout(wanted.key))
 			continue;
-		const std::vector<std::string_view> lines = _Lines(entry->translation);
+		const std::vector<std::string_view> lines = SplitLines(entry->translation);
 		for (std::size_t i = 0; i < lines.size(); ++i) {
 			if (!IsCentredLine(lines[i], kFixedLayoutWidth)) {
 				problems.push_back(name + ": line " + std::to_string(i + 1) + " \""

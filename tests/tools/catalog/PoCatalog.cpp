@@ -1,20 +1,22 @@
-#include "PoCatalog.h"
+#include "catalog/PoCatalog.h"
 
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace {
 
 enum class Field { kNone, kContext, kKey, kPluralKey, kTranslation, kOtherPlural };
 
 bool
-_StartsWith(std::string_view text, std::string_view prefix)
+StartsWith(std::string_view text, std::string_view prefix)
 {
 	return text.substr(0, prefix.size()) == prefix;
 }
 
 // One quoted string with C escapes: "a\"b\n" gives a"b and a line feed.
 std::optional<std::string>
-_Unquote(std::string_view text)
+Unquote(std::string_view text)
 {
 	const std::size_t first = text.find_first_not_of(" \t");
 	const std::size_t last = text.find_last_not_of(" \t\r");
@@ -65,9 +67,9 @@ Reader::Line(std::string_view line, int number)
 		_Flush();
 		return;
 	}
-	if (_StartsWith(line, "#~"))
+	if (StartsWith(line, "#~"))
 		return;
-	if (_StartsWith(line, "#,")) {
+	if (StartsWith(line, "#,")) {
 		if (fHasKey)
 			_Flush();
 		if (line.find("fuzzy") != std::string_view::npos)
@@ -89,7 +91,7 @@ Reader::Line(std::string_view line, int number)
 	std::string_view rest = line;
 	Field field = Field::kNone;
 	for (const Keyword& keyword : kKeywords) {
-		if (_StartsWith(line, keyword.name)) {
+		if (StartsWith(line, keyword.name)) {
 			field = keyword.field;
 			rest = line.substr(keyword.name.size());
 			if (field == Field::kOtherPlural)
@@ -108,7 +110,7 @@ Reader::Line(std::string_view line, int number)
 	if (field != Field::kNone)
 		fField = field;
 
-	const std::optional<std::string> piece = _Unquote(rest);
+	const std::optional<std::string> piece = Unquote(rest);
 	if (!piece) {
 		_Error(number, "malformed string");
 		return;

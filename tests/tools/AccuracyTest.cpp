@@ -70,7 +70,7 @@ const CheckValueRow kCheckValueRows[] = {
 	{Fit::kRoark, 1.2, 0.1, 1.695,
 		"by hand, h/r = 1: 1.990 - 2.070/6 + 1.938/36 - 0.857/216"},
 	{Fit::kPilkey, 3.0, 0.1, 2.025,
-		"by hand, upper band, t/r = 10: C = 3.6996, -3.2792, 2.3111, -1.7415 at x = 2/3"},
+		"by hand, upper band, t/r = 10: C = 3.6996, -3.2791, 2.3111, -1.7415 at x = 2/3"},
 	{Fit::kRoark, 3.0, 0.1, 2.053,
 		"by hand, upper band, h/r = 10: C = 3.7529, -3.3266, 2.3453, -1.7715 at x = 2/3"},
 };

@@ -1,0 +1,59 @@
+#include "drawing/ChartFrame.h"
+
+#include "drawing/Arrowhead.h"
+#include "drawing/ChartMapping.h"
+#include "platform/String.h"
+#include "platform/View.h"
+
+namespace {
+
+constexpr float kTickHalfLength = 2;
+constexpr float kRadiusTickSpacing = 50;  // r/d 0.05
+constexpr double kRadiusTickStep = 0.05;
+constexpr float kKtTickSpacing = 25;      // Kt 0.5
+constexpr double kKtTickStep = 0.5;
+constexpr float kRadiusLabelBaseline = 210;
+constexpr float kKtLabelLeft = 0;
+
+void DrawLabel(BView* area, float value, BPoint pen)
+{
+  BString label;
+  label << value;
+  area->MovePenTo(pen);
+  area->DrawString(label.String());
+}
+
+}  // namespace
+
+void DrawChartFrame(BView* mainView)
+{
+  BView* area = mainView->FindView("drawView");
+  area->SetHighColor(kChartBlack);
+
+  area->StrokeLine(BPoint(kChartOriginX, kChartTopEdge), BPoint(kChartOriginX, kChartOriginY),
+                   B_SOLID_HIGH);
+  FillArrowhead(area, BPoint(kChartOriginX, kChartTopEdge), 0, 1);
+  area->StrokeLine(BPoint(kChartOriginX, kChartOriginY), BPoint(kChartRightEdge, kChartOriginY),
+                   B_SOLID_HIGH);
+  FillArrowhead(area, BPoint(kChartRightEdge, kChartOriginY), -1, 0);
+
+  // Ticks run from the far end towards the origin, which gets one on each
+  // axis; the axis ends carry only their arrowheads.
+  for (float x = 280; x > 0; x -= kRadiusTickSpacing) {
+    area->StrokeLine(BPoint(x, kChartOriginY - kTickHalfLength),
+                     BPoint(x, kChartOriginY + kTickHalfLength), B_SOLID_HIGH);
+    const int k = static_cast<int>((x - kChartOriginX) / kRadiusTickSpacing);
+    DrawLabel(area, TickValue(k, kRadiusTickStep), BPoint(x, kRadiusLabelBaseline));
+  }
+  for (float y = kChartOriginY; y > 0; y -= kKtTickSpacing) {
+    area->StrokeLine(BPoint(kChartOriginX - kTickHalfLength, y),
+                     BPoint(kChartOriginX + kTickHalfLength, y), B_SOLID_HIGH);
+    const int k = static_cast<int>((kChartOriginY - y) / kKtTickSpacing);
+    DrawLabel(area, TickValue(k, kKtTickStep), BPoint(kKtLabelLeft, y));
+  }
+
+  area->MovePenTo(BPoint(10, 10));
+  area->DrawString("Kt");
+  area->MovePenTo(BPoint(157, 210));
+  area->DrawString("r/d");
+}

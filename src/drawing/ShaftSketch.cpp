@@ -1,0 +1,70 @@
+#include "drawing/ShaftSketch.h"
+
+#include "drawing/Arrowhead.h"
+#include "drawing/ShaftGeometry.h"
+#include "platform/Font.h"
+#include "platform/View.h"
+
+namespace {
+
+constexpr rgb_color kSketchBlack = {0, 0, 0, 255};
+
+void DrawLabel(BView* area, BPoint pen, const char* text)
+{
+  area->MovePenTo(pen);
+  area->DrawString(text);
+}
+
+void DrawForceArrow(BView* area, const ForceArrow& arrow)
+{
+  area->StrokeLine(arrow.start, arrow.tip, B_SOLID_HIGH);
+  FillArrowhead(area, arrow.tip, arrow.backX, 0);
+  DrawLabel(area, arrow.label, "P");
+}
+
+}  // namespace
+
+void DrawShaftSketch(BView* mainView)
+{
+  BView* area = mainView->FindView("iconView");
+  const ShaftGeometry g = ComputeShaftGeometry();
+  area->SetHighColor(kSketchBlack);
+
+  // The large part and its diameter D, with an arrowhead on each edge.
+  area->StrokeLine(BPoint(g.left, g.top), BPoint(g.shoulder, g.top), B_SOLID_HIGH);
+  area->StrokeLine(BPoint(g.left, g.largeBottom), BPoint(g.shoulder, g.largeBottom), B_SOLID_HIGH);
+  area->StrokeLine(BPoint(g.shoulder, g.top), BPoint(g.shoulder, g.largeBottom), B_SOLID_HIGH);
+  area->StrokeLine(BPoint(g.largeDimension, g.top), BPoint(g.largeDimension, g.largeBottom),
+                   B_SOLID_HIGH);
+  FillArrowhead(area, BPoint(g.largeDimension, g.top), 0, 1);
+  FillArrowhead(area, BPoint(g.largeDimension, g.largeBottom), 0, -1);
+
+  BFont font(be_plain_font);
+  font.SetSize(g.fontSize);
+  area->SetFont(&font, B_FONT_ALL);
+  DrawLabel(area, BPoint(g.largeDimension + g.labelGap, g.labelBaseline), "D");
+
+  // The small part and its diameter d. It has no left end line: its edges
+  // start where the fillets end.
+  area->StrokeLine(BPoint(g.smallLeft, g.smallTop), BPoint(g.smallRight, g.smallTop), B_SOLID_HIGH);
+  area->StrokeLine(BPoint(g.smallLeft, g.smallBottom), BPoint(g.smallRight, g.smallBottom),
+                   B_SOLID_HIGH);
+  area->StrokeLine(BPoint(g.smallDimension, g.smallTop), BPoint(g.smallDimension, g.smallBottom),
+                   B_SOLID_HIGH);
+  FillArrowhead(area, BPoint(g.smallDimension, g.smallTop), 0, 1);
+  FillArrowhead(area, BPoint(g.smallDimension, g.smallBottom), 0, -1);
+  DrawLabel(area, BPoint(g.smallDimension + g.labelGap, g.labelBaseline), "d");
+
+  // Both breaks, then both fillets.
+  for (BezierCurve curve : SketchCurves(g))
+    area->StrokeBezier(curve.points, B_SOLID_HIGH);
+
+  // The radius leader points down onto the upper fillet.
+  const RadiusLeader leader = ComputeRadiusLeader(g);
+  area->StrokeLine(leader.tip, leader.end, B_SOLID_HIGH);
+  FillArrowhead(area, leader.tip, leader.backX, leader.backY);
+  DrawLabel(area, leader.label, "r");
+
+  DrawForceArrow(area, LeftForceArrow(g));
+  DrawForceArrow(area, RightForceArrow(g));
+}

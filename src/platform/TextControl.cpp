@@ -47,6 +47,8 @@ struct text_control_bridge : view_bridge {
     container->show();
     return container;
   }
+
+  QWidget* AccessibleWidget() override { return edit.data(); }
 };
 
 }  // namespace

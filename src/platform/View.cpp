@@ -125,6 +125,7 @@ void BView::_Attach(BWindow* window)
       return;
     bridge->widget = bridge->CreateWidget(parent, rect);
   });
+  _ApplyAccessibility();
 
   AttachedToWindow();
   for (BView* child : fChildren)
@@ -149,11 +150,13 @@ view_surface* BView::_Surface(bool create)
   return fSurface.get();
 }
 
+// A view that was never drawn into has no surface: its widget shows the
+// plain view colour, so there is nothing to clear.
 void BView::_ClearSurface()
 {
-  if (_IsControl())
+  if (_IsControl() || !fSurface)
     return;
-  view_surface* surface = _Surface(true);
+  view_surface* surface = fSurface.get();
   surface->End();
   surface->image.fill(ToQColor(fViewColor));
   surface->dirty = true;
@@ -193,6 +196,33 @@ void BView::_PublishTree(std::vector<std::shared_ptr<view_bridge>>& changed)
   }
   for (BView* child : fChildren)
     child->_PublishTree(changed);
+}
+
+void BView::SetAccessibleName(const char* name)
+{
+  fAccessibleName = name != nullptr ? name : "";
+  _ApplyAccessibility();
+}
+
+void BView::SetAccessibleDescription(const char* description)
+{
+  fAccessibleDescription = description != nullptr ? description : "";
+  _ApplyAccessibility();
+}
+
+void BView::_ApplyAccessibility()
+{
+  if (!fBridge || (fAccessibleName.empty() && fAccessibleDescription.empty()))
+    return;
+  GuiQueue::Instance().Run([bridge = fBridge, name = FromUtf8(fAccessibleName.c_str()),
+                            description = FromUtf8(fAccessibleDescription.c_str())] {
+    QWidget* widget = bridge->AccessibleWidget();
+    if (widget == nullptr)
+      return;
+    if (!name.isEmpty())
+      widget->setAccessibleName(name);
+    widget->setAccessibleDescription(description);
+  });
 }
 
 void BView::Invalidate()

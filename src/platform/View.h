@@ -65,6 +65,10 @@ public:
   // Asks for a repaint: the surfaces are cleared and Draw is called again.
   void Invalidate();
 
+  // What assistive technology (a screen reader) announces for the view.
+  void SetAccessibleName(const char* name);
+  void SetAccessibleDescription(const char* description);
+
   // Testing aid: every drawing call is appended to record (null stops).
   void SetDrawingRecord(BDrawingRecord* record) { fRecord = record; }
 
@@ -87,6 +91,7 @@ protected:
 private:
   void _Record(BDrawingOp op, std::vector<BPoint> points, std::string text = {});
   void _StrokeSegment(BPoint start, BPoint end, pattern p);
+  void _ApplyAccessibility();
 
   BRect fFrame;
   uint32 fResizingMode;
@@ -101,6 +106,8 @@ private:
   BFont fFont;
   BPoint fPen;
 
+  std::string fAccessibleName;
+  std::string fAccessibleDescription;
   BDrawingRecord* fRecord = nullptr;
   std::shared_ptr<view_bridge> fBridge;
   std::unique_ptr<view_surface> fSurface;

@@ -4,6 +4,7 @@
 // window's views and widgets are created, shown and destroyed by the kit.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -59,7 +60,7 @@ public:
   const std::shared_ptr<window_port>& _Port() const { return fPort; }
   void _Repaint();
   void _PublishSurfaces();
-  uint32 _LastUnhandled() const { return fLastUnhandled; }
+  uint32 _LastUnhandled() const { return fLastUnhandled.load(); }
 
 private:
   void _Run();
@@ -72,7 +73,7 @@ private:
   bool fStarted = false;
   bool fQuitting = false;
   int fLockCount = 0;
-  uint32 fLastUnhandled = 0;
+  std::atomic<uint32> fLastUnhandled{0};
   BView* fTopView;
   std::shared_ptr<window_port> fPort;
   std::shared_ptr<window_bridge> fBridge;

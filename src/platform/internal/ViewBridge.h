@@ -27,6 +27,9 @@ struct view_bridge {
   // coordinates, edges as Qt counts them).
   virtual QWidget* CreateWidget(QWidget* parent, const QRect& frame) = 0;
 
+  // The widget that speaks for the view to assistive technology.
+  virtual QWidget* AccessibleWidget() { return widget.data(); }
+
   QPointer<QWidget> widget;
 };
 

@@ -1,5 +1,6 @@
 #include <QCloseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "platform/internal/ViewBridge.h"
 #include "platform/internal/WindowBridge.h"
@@ -31,10 +32,21 @@ protected:
       background = fFrame->background;
     }
     QPainter painter(this);
-    if (image.isNull())
+    if (image.isNull()) {
       painter.fillRect(rect(), background);
-    else
-      painter.drawImage(QPointF(0, 0), image);
+      return;
+    }
+    // Qt blends a large image on its own worker threads; bands of fewer than
+    // 65536 pixels are blended here, in the GUI thread, which is all this
+    // small copy needs and keeps Qt's thread pool out of the program.
+    const int width = std::max(1, image.width());
+    const int bandRows = std::max(1, 65535 / width);
+    const qreal scale = image.devicePixelRatio();
+    for (int row = 0; row < image.height(); row += bandRows) {
+      const int rows = std::min(bandRows, image.height() - row);
+      painter.drawImage(QRectF(0, row / scale, width / scale, rows / scale), image,
+                        QRectF(0, row, width, rows));
+    }
   }
 
 private:

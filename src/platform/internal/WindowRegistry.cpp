@@ -33,9 +33,13 @@ void WindowRegistry::Add(BWindow* window, std::shared_ptr<window_port> port)
 void WindowRegistry::StartThread(BWindow* window, std::function<void()> body)
 {
   std::lock_guard lock(fMutex);
+  // A new window may reuse the address of one that has gone; only the live
+  // record is this window's.
   for (auto& record : fRecords) {
-    if (record->window == window && !record->thread.joinable())
+    if (record->window == window && !record->gone && !record->thread.joinable()) {
       record->thread = std::thread(std::move(body));
+      return;
+    }
   }
 }
 
@@ -43,8 +47,10 @@ void WindowRegistry::Forget(BWindow* window)
 {
   std::lock_guard lock(fMutex);
   for (auto& record : fRecords) {
-    if (record->window == window)
+    if (record->window == window && !record->gone) {
       record->gone = true;
+      return;
+    }
   }
 }
 

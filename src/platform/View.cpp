@@ -127,8 +127,11 @@ void BView::_Attach(BWindow* window)
   });
   _ApplyAccessibility();
 
+  // Children added by the hook itself are attached as they are added; only
+  // those that were here before follow now.
+  const std::vector<BView*> earlier = fChildren;
   AttachedToWindow();
-  for (BView* child : fChildren)
+  for (BView* child : earlier)
     child->_Attach(window);
 }
 

@@ -114,6 +114,14 @@ TEST_F(FormWindowTest, SetTextIsReadBackAtOnceAndShownSoonAfter)
   EXPECT_TRUE(PumpUntil([&] { return label->text() == QStringLiteral("Kt : 1.69"); }));
 }
 
+TEST_F(FormWindowTest, EachViewGetsExactlyOneWidget)
+{
+  // The form's children are added inside AttachedToWindow; they must not be
+  // attached a second time when their parent's attachment continues.
+  EXPECT_EQ(WindowWidgetOf(window)->findChildren<QLineEdit*>().size(), 2);
+  EXPECT_EQ(WindowWidgetOf(window)->findChildren<QPushButton*>().size(), 1);
+}
+
 TEST_F(FormWindowTest, NavigationReachesTheFieldsButNotTheButton)
 {
   EXPECT_EQ(Edit(window->view->first)->focusPolicy(), Qt::StrongFocus);

@@ -78,6 +78,8 @@ rgb_color PublishedPixel(const BView* view, int x, int y)
 {
   QImage image = PublishedImage(view);
   const double scale = image.devicePixelRatio();
+  if (!image.valid(static_cast<int>(x * scale), static_cast<int>(y * scale)))
+    return kNoPixel;
   QColor color = image.pixelColor(static_cast<int>(x * scale), static_cast<int>(y * scale));
   return {static_cast<uint8>(color.red()), static_cast<uint8>(color.green()),
           static_cast<uint8>(color.blue()), static_cast<uint8>(color.alpha())};

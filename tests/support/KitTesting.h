@@ -29,6 +29,8 @@ QMessageBox* CurrentAlert();
 QMessageBox* WaitForAlert(int timeoutMs = 10000);
 
 // What the screen shows of a view: the pixels its window last published.
+// A view that has published nothing (yet) shows no pixel: kNoPixel.
+inline constexpr rgb_color kNoPixel = {255, 0, 255, 0};
 QImage PublishedImage(const BView* view);
 rgb_color PublishedPixel(const BView* view, int x, int y);
 

@@ -1,0 +1,227 @@
+// The whole window as a user meets it, in-process under the offscreen
+// platform: the form, Calculate!, the range warnings, the menus and alerts.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QTest>
+
+#include "ShellFixture.h"
+
+using namespace kit_testing;
+
+namespace {
+
+TEST_F(ShellTest, StartsWithTheInitialTextsAndTheBareChart)
+{
+  EXPECT_EQ(Field("txt1")->text(), QStringLiteral("0.10"));
+  EXPECT_EQ(Field("txt2")->text(), QStringLiteral("1.2"));
+  EXPECT_EQ(ResultLabel()->text(), QStringLiteral("Kt : 0.00"));
+  EXPECT_TRUE(IsBlack(Chart(30, 50)));    // Kt axis
+  EXPECT_TRUE(IsBlack(Chart(200, 200)));  // r/d axis
+  EXPECT_FALSE(IsGreen(Chart(130, 160)));
+  EXPECT_FALSE(IsBlack(Chart(310, 130)));
+}
+
+TEST_F(ShellTest, CalculateShowsTheResultAndPlotsTheCurve)
+{
+  PressCalculate();
+  EXPECT_EQ(ResultLabel()->text(), QStringLiteral("Kt : 1.69"));
+  EXPECT_TRUE(IsGreen(Chart(130, 160)));  // the vertical cross line
+  EXPECT_TRUE(IsGreen(Chart(80, 115)));   // the horizontal one
+  bool curveNear130 = false;
+  for (int y = 127; y <= 133; y++)
+    curveNear130 = curveNear130 || IsBlack(Chart(310, y));
+  EXPECT_TRUE(curveNear130);
+  // The fields are neither reformatted nor cleared.
+  EXPECT_EQ(Field("txt1")->text(), QStringLiteral("0.10"));
+}
+
+struct RejectRow {
+  const char* radiusRatio;
+  const char* diameterRatio;
+  const char* title;
+  const char* message;
+};
+
+TEST_F(ShellTest, ARatioOutOfRangeShowsOneWarningAndChangesNothing)
+{
+  const RejectRow rows[] = {
+      {"0.31", "1.2", "r/d out of range",
+       "The value of r/d entered is out of validity range\n( 0 < r/d <= 0.30)"},
+      {"0,1", "1.2", "r/d out of range",
+       "The value of r/d entered is out of validity range\n( 0 < r/d <= 0.30)"},
+      {"0", "5", "r/d out of range",
+       "The value of r/d entered is out of validity range\n( 0 < r/d <= 0.30)"},
+      {"0.1", "3.01", "D/d out of range",
+       "The value of D/d entered is out of validity range\n( 1.01 <= D/d <= 3)"},
+  };
+  PressCalculate();
+  const QImage before = ChartImage();
+  for (const RejectRow& row : rows) {
+    SCOPED_TRACE(std::string(row.radiusRatio) + " | " + row.diameterRatio);
+    Enter(row.radiusRatio, row.diameterRatio);
+    CalculateButton()->click();
+    QMessageBox* box = WaitForAlert();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->windowTitle(), QString::fromUtf8(row.title));
+    EXPECT_EQ(box->text(), QString::fromUtf8(row.message));
+    EXPECT_EQ(box->icon(), QMessageBox::Warning);
+    ASSERT_EQ(box->buttons().size(), 1);
+    EXPECT_EQ(box->buttons()[0]->text(), QStringLiteral("Ok"));
+    box->buttons()[0]->click();
+    Settle();
+    EXPECT_EQ(CurrentAlert(), nullptr);  // one alert only, even for 0 | 5
+    EXPECT_EQ(ResultLabel()->text(), QStringLiteral("Kt : 1.69"));
+    EXPECT_EQ(ChartImage(), before);
+  }
+}
+
+TEST_F(ShellTest, ResultsPileUpUntilARepaintLeavesTheFrameAlone)
+{
+  PressCalculate();
+  Enter("0.02", "1.5");
+  PressCalculate();
+  EXPECT_EQ(ResultLabel()->text(), QStringLiteral("Kt : 2.99"));
+  EXPECT_TRUE(IsGreen(Chart(50, 180)));   // the second vertical cross line
+  EXPECT_TRUE(IsGreen(Chart(130, 180)));  // the first one is still there
+
+  RunInWindow(window, [&] { chart->Invalidate(); });
+  Settle();
+  EXPECT_FALSE(IsGreen(Chart(50, 180)));
+  EXPECT_FALSE(IsGreen(Chart(130, 180)));
+  EXPECT_TRUE(IsBlack(Chart(30, 50)));
+  EXPECT_EQ(ResultLabel()->text(), QStringLiteral("Kt : 2.99"));
+}
+
+TEST_F(ShellTest, TypingOrEnterInAFieldCalculatesNothing)
+{
+  QLineEdit* field = Field("txt1");
+  field->setFocus();
+  field->selectAll();
+  QTest::keyClicks(field, QStringLiteral("0.2"));
+  QTest::keyClick(field, Qt::Key_Return);
+  QTest::keyClick(Field("txt2"), Qt::Key_Enter);
+  Settle();
+  EXPECT_EQ(ResultLabel()->text(), QStringLiteral("Kt : 0.00"));
+  EXPECT_FALSE(IsGreen(Chart(230, 190)));
+}
+
+TEST_F(ShellTest, TabMovesBetweenTheTwoFieldsOnly)
+{
+  QLineEdit* first = Field("txt1");
+  QLineEdit* second = Field("txt2");
+  // Walk the whole focus chain: only the two fields take focus by Tab.
+  QWidget* widget = first;
+  int fields = 0;
+  for (int i = 0; i < 50; i++) {
+    widget = widget->nextInFocusChain();
+    if (widget->focusPolicy() & Qt::TabFocus) {
+      EXPECT_TRUE(widget == first || widget == second)
+          << widget->metaObject()->className() << " in " << widget->window()->metaObject()->className()
+          << " " << widget->window()->windowTitle().toStdString();
+      fields++;
+    }
+    if (widget == first)
+      break;
+  }
+  EXPECT_EQ(fields, 2);
+  EXPECT_EQ(CalculateButton()->focusPolicy(), Qt::NoFocus);
+}
+
+TEST_F(ShellTest, MenusHoldExactlyTheTwoItemsWithoutShortcuts)
+{
+  auto* bar = qobject_cast<QMenuBar*>(WidgetOf(window->FindView("MenuBar")));
+  ASSERT_EQ(bar->actions().size(), 2);
+  EXPECT_EQ(bar->actions()[0]->text(), QStringLiteral("Model"));
+  EXPECT_EQ(bar->actions()[1]->text(), QStringLiteral("About"));
+  struct MenuRow {
+    int menu;
+    const char* item;
+  };
+  for (MenuRow row : {MenuRow{0, "Circular Sect. - Force"}, MenuRow{1, "About"}}) {
+    QMenu* menu = Menu(row.menu);
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions()[0]->text(), QString::fromUtf8(row.item));
+    EXPECT_TRUE(menu->actions()[0]->shortcut().isEmpty());
+  }
+}
+
+struct MenuAlertRow {
+  int menu;
+  const char* title;
+  QMessageBox::Icon icon;
+  bool fixedWidth;
+  const char* text;
+};
+
+TEST_F(ShellTest, ModelAndAboutAlertsShowTheirTexts)
+{
+  const MenuAlertRow rows[] = {
+      {0, "Model", QMessageBox::Warning, false,
+       "Till now only the circular section model with force is supported.\n"
+       "Feel free to contribute implementing other models."},
+      {1, "About", QMessageBox::Information, true,
+       "  Calculation of concentration's\n        factor of stress Kt\n\n"
+       "           written  by\n        The Tarvex authors\n\n         to contact me :\n"
+       "        the Tarvex README\n\n              2026\n\n"},
+  };
+  for (const MenuAlertRow& row : rows) {
+    SCOPED_TRACE(row.title);
+    Menu(row.menu)->actions()[0]->trigger();
+    QMessageBox* box = WaitForAlert();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->windowTitle(), QString::fromUtf8(row.title));
+    EXPECT_EQ(box->text(), QString::fromUtf8(row.text));
+    EXPECT_EQ(box->icon(), row.icon);
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(QFontInfo(label->font()).fixedPitch(), row.fixedWidth);
+    ASSERT_EQ(box->buttons().size(), 1);
+    EXPECT_EQ(box->buttons()[0]->text(), QStringLiteral("Ok"));
+    box->buttons()[0]->click();
+    Settle();
+    EXPECT_EQ(CurrentAlert(), nullptr);
+  }
+}
+
+TEST_F(ShellTest, AnyOtherMessageGoesToTheDefaultHandling)
+{
+  window->PostMessage('zzzz');
+  Settle();
+  EXPECT_EQ(window->_LastUnhandled(), static_cast<uint32>('zzzz'));
+  EXPECT_EQ(CurrentAlert(), nullptr);
+  EXPECT_EQ(ResultLabel()->text(), QStringLiteral("Kt : 0.00"));
+}
+
+TEST_F(ShellTest, WindowViewsAndFramesAreTheForms)
+{
+  QWidget* top = WindowWidgetOf(window);
+  EXPECT_EQ(top->windowTitle(), QStringLiteral("Tarvex"));
+  EXPECT_EQ(top->geometry(), QRect(20, 20, 381, 371));
+  EXPECT_EQ(top->minimumSize(), top->maximumSize());
+
+  struct FrameRow {
+    const char* name;
+    BRect frame;
+  };
+  const FrameRow rows[] = {
+      {"TarvexView", BRect(0, 19, 380, 370)}, {"MenuBar", BRect(0, 0, 10000, 18)},
+      {"Box_Tarvex", BRect(10, 10, 370, 340)}, {"txt1", BRect(10, 20, 180, 30)},
+      {"txt2", BRect(10, 40, 180, 50)},        {"lbl1", BRect(10, 70, 80, 80)},
+      {"drawView", BRect(20, 100, 330, 310)},  {"iconView", BRect(210, 20, 340, 80)},
+  };
+  for (const FrameRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    BView* view = window->FindView(row.name);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Frame(), row.frame);
+  }
+  auto* box = qobject_cast<QGroupBox*>(WidgetOf(window->FindView("Box_Tarvex")));
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->title(), QStringLiteral("Calculation of concentration's factor Kt"));
+  EXPECT_EQ(CalculateButton()->text(), QStringLiteral("Calculate!"));
+  EXPECT_EQ(CalculateButton()->geometry(), QRect(90, 60, 91, 21));
+}
+
+}  // namespace

@@ -31,7 +31,7 @@ std::unique_ptr<QApplication> gQtApplication;
 void SetUpLook()
 {
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  QApplication::setFont(ToQFont(*be_plain_font));
+  QApplication::setFont(ToQFont(*ControlFont()));
 
   QPalette palette = QApplication::style()->standardPalette();
   const QColor panel = ToQColor(ui_color(B_PANEL_BACKGROUND_COLOR));

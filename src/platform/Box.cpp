@@ -14,7 +14,16 @@ struct box_bridge : view_bridge {
   QWidget* CreateWidget(QWidget* parent, const QRect& rect) override
   {
     auto* box = new QGroupBox(title, parent);
-    box->setFlat(!framed);
+    // The label stands in the top border line, as on the classic fancy box,
+    // rather than above the frame as Fusion draws it.
+    if (framed) {
+      box->setStyleSheet(QStringLiteral(
+          "QGroupBox { border: 2px groove palette(mid); border-radius: 2px; margin-top: 7px; }"
+          "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+          " left: 8px; padding: 0 3px; }"));
+    } else {
+      box->setFlat(true);
+    }
     box->setFocusPolicy(Qt::NoFocus);
     box->setGeometry(rect);
     box->show();

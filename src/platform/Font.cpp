@@ -7,18 +7,26 @@
 #include "platform/internal/QtConvert.h"
 
 namespace {
-const BFont kPlainFont("DejaVu Sans", 12);
+// Views draw in a 10 px face, the size of the classic plain font; controls use
+// the 12 px face the form's frames were measured with (kControlFont).
+const BFont kPlainFont("DejaVu Sans", 10);
 const BFont kFixedFont("DejaVu Sans Mono", 12, true);
+const BFont kControlFont("DejaVu Sans", 12);
 }  // namespace
 
 const BFont* be_plain_font = &kPlainFont;
 const BFont* be_fixed_font = &kFixedFont;
 
+const BFont* ControlFont()
+{
+  return &kControlFont;
+}
+
 BFont::BFont() : BFont(be_plain_font) {}
 
 BFont::BFont(const BFont* font)
     : fFamily(font != nullptr ? font->fFamily : "DejaVu Sans"),
-      fSize(font != nullptr ? font->fSize : 12),
+      fSize(font != nullptr ? font->fSize : 10),
       fFixed(font != nullptr && font->fFixed)
 {
 }

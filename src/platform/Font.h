@@ -1,6 +1,7 @@
 // A font as a value: family, style and size in pixels. be_plain_font is the
-// kit's pinned UI font (DejaVu Sans, 12 px), be_fixed_font its fixed-width
-// companion (DejaVu Sans Mono, 12 px); views copy them and never share them.
+// font views draw in unless told otherwise (DejaVu Sans, 10 px); be_fixed_font
+// is the fixed-width face of texts that need aligned columns (DejaVu Sans
+// Mono, 12 px). Views copy them and never share them.
 #pragma once
 
 #include <string>

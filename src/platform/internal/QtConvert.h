@@ -13,6 +13,9 @@ inline QColor ToQColor(rgb_color color)
   return QColor(color.red, color.green, color.blue, color.alpha);
 }
 
+// The font of every control: DejaVu Sans at 12 px.
+const BFont* ControlFont();
+
 // Sizes are pixels, so that desktop font settings cannot change the form.
 QFont ToQFont(const BFont& font);
 

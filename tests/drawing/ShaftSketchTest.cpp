@@ -1,0 +1,215 @@
+// The shaft sketch: its calls on "iconView" against the drawing order and the
+// curves table, its font, and the pixels that show where it landed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "TestForm.h"
+#include "drawing/ShaftSketch.h"
+#include "platform/Font.h"
+
+namespace {
+
+constexpr rgb_color kBlack = {0, 0, 0, 255};
+// The tables print the exact values to three decimals; the float handed
+// over may lie up to an ulp (8e-6 near 100) further off: the leader's end
+// x is 87.6994978 exactly, printed 87.699, and 87.6995010f as a float.
+constexpr double kThreeDecimals = 0.0005 + 1e-5;
+
+struct SketchCall {
+  int step;
+  BDrawingOp op;
+  std::vector<BPoint> points;
+  const char* text;
+};
+
+struct CurveRow {
+  int curve;
+  BPoint points[4];
+};
+
+// Steps 17 to 42: the 26 curves, in order.
+const CurveRow kCurves[] = {
+    {1, {{25, 5}, {28.2f, 7.6f}, {29.8f, 10.2f}, {31, 12.8f}}},
+    {2, {{31, 12.8f}, {31.8f, 15.4f}, {31, 18}, {29.4f, 20.6f}}},
+    {3, {{29.4f, 20.6f}, {29, 23.2f}, {28.2f, 25.8f}, {26.2f, 28.4f}}},
+    {4, {{29, 23.2f}, {28.2f, 25.8f}, {26.2f, 28.4f}, {25, 31}}},
+    {5, {{25, 31}, {21.8f, 33.6f}, {20.2f, 36.2f}, {19, 38.8f}}},
+    {6, {{19, 38.8f}, {18.2f, 41.4f}, {19, 44}, {20.6f, 46.6f}}},
+    {7, {{20.6f, 46.6f}, {21, 49.2f}, {21.8f, 51.8f}, {23.8f, 54.4f}}},
+    {8, {{21, 49.2f}, {21.8f, 51.8f}, {23.8f, 54.4f}, {25, 57}}},
+    {9, {{25, 5}, {21.8f, 7.6f}, {20.2f, 10.2f}, {19, 12.8f}}},
+    {10, {{19, 12.8f}, {18.2f, 15.4f}, {19, 18}, {20.6f, 20.6f}}},
+    {11, {{20.6f, 20.6f}, {21, 23.2f}, {21.8f, 25.8f}, {23.8f, 28.4f}}},
+    {12, {{21, 23.2f}, {21.8f, 25.8f}, {23.8f, 28.4f}, {25, 31}}},
+    {13, {{110, 18}, {111.6f, 19.3f}, {112.4f, 20.6f}, {113, 21.9f}}},
+    {14, {{113, 21.9f}, {113.4f, 23.2f}, {113, 24.5f}, {112.2f, 25.8f}}},
+    {15, {{112.2f, 25.8f}, {112, 27.1f}, {111.6f, 28.4f}, {110.6f, 29.7f}}},
+    {16, {{112, 27.1f}, {111.6f, 28.4f}, {110.6f, 29.7f}, {110, 31}}},
+    {17, {{110, 31}, {108.4f, 32.3f}, {107.6f, 33.6f}, {107, 34.9f}}},
+    {18, {{107, 34.9f}, {106.6f, 36.2f}, {107, 37.5f}, {107.8f, 38.8f}}},
+    {19, {{107.8f, 38.8f}, {108, 40.1f}, {108.4f, 41.4f}, {109.4f, 42.7f}}},
+    {20, {{108, 40.1f}, {108.4f, 41.4f}, {109.4f, 42.7f}, {110, 44}}},
+    {21, {{110, 31}, {111.6f, 32.3f}, {112.4f, 33.6f}, {113, 34.9f}}},
+    {22, {{113, 34.9f}, {113.4f, 36.2f}, {113, 37.5f}, {112.2f, 38.8f}}},
+    {23, {{112.2f, 38.8f}, {112, 40.1f}, {111.6f, 41.4f}, {110.6f, 42.7f}}},
+    {24, {{112, 40.1f}, {111.6f, 41.4f}, {110.6f, 42.7f}, {110, 44}}},
+    {25, {{75, 11}, {76.167f, 13.333f}, {77.333f, 15.667f}, {82, 18}}},
+    {26, {{75, 51}, {76.167f, 48.667f}, {77.333f, 46.333f}, {82, 44}}},
+};
+
+// The drawing order; a step that moves the pen and draws a label is two
+// calls, and steps 17 to 42 come from the curves table.
+std::vector<SketchCall> ExpectedSketch()
+{
+  using Op = BDrawingOp;
+  std::vector<SketchCall> calls = {
+      {2, Op::SetHighColor, {}, ""},
+      {3, Op::StrokeLine, {{25, 5}, {75, 5}}, ""},
+      {4, Op::StrokeLine, {{25, 57}, {75, 57}}, ""},
+      {5, Op::StrokeLine, {{75, 5}, {75, 57}}, ""},
+      {6, Op::StrokeLine, {{50, 5}, {50, 57}}, ""},
+      {7, Op::FillTriangle, {{50, 5}, {48.5f, 11}, {51.5f, 11}}, ""},
+      {8, Op::FillTriangle, {{50, 57}, {48.5f, 51}, {51.5f, 51}}, ""},
+      {9, Op::SetFont, {}, be_plain_font->Family()},
+      {10, Op::MovePenTo, {{55, 34.5f}}, ""},
+      {10, Op::DrawString, {{55, 34.5f}}, "D"},
+      {11, Op::StrokeLine, {{82, 18}, {110, 18}}, ""},
+      {12, Op::StrokeLine, {{82, 44}, {110, 44}}, ""},
+      {13, Op::StrokeLine, {{96, 18}, {96, 44}}, ""},
+      {14, Op::FillTriangle, {{96, 18}, {94.5f, 24}, {97.5f, 24}}, ""},
+      {15, Op::FillTriangle, {{96, 44}, {94.5f, 38}, {97.5f, 38}}, ""},
+      {16, Op::MovePenTo, {{101, 34.5f}}, ""},
+      {16, Op::DrawString, {{101, 34.5f}}, "d"},
+  };
+  for (const CurveRow& curve : kCurves) {
+    calls.push_back({16 + curve.curve, Op::StrokeBezier,
+                     {curve.points[0], curve.points[1], curve.points[2], curve.points[3]}, ""});
+  }
+  const std::vector<SketchCall> rest = {
+      {43, Op::StrokeLine, {{77.8f, 15.2f}, {87.699f, 5.301f}}, ""},
+      {44, Op::FillTriangle, {{77.8f, 15.2f}, {80.982f, 9.897f}, {83.103f, 12.018f}}, ""},
+      {45, Op::MovePenTo, {{87.699f, 12.725f}}, ""},
+      {45, Op::DrawString, {{87.699f, 12.725f}}, "r"},
+      {46, Op::StrokeLine, {{18, 31}, {6.333f, 31}}, ""},
+      {47, Op::FillTriangle, {{6.333f, 31}, {12.333f, 29.5f}, {12.333f, 32.5f}}, ""},
+      {48, Op::MovePenTo, {{13.333f, 28.667f}}, ""},
+      {48, Op::DrawString, {{13.333f, 28.667f}}, "P"},
+      {49, Op::StrokeLine, {{117, 31}, {128.667f, 31}}, ""},
+      {50, Op::FillTriangle, {{128.667f, 31}, {122.667f, 29.5f}, {122.667f, 32.5f}}, ""},
+      {51, Op::MovePenTo, {{121.667f, 28.667f}}, ""},
+      {51, Op::DrawString, {{121.667f, 28.667f}}, "P"},
+  };
+  calls.insert(calls.end(), rest.begin(), rest.end());
+  return calls;
+}
+
+// ---- Drawing order
+
+TEST(ShaftSketch, DrawsTheStepsInOrderInBlack)
+{
+  TestForm form;
+  form.SketchArea()->SetHighColor({0, 200, 50, 255});  // the sketch sets its own colour
+  BDrawingRecord record;
+  form.SketchArea()->SetDrawingRecord(&record);
+  DrawShaftSketch(&form);
+
+  const std::vector<SketchCall> expected = ExpectedSketch();
+  ASSERT_EQ(record.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); i++) {
+    SCOPED_TRACE("step " + std::to_string(expected[i].step));
+    EXPECT_EQ(record[i].op, expected[i].op);
+    EXPECT_EQ(record[i].text, expected[i].text);
+    EXPECT_EQ(record[i].color, kBlack);
+    EXPECT_TRUE(record[i].solidHigh);
+    ASSERT_EQ(record[i].points.size(), expected[i].points.size());
+    for (size_t p = 0; p < expected[i].points.size(); p++) {
+      EXPECT_NEAR(record[i].points[p].x, expected[i].points[p].x, kThreeDecimals) << "point " << p;
+      EXPECT_NEAR(record[i].points[p].y, expected[i].points[p].y, kThreeDecimals) << "point " << p;
+    }
+    if (record[i].op == BDrawingOp::SetFont) {
+      EXPECT_EQ(record[i].size, 7.0f);
+    }
+  }
+}
+
+TEST(ShaftSketch, SetsTheSmallPlainFontOnTheSketchAreaOnly)
+{
+  TestForm form;
+  BDrawingRecord chartRecord;
+  form.ChartArea()->SetDrawingRecord(&chartRecord);
+  DrawShaftSketch(&form);
+  EXPECT_TRUE(chartRecord.empty());
+
+  BFont sketchFont;
+  form.SketchArea()->GetFont(&sketchFont);
+  BFont expected(be_plain_font);
+  expected.SetSize(7);
+  EXPECT_EQ(sketchFont, expected);
+  BFont chartFont;
+  form.ChartArea()->GetFont(&chartFont);
+  EXPECT_EQ(chartFont, BFont(be_plain_font));
+}
+
+TEST(ShaftSketch, EveryRepaintDrawsTheSameSketch)
+{
+  TestForm form;
+  form.Invalidate();
+  const QImage first = SurfacePixels(form.SketchArea()).Image();
+  form.Invalidate();
+  EXPECT_TRUE(SurfacePixels(form.SketchArea()).Image() == first);
+}
+
+// ---- Pixels
+
+TEST(ShaftSketchPixels, ShoulderLiesOnColumn75)
+{
+  TestForm form;
+  DrawShaftSketch(&form);
+  const SurfacePixels pixels(form.SketchArea());
+  ASSERT_EQ(pixels.Width(), 131);
+  ASSERT_EQ(pixels.Height(), 61);
+  for (int y : {5, 20, 31, 40, 57})
+    EXPECT_EQ(pixels.At(75, y), QColor(Qt::black)) << "row " << y;
+  EXPECT_TRUE(pixels.IsPanel(74, 30));
+  EXPECT_TRUE(pixels.IsPanel(76, 30));
+  // The edges of both parts and the dimension line of d.
+  EXPECT_EQ(pixels.At(60, 5), QColor(Qt::black));
+  EXPECT_EQ(pixels.At(60, 57), QColor(Qt::black));
+  EXPECT_EQ(pixels.At(100, 18), QColor(Qt::black));
+  EXPECT_EQ(pixels.At(100, 44), QColor(Qt::black));
+  EXPECT_EQ(pixels.At(96, 31), QColor(Qt::black));
+}
+
+// Nothing lies outside the sketch's extent (x 6.333 to 128.667, y 5 to 57)
+// by more than the half pixel of a stroke and its antialiasing.
+TEST(ShaftSketchPixels, StaysWithinItsExtent)
+{
+  TestForm form;
+  DrawShaftSketch(&form);
+  const SurfacePixels pixels(form.SketchArea());
+  int minX = 1000, maxX = -1, minY = 1000, maxY = -1;
+  for (int y = 0; y < pixels.Height(); y++) {
+    for (int x = 0; x < pixels.Width(); x++) {
+      if (pixels.IsPanel(x, y))
+        continue;
+      minX = std::min(minX, x);
+      maxX = std::max(maxX, x);
+      minY = std::min(minY, y);
+      maxY = std::max(maxY, y);
+    }
+  }
+  EXPECT_GE(minX, 5);
+  EXPECT_LE(maxX, 130);
+  EXPECT_GE(minY, 4);
+  EXPECT_LE(maxY, 58);
+  // And it reaches out that far: both arrow tips and both edges are drawn.
+  EXPECT_LE(minX, 7);
+  EXPECT_GE(maxX, 128);
+  EXPECT_LE(minY, 5);
+  EXPECT_GE(maxY, 57);
+}
+
+}  // namespace

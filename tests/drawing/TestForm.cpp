@@ -1,0 +1,48 @@
+#include "TestForm.h"
+
+#include <cmath>
+
+#include "drawing/ChartFrame.h"
+#include "drawing/ShaftSketch.h"
+#include "platform/internal/ViewSurface.h"
+
+TestForm::TestForm() : BView(BRect(0, 0, 380, 350), "TarvexView", B_FOLLOW_ALL_SIDES, B_WILL_DRAW)
+{
+  BView* box = new BView(BRect(10, 10, 370, 340), "Box_Tarvex", B_FOLLOW_NONE, B_WILL_DRAW);
+  AddChild(box);
+  fChartArea = new BView(BRect(20, 100, 330, 310), "drawView", B_FOLLOW_ALL_SIDES, 0);
+  fSketchArea = new BView(BRect(210, 20, 340, 80), "iconView", B_FOLLOW_ALL_SIDES, 0);
+  for (BView* area : {fChartArea, fSketchArea}) {
+    area->SetViewColor(kPanelColor);
+    area->SetLowColor(kPanelColor);
+    box->AddChild(area);
+  }
+}
+
+void TestForm::Draw(BRect)
+{
+  DrawShaftSketch(this);
+  DrawChartFrame(this);
+}
+
+SurfacePixels::SurfacePixels(BView* view)
+{
+  view_surface* surface = view->_Surface(true);
+  surface->End();
+  fImage = surface->image;
+  fScale = fImage.devicePixelRatio();
+  fWidth = static_cast<int>(std::lround(view->Bounds().Width())) + 1;
+  fHeight = static_cast<int>(std::lround(view->Bounds().Height())) + 1;
+}
+
+QColor SurfacePixels::At(int x, int y) const
+{
+  const int deviceX = static_cast<int>(std::floor((x + 0.5) * fScale));
+  const int deviceY = static_cast<int>(std::floor((y + 0.5) * fScale));
+  return fImage.pixelColor(deviceX, deviceY);
+}
+
+bool IsGreenish(const QColor& color)
+{
+  return color.green() - color.red() > 60 && color.green() - color.blue() > 40;
+}

@@ -1,0 +1,250 @@
+// The real window in the language and locale of the environment: every
+// looked-up text shows the catalog's wording, everything else stays as it
+// stands, and numbers keep the decimal point whatever the locale's separator.
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+
+#include <algorithm>
+#include <clocale>
+#include <cstdlib>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "CatalogTexts.h"
+#include "ExpectedLanguage.h"
+#include "ShellFixture.h"
+#include "platform/DrawingRecord.h"
+
+using namespace kit_testing;
+
+// A failing row prints the texts rather than their UTF-16 code units.
+static void PrintTo(const QString& text, std::ostream* out)
+{
+  *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+constexpr const char* kBoxKey = "Calculation of concentration's factor Kt";
+
+class I18nTest : public ShellTest {
+protected:
+  void SetUp() override
+  {
+    ASSERT_FALSE(ExpectedLanguage().empty()) << "usage: i18n_tests LANGUAGE";
+    ShellTest::SetUp();
+  }
+
+  static const CatalogTexts& Catalog()
+  {
+    static const CatalogTexts texts = CatalogTexts::ForLanguage(TARVEX_PO_DIR, ExpectedLanguage());
+    return texts;
+  }
+
+  static QString Shown(const char* key) { return QString::fromStdString(Catalog().Shown(key)); }
+
+  QMenuBar* MenuBar() { return qobject_cast<QMenuBar*>(WidgetOf(window->FindView("MenuBar"))); }
+  QLabel* FieldLabel(const char* name) { return WidgetOf(window->FindView(name))->findChild<QLabel*>(); }
+};
+
+// --- The run itself
+
+TEST_F(I18nTest, RunsInTheLocaleOfItsEnvironment)
+{
+  const char* requested = std::getenv("LC_ALL");
+  ASSERT_NE(requested, nullptr);
+  EXPECT_STREQ(std::setlocale(LC_ALL, nullptr), requested)
+      << "the locale is not available; script/bootstrap test generates it";
+  for (const std::string& error : Catalog().Errors())
+    ADD_FAILURE() << error;
+  if (Catalog().HasCatalog()) {
+    EXPECT_NE(Shown(kBoxKey), QString(kBoxKey))
+        << "po/" << ExpectedLanguage() << ".po leaves the box label in English";
+  }
+}
+
+// --- Looked-up texts show the catalog's wording
+
+struct LookedUpRow {
+  const char* where;
+  const char* key;
+  std::function<QString()> shown;
+};
+
+TEST_F(I18nTest, WindowMenusBoxAndButtonShowTheCatalogsTexts)
+{
+  QMenuBar* bar = MenuBar();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(bar->actions().size(), 2);
+  ASSERT_EQ(Menu(0)->actions().size(), 1);
+  ASSERT_EQ(Menu(1)->actions().size(), 1);
+  auto* box = qobject_cast<QGroupBox*>(WidgetOf(window->FindView("Box_Tarvex")));
+  ASSERT_NE(box, nullptr);
+
+  const LookedUpRow rows[] = {
+      {"window title", "Tarvex", [&] { return WindowWidgetOf(window)->windowTitle(); }},
+      {"first menu", "Model", [&] { return bar->actions()[0]->text(); }},
+      {"its item", "Circular Sect. - Force", [&] { return Menu(0)->actions()[0]->text(); }},
+      {"second menu", "About", [&] { return bar->actions()[1]->text(); }},
+      {"its item", "About", [&] { return Menu(1)->actions()[0]->text(); }},
+      {"box label", kBoxKey, [&] { return box->title(); }},
+      {"button label", "Calculate!", [&] { return CalculateButton()->text(); }},
+  };
+  for (const LookedUpRow& row : rows) {
+    SCOPED_TRACE(std::string(row.where) + ", key \"" + row.key + "\"");
+    EXPECT_EQ(row.shown(), Shown(row.key));
+  }
+}
+
+enum class Trigger { kCalculate, kModelItem, kAboutItem };
+
+struct AlertRow {
+  const char* what;
+  Trigger trigger;
+  const char* radiusRatio;  // the texts typed before Calculate!
+  const char* diameterRatio;
+  const char* titleKey;
+  const char* messageKey;
+};
+
+TEST_F(I18nTest, AlertsShowTheCatalogsTitleMessageAndButton)
+{
+  const AlertRow rows[] = {
+      // The decimal comma ends the number: "0,10" reads as 0.
+      {"r/d with a decimal comma", Trigger::kCalculate, "0,10", "1.2", "r/d out of range",
+       "The value of r/d entered is out of validity range\n( 0 < r/d <= 0.30)"},
+      // "1,5" reads as 1.
+      {"D/d with a decimal comma", Trigger::kCalculate, "0.1", "1,5", "D/d out of range",
+       "The value of D/d entered is out of validity range\n( 1.01 <= D/d <= 3)"},
+      {"Model item", Trigger::kModelItem, nullptr, nullptr, "Model",
+       "Till now only the circular section model with force is supported.\n"
+       "Feel free to contribute implementing other models."},
+      {"About item", Trigger::kAboutItem, nullptr, nullptr, "About",
+       "  Calculation of concentration's\n        factor of stress Kt\n\n"
+       "           written  by\n        The Tarvex authors\n\n         to contact me :\n"
+       "        the Tarvex README\n\n              2026\n\n"},
+  };
+  for (const AlertRow& row : rows) {
+    SCOPED_TRACE(row.what);
+    switch (row.trigger) {
+      case Trigger::kCalculate:
+        Enter(row.radiusRatio, row.diameterRatio);
+        CalculateButton()->click();
+        break;
+      case Trigger::kModelItem:
+        Menu(0)->actions()[0]->trigger();
+        break;
+      case Trigger::kAboutItem:
+        Menu(1)->actions()[0]->trigger();
+        break;
+    }
+    QMessageBox* alert = WaitForAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->windowTitle(), Shown(row.titleKey));
+    EXPECT_EQ(alert->text(), Shown(row.messageKey));
+    ASSERT_EQ(alert->buttons().size(), 1);
+    EXPECT_EQ(alert->buttons()[0]->text(), Shown("Ok"));
+    alert->buttons()[0]->click();
+    Settle();
+    ASSERT_EQ(CurrentAlert(), nullptr);
+  }
+  EXPECT_EQ(ResultLabel()->text(), QStringLiteral("Kt : 0.00"));
+}
+
+// --- Texts used as they stand
+
+struct AsItStandsRow {
+  const char* where;
+  std::function<QString()> shown;
+  const char* text;
+};
+
+TEST_F(I18nTest, FieldLabelsAndInitialTextsStayAsTheyStand)
+{
+  const AsItStandsRow rows[] = {
+      {"r/d field label", [&] { return FieldLabel("txt1")->text(); }, "r/d :"},
+      {"D/d field label", [&] { return FieldLabel("txt2")->text(); }, "D/d :"},
+      {"r/d field", [&] { return Field("txt1")->text(); }, "0.10"},
+      {"D/d field", [&] { return Field("txt2")->text(); }, "1.2"},
+      {"result label", [&] { return ResultLabel()->text(); }, "Kt : 0.00"},
+  };
+  for (const AsItStandsRow& row : rows) {
+    SCOPED_TRACE(row.where);
+    EXPECT_EQ(row.shown(), QString::fromUtf8(row.text));
+  }
+}
+
+// --- Numbers keep the decimal point
+
+struct ResultRow {
+  const char* radiusRatio;
+  const char* diameterRatio;
+  const char* label;
+  const char* source;
+};
+
+TEST_F(I18nTest, CalculateReadsAndWritesTheDecimalPoint)
+{
+  // Worked cases of the Calculate command.
+  const ResultRow rows[] = {
+      {"0.10", "1.2", "Kt : 1.69", "the initial texts"},
+      {"0.02", "1.5", "Kt : 2.99", "Kt 2.986802, rounded"},
+      {"0.300000000000000001", "1.01", "Kt : 1.30", "the same double as 0.3"},
+      {"1e-1", "12e-1", "Kt : 1.69", "exponents, as 0.10 | 1.2"},
+  };
+  for (const ResultRow& row : rows) {
+    SCOPED_TRACE(std::string(row.radiusRatio) + " | " + row.diameterRatio + " (" + row.source +
+                 ")");
+    Enter(row.radiusRatio, row.diameterRatio);
+    PressCalculate();
+    EXPECT_EQ(CurrentAlert(), nullptr);
+    EXPECT_EQ(ResultLabel()->text(), QString::fromUtf8(row.label));
+  }
+}
+
+struct ChartTextRow {
+  float x;  // the pen
+  float y;
+  const char* text;
+};
+
+std::string Describe(float x, float y, const std::string& text)
+{
+  return "(" + std::to_string(x) + ", " + std::to_string(y) + ") " + text;
+}
+
+TEST_F(I18nTest, ChartLabelsAndTitlesStayAsTheyStand)
+{
+  // The chart frame's tick tables and axis titles.
+  const ChartTextRow rows[] = {
+      {280, 210, "0.25"}, {230, 210, "0.20"}, {180, 210, "0.15"}, {130, 210, "0.10"},
+      {80, 210, "0.05"},  {30, 210, "0.00"},  {0, 200, "0.00"},   {0, 175, "0.50"},
+      {0, 150, "1.00"},   {0, 125, "1.50"},   {0, 100, "2.00"},   {0, 75, "2.50"},
+      {0, 50, "3.00"},    {0, 25, "3.50"},    {10, 10, "Kt"},     {157, 210, "r/d"},
+  };
+  std::vector<std::string> expected;
+  for (const ChartTextRow& row : rows)
+    expected.push_back(Describe(row.x, row.y, row.text));
+
+  BDrawingRecord record;
+  RunInWindow(window, [&] {
+    chart->SetDrawingRecord(&record);
+    chart->Invalidate();
+  });
+  Settle();
+  RunInWindow(window, [&] { chart->SetDrawingRecord(nullptr); });
+
+  std::vector<std::string> drawn;
+  for (const BDrawingCall& call : record) {
+    if (call.op == BDrawingOp::DrawString && !call.points.empty())
+      drawn.push_back(Describe(call.points[0].x, call.points[0].y, call.text));
+  }
+  std::sort(expected.begin(), expected.end());
+  std::sort(drawn.begin(), drawn.end());
+  EXPECT_EQ(drawn, expected);
+}
+
+}  // namespace

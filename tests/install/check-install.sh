@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# check-install.sh BUILD_DIR BUILT_BINARY LINGUAS_FILE
+# Installs BUILD_DIR into a fresh temporary prefix, compares the installed
+# files with what a desktop expects, then starts the installed binary in
+# German from a folder outside the build tree, so that it has to find its
+# catalogs beside itself, and checks that it keeps running without a word.
+set -euo pipefail
+
+build_dir=$1
+built_binary=$2
+linguas_file=$3
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+[[ -x "$built_binary" ]] || fail "$built_binary is not built; build the tarvex target first"
+locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8' ||
+  fail "the de_DE.UTF-8 locale is missing; script/bootstrap test generates it"
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tarvex-install.XXXXXX")
+work=$(realpath "$work")
+runner=
+cleanup() {
+  if [[ -n "$runner" ]] && kill -0 "$runner" 2>/dev/null; then
+    kill "$runner" 2>/dev/null || true
+    wait "$runner" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+prefix=$work/prefix
+if ! cmake --install "$build_dir" --prefix "$prefix" >"$work/install.log" 2>&1; then
+  cat "$work/install.log" >&2
+  fail "cmake --install $build_dir failed"
+fi
+
+# --- The installed files: exactly these, nothing more.
+
+app_id=io.github.tarvex.Tarvex
+expected=(
+  bin/tarvex
+  "share/applications/$app_id.desktop"
+  "share/icons/hicolor/scalable/apps/$app_id.svg"
+  "share/metainfo/$app_id.metainfo.xml"
+)
+languages=$(grep -v '^#' "$linguas_file" | tr -s ' \t' '\n\n' | sed '/^$/d')
+for lang in $languages; do
+  expected+=("share/locale/$lang/LC_MESSAGES/tarvex.mo")
+done
+for lang in de fr; do
+  grep -qx "$lang" <<<"$languages" || fail "po/LINGUAS lists no $lang catalog"
+done
+
+(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort) >"$work/installed.txt"
+printf '%s\n' "${expected[@]}" | sort >"$work/expected.txt"
+if ! diff -u "$work/expected.txt" "$work/installed.txt" >"$work/files.diff"; then
+  cat "$work/files.diff" >&2
+  fail "the installed files differ from the expected list (- expected, + installed)"
+fi
+echo "installed:"
+sed 's/^/  /' "$work/installed.txt"
+
+[[ -x "$prefix/bin/tarvex" ]] || fail "bin/tarvex is not executable"
+for lang in $languages; do
+  cmp -s "$build_dir/locale/$lang/LC_MESSAGES/tarvex.mo" \
+         "$prefix/share/locale/$lang/LC_MESSAGES/tarvex.mo" ||
+    fail "the installed $lang catalog is not the one built"
+done
+# The launcher entry must name the installed binary and icon.
+desktop=$prefix/share/applications/$app_id.desktop
+grep -qx 'Exec=tarvex' "$desktop" || fail "the desktop entry does not start bin/tarvex"
+grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry does not name the installed icon"
+
+# --- The installed binary starts, in German, away from the build tree.
+
+away=$work/elsewhere
+mkdir "$away"
+(
+  cd "$away"
+  exec env QT_QPA_PLATFORM=offscreen LANGUAGE=de LC_ALL=de_DE.UTF-8 \
+    timeout --kill-after=2 30 "$prefix/bin/tarvex" >"$work/stdout.txt" 2>"$work/stderr.txt"
+) &
+runner=$!
+sleep 2
+
+kill -0 "$runner" 2>/dev/null || {
+  wait "$runner" && status=0 || status=$?
+  cat "$work/stderr.txt" >&2
+  fail "the installed tarvex ended within 2 s (status $status)"
+}
+program=$(pgrep -P "$runner" | head -n 1 || true)
+[[ -n "$program" ]] || fail "found no tarvex process under timeout"
+[[ $(readlink "/proc/$program/exe") == "$prefix/bin/tarvex" ]] ||
+  fail "the running program is $(readlink "/proc/$program/exe"), not the installed one"
+# gettext maps the catalog it reads; the German one must be the installed
+# copy, not the build tree's.
+catalog=$(grep -o '/[^ ]*/tarvex\.mo$' "/proc/$program/maps" | sort -u || true)
+[[ "$catalog" == "$prefix/share/locale/de/LC_MESSAGES/tarvex.mo" ]] ||
+  fail "the running program reads the catalog '${catalog:-none}', not $prefix/share/locale/de/LC_MESSAGES/tarvex.mo"
+
+kill "$program"
+wait "$runner" 2>/dev/null || true
+runner=
+
+if [[ -s "$work/stdout.txt" || -s "$work/stderr.txt" ]]; then
+  cat "$work/stdout.txt" "$work/stderr.txt" >&2
+  fail "the installed tarvex printed something while starting"
+fi
+echo "the installed tarvex ran for 2 s in German with $catalog"

@@ -8,6 +8,7 @@
 namespace {
 
 constexpr float kTickHalfLength = 2;
+constexpr float kLastRadiusTick = 280;    // r/d 0.25; 0.28 has the arrowhead
 constexpr float kRadiusTickSpacing = 50;  // r/d 0.05
 constexpr double kRadiusTickStep = 0.05;
 constexpr float kKtTickSpacing = 25;      // Kt 0.5
@@ -39,7 +40,7 @@ void DrawChartFrame(BView* mainView)
 
   // Ticks run from the far end towards the origin, which gets one on each
   // axis; the axis ends carry only their arrowheads.
-  for (float x = 280; x > 0; x -= kRadiusTickSpacing) {
+  for (float x = kLastRadiusTick; x > 0; x -= kRadiusTickSpacing) {
     area->StrokeLine(BPoint(x, kChartOriginY - kTickHalfLength),
                      BPoint(x, kChartOriginY + kTickHalfLength), B_SOLID_HIGH);
     const int k = static_cast<int>((x - kChartOriginX) / kRadiusTickSpacing);

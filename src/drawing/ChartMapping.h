@@ -16,7 +16,7 @@ constexpr rgb_color kChartBlack = {0, 0, 0, 255};
 constexpr rgb_color kCrossLineGreen = {0, 200, 50, 255};
 
 // The entered point. (r/d * 280) / 0.28 + 30 is formed in double and narrowed
-// once; it is the float nearest to 30 + 1000 r/d: 0.10 gives 130 exactly.
+// once; it narrows to the same float as 30 + 1000 r/d: 0.10 gives 130.
 constexpr float CrossPointX(double radiusRatio)
 {
   return static_cast<float>((radiusRatio * 280) / 0.28 + 30);

@@ -42,10 +42,10 @@ std::string DescribeChart(const CalculateOutcome& outcome)
   const std::string values[] = {TwoDecimals(outcome.ratios.diameterRatio),
                                 TwoDecimals(outcome.ratios.radiusRatio),
                                 TwoDecimals(outcome.kt)};
+  const char* const placeholders[] = {"%1", "%2", "%3"};
   for (int i = 0; i < 3; i++) {
-    const std::string placeholder = "%" + std::to_string(i + 1);
-    if (size_t at = text.find(placeholder); at != std::string::npos)
-      text.replace(at, placeholder.size(), values[i]);
+    if (size_t at = text.find(placeholders[i]); at != std::string::npos)
+      text.replace(at, 2, values[i]);
   }
   return text;
 }

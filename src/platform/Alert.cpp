@@ -37,9 +37,9 @@ QMessageBox::Icon IconFor(alert_type type)
 }
 
 struct alert_request {
-  QString title;
-  QString text;
-  QStringList buttons;
+  std::string title;
+  std::string text;
+  std::vector<std::string> buttons;
   alert_type type;
   std::optional<BFont> textFont;
   std::shared_ptr<window_bridge> owner;
@@ -51,7 +51,8 @@ struct alert_request {
 QMessageBox* ShowAlert(const alert_request& request, const std::shared_ptr<alert_state>& state)
 {
   QWidget* ownerWidget = request.owner ? request.owner->widget.data() : nullptr;
-  auto* box = new QMessageBox(IconFor(request.type), request.title, request.text,
+  auto* box = new QMessageBox(IconFor(request.type), QString::fromStdString(request.title),
+                              QString::fromStdString(request.text),
                               QMessageBox::NoButton, ownerWidget);
   box->setObjectName(QStringLiteral("BAlert"));
   box->setProperty("alertType", static_cast<int>(request.type));
@@ -60,8 +61,8 @@ QMessageBox* ShowAlert(const alert_request& request, const std::shared_ptr<alert
   box->setWindowModality(ownerWidget != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
 
   QList<QAbstractButton*> buttons;
-  for (const QString& label : request.buttons)
-    buttons.append(box->addButton(label, QMessageBox::AcceptRole));
+  for (const std::string& label : request.buttons)
+    buttons.append(box->addButton(QString::fromStdString(label), QMessageBox::AcceptRole));
   if (!buttons.isEmpty())
     box->setEscapeButton(buttons.last());
   if (request.textFont) {
@@ -109,10 +110,9 @@ BAlert::BAlert(const char* title, const char* text, const char* button0, const c
 int32 BAlert::Go()
 {
   alert_request request;
-  request.title = FromUtf8(fTitle.c_str());
-  request.text = FromUtf8(fText.c_str());
-  for (const std::string& label : fButtons)
-    request.buttons.append(QString::fromStdString(label));
+  request.title = fTitle;
+  request.text = fText;
+  request.buttons = fButtons;
   request.type = fType;
   request.textFont = fTextView.Font();
   if (BWindow* window = CurrentWindow())

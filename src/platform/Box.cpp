@@ -8,12 +8,12 @@
 namespace {
 
 struct box_bridge : view_bridge {
-  QString title;
+  std::string title;
   bool framed = true;
 
   QWidget* CreateWidget(QWidget* parent, const QRect& rect) override
   {
-    auto* box = new QGroupBox(title, parent);
+    auto* box = new QGroupBox(QString::fromStdString(title), parent);
     // The label stands in the top border line, as on the classic fancy box,
     // rather than above the frame as Fusion draws it.
     if (framed) {
@@ -41,7 +41,7 @@ BBox::BBox(BRect frame, const char* name, uint32 resizingMode, uint32 flags, bor
 std::shared_ptr<view_bridge> BBox::_CreateBridge()
 {
   auto bridge = std::make_shared<box_bridge>();
-  bridge->title = FromUtf8(fLabel.c_str());
+  bridge->title = fLabel;
   bridge->framed = fBorder != B_NO_BORDER;
   return bridge;
 }
@@ -51,8 +51,8 @@ void BBox::SetLabel(const char* label)
   fLabel = label != nullptr ? label : "";
   if (_Bridge() == nullptr)
     return;
-  GuiQueue::Instance().Run([bridge = _BridgeShared(), text = FromUtf8(fLabel.c_str())] {
+  GuiQueue::Instance().Run([bridge = _BridgeShared(), text = fLabel] {
     if (auto* box = qobject_cast<QGroupBox*>(bridge->widget.data()))
-      box->setTitle(text);
+      box->setTitle(QString::fromStdString(text));
   });
 }

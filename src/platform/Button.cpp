@@ -10,13 +10,13 @@
 namespace {
 
 struct button_bridge : view_bridge {
-  QString label;
+  std::string label;
   bool navigable = true;
   std::shared_ptr<control_link> link;
 
   QWidget* CreateWidget(QWidget* parent, const QRect& rect) override
   {
-    auto* button = new QPushButton(label, parent);
+    auto* button = new QPushButton(QString::fromStdString(label), parent);
     button->setAutoDefault(false);
     button->setFocusPolicy(navigable ? Qt::StrongFocus : Qt::NoFocus);
     button->setGeometry(rect);
@@ -37,7 +37,7 @@ BButton::BButton(BRect frame, const char* name, const char* label, BMessage* mes
 std::shared_ptr<view_bridge> BButton::_CreateBridge()
 {
   auto bridge = std::make_shared<button_bridge>();
-  bridge->label = FromUtf8(Label());
+  bridge->label = Label();
   bridge->navigable = (Flags() & B_NAVIGABLE) != 0;
   bridge->link = _Link();
   std::lock_guard lock(_Link()->mutex);
@@ -49,8 +49,8 @@ void BButton::_LabelChanged()
 {
   if (_Bridge() == nullptr)
     return;
-  GuiQueue::Instance().Run([bridge = _BridgeShared(), text = FromUtf8(Label())] {
+  GuiQueue::Instance().Run([bridge = _BridgeShared(), text = std::string(Label())] {
     if (auto* button = qobject_cast<QPushButton*>(bridge->widget.data()))
-      button->setText(text);
+      button->setText(QString::fromStdString(text));
   });
 }

@@ -59,9 +59,9 @@ void BMenu::_Attach(const std::shared_ptr<menu_bridge>& barBridge,
 {
   fBridge = std::make_shared<menu_bridge>();
   fPort = port;
-  GuiQueue::Instance().Run([bar = barBridge, self = fBridge, title = FromUtf8(fName.c_str())] {
+  GuiQueue::Instance().Run([bar = barBridge, self = fBridge, title = fName] {
     if (bar->bar)
-      self->menu = bar->bar->addMenu(title);
+      self->menu = bar->bar->addMenu(QString::fromStdString(title));
   });
   for (BMenuItem* item : fItems)
     _AddItemWidget(item);
@@ -76,10 +76,10 @@ void BMenu::_AddItemWidget(BMenuItem* item)
     item->_Link()->port = fPort;
   }
   GuiQueue::Instance().Run(
-      [self = fBridge, link = item->_Link(), label = FromUtf8(item->Label())] {
+      [self = fBridge, link = item->_Link(), label = std::string(item->Label())] {
         if (!self->menu)
           return;
-        QAction* action = self->menu->addAction(label);
+        QAction* action = self->menu->addAction(QString::fromStdString(label));
         QObject::connect(action, &QAction::triggered, action, [link] { link->Send(); });
       });
 }

@@ -10,11 +10,11 @@
 namespace {
 
 struct string_view_bridge : view_bridge {
-  QString text;
+  std::string text;
 
   QWidget* CreateWidget(QWidget* parent, const QRect& rect) override
   {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(QString::fromStdString(text), parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // As tall as the font needs when the frame is shorter, top kept.
@@ -39,7 +39,7 @@ BStringView::~BStringView() = default;
 std::shared_ptr<view_bridge> BStringView::_CreateBridge()
 {
   auto bridge = std::make_shared<string_view_bridge>();
-  bridge->text = QString::fromStdString(fCache->Get());
+  bridge->text = fCache->Get();
   return bridge;
 }
 
@@ -49,9 +49,9 @@ void BStringView::SetText(const char* text)
   fCache->Set(value);
   if (_Bridge() == nullptr)
     return;
-  GuiQueue::Instance().Run([bridge = _BridgeShared(), qtext = QString::fromStdString(value)] {
+  GuiQueue::Instance().Run([bridge = _BridgeShared(), value] {
     if (auto* label = qobject_cast<QLabel*>(bridge->widget.data()))
-      label->setText(qtext);
+      label->setText(QString::fromStdString(value));
   });
 }
 

@@ -14,7 +14,7 @@
 namespace {
 
 struct text_control_bridge : view_bridge {
-  QString label;
+  std::string label;
   int divider = 0;
   bool navigable = true;
   std::shared_ptr<text_cache> cache;
@@ -29,7 +29,7 @@ struct text_control_bridge : view_bridge {
     const int height = std::max(rect.height(), QFontMetrics(container->font()).height() + 6);
     container->setGeometry(rect.x(), rect.y(), rect.width(), height);
 
-    labelWidget = new QLabel(label, container);
+    labelWidget = new QLabel(QString::fromStdString(label), container);
     labelWidget->setGeometry(0, 0, divider, height);
     labelWidget->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
@@ -37,7 +37,7 @@ struct text_control_bridge : view_bridge {
     edit->setMaxLength(std::numeric_limits<int>::max());
     edit->setGeometry(divider, 0, rect.width() - divider, height);
     edit->setFocusPolicy(navigable ? Qt::StrongFocus : Qt::ClickFocus);
-    edit->setAccessibleName(label);
+    edit->setAccessibleName(QString::fromStdString(label));
     QObject::connect(edit, &QLineEdit::textChanged, edit,
                      [weak = std::weak_ptr<text_cache>(cache)](const QString& text) {
                        if (auto live = weak.lock())
@@ -68,7 +68,7 @@ BTextControl::~BTextControl() = default;
 std::shared_ptr<view_bridge> BTextControl::_CreateBridge()
 {
   auto bridge = std::make_shared<text_control_bridge>();
-  bridge->label = FromUtf8(Label());
+  bridge->label = Label();
   bridge->divider = static_cast<int>(fDivider);
   bridge->navigable = (Flags() & B_NAVIGABLE) != 0;
   bridge->cache = fCache;
@@ -98,10 +98,10 @@ void BTextControl::_LabelChanged()
 {
   if (_Bridge() == nullptr)
     return;
-  GuiQueue::Instance().Run([bridge = _BridgeShared(), text = FromUtf8(Label())] {
+  GuiQueue::Instance().Run([bridge = _BridgeShared(), text = std::string(Label())] {
     auto* self = static_cast<text_control_bridge*>(bridge.get());
     if (self->labelWidget)
-      self->labelWidget->setText(text);
+      self->labelWidget->setText(QString::fromStdString(text));
   });
 }
 
@@ -117,9 +117,9 @@ void BTextControl::SetText(const char* text)
   fCache->Set(value);
   if (_Bridge() == nullptr)
     return;
-  GuiQueue::Instance().Run([bridge = _BridgeShared(), qtext = QString::fromStdString(value)] {
+  GuiQueue::Instance().Run([bridge = _BridgeShared(), value] {
     auto* self = static_cast<text_control_bridge*>(bridge.get());
     if (self->edit)
-      self->edit->setText(qtext);
+      self->edit->setText(QString::fromStdString(value));
   });
 }

@@ -217,14 +217,14 @@ void BView::_ApplyAccessibility()
 {
   if (!fBridge || (fAccessibleName.empty() && fAccessibleDescription.empty()))
     return;
-  GuiQueue::Instance().Run([bridge = fBridge, name = FromUtf8(fAccessibleName.c_str()),
-                            description = FromUtf8(fAccessibleDescription.c_str())] {
+  GuiQueue::Instance().Run([bridge = fBridge, name = fAccessibleName,
+                            description = fAccessibleDescription] {
     QWidget* widget = bridge->AccessibleWidget();
     if (widget == nullptr)
       return;
-    if (!name.isEmpty())
-      widget->setAccessibleName(name);
-    widget->setAccessibleDescription(description);
+    if (!name.empty())
+      widget->setAccessibleName(QString::fromStdString(name));
+    widget->setAccessibleDescription(QString::fromStdString(description));
   });
 }
 

@@ -40,12 +40,11 @@ Fixed(double value, int decimals)
 std::string
 Percent(double value)
 {
-	std::string text = Fixed(value, 1);
-	if (text == "-0.0")
-		text = "0.0";
-	else if (text[0] != '-' && text != "0.0")
-		text.insert(0, "+");
-	return text + " %";
+	const std::string text = Fixed(value, 1);
+	if (text == "-0.0" || text == "0.0")
+		return "0.0 %";
+	const char* sign = text[0] == '-' ? "" : "+";
+	return sign + text + " %";
 }
 
 std::string

@@ -1,23 +1,38 @@
 #include "platform/internal/GuiQueue.h"
 
+#include <sys/eventfd.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
-#include <QEvent>
-#include <QObject>
+#include <QSocketNotifier>
 #include <QThread>
+#include <cstdint>
 
 namespace {
 
-const QEvent::Type kWakeEvent = static_cast<QEvent::Type>(QEvent::User + 71);
-
-class Waker : public QObject {
+// Wakes the Qt loop through an eventfd rather than a posted Qt event: a
+// window thread then touches no Qt state at all when it hands over work.
+class Waker : public QSocketNotifier {
 public:
-  bool event(QEvent* event) override
+  explicit Waker(int fd) : QSocketNotifier(fd, QSocketNotifier::Read), fFd(fd)
   {
-    if (event->type() != kWakeEvent)
-      return QObject::event(event);
-    GuiQueue::Instance().Drain();
-    return true;
+    QObject::connect(this, &QSocketNotifier::activated, this, [this] {
+      std::uint64_t count = 0;
+      while (read(fFd, &count, sizeof count) > 0) {
+      }
+      GuiQueue::Instance().Drain();
+    });
   }
+  ~Waker() override { close(fFd); }
+
+  void Wake()
+  {
+    const std::uint64_t one = 1;
+    [[maybe_unused]] ssize_t written = write(fFd, &one, sizeof one);
+  }
+
+private:
+  int fFd;
 };
 
 }  // namespace
@@ -32,8 +47,11 @@ void GuiQueue::AttachToGuiThread()
 {
   {
     std::lock_guard lock(fMutex);
-    if (fWaker == nullptr)
-      fWaker = new Waker;
+    if (fWaker == nullptr) {
+      const int fd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+      if (fd >= 0)
+        fWaker = new Waker(fd);
+    }
   }
   std::lock_guard lock(fWaitMutex);
   fClosed = false;
@@ -59,7 +77,7 @@ void GuiQueue::Post(std::function<void()> task)
   fTasks.push_back(std::move(task));
   if (!fWakePending && fWaker != nullptr) {
     fWakePending = true;
-    QCoreApplication::postEvent(fWaker, new QEvent(kWakeEvent));
+    static_cast<Waker*>(fWaker)->Wake();
   }
 }
 

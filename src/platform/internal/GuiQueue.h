@@ -3,6 +3,11 @@
 // the loop has returned the queue is closed: tasks still run at the final
 // drain, but every wait on the GUI thread is released at once, so no window
 // thread can wait on a GUI that will not answer.
+//
+// Tasks carry plain values (std::string, not QString): Qt's implicitly shared
+// types count references inside Qt, where the thread sanitizer cannot see
+// them, so a QString made in a window thread and dropped in the GUI thread
+// looks like a race. Qt values are made inside the task, in the GUI thread.
 #pragma once
 
 #include <condition_variable>

@@ -18,8 +18,3 @@ const BFont* ControlFont();
 
 // Sizes are pixels, so that desktop font settings cannot change the form.
 QFont ToQFont(const BFont& font);
-
-inline QString FromUtf8(const char* text)
-{
-  return QString::fromUtf8(text != nullptr ? text : "");
-}

@@ -54,12 +54,22 @@ const PressRow kPressRows[] = {
     {"0.10", "1.051", "Kt : 1.36", "threshold 0.10 | 1.051"},
 };
 
+// AddressSanitizer keeps freed blocks in quarantine (256 MiB by default), so
+// resident memory grows under it whatever the program does.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kResidentMemoryIsMeaningful = false;
+#else
+constexpr bool kResidentMemoryIsMeaningful = true;
+#endif
+
 }  // namespace
 
 // ---- memory over a long session
 
 TEST_F(SoakTest, TenThousandPressesKeepResidentMemoryWithinOneMebibyte)
 {
+  if (!kResidentMemoryIsMeaningful)
+    GTEST_SKIP() << "resident memory is checked in the build without AddressSanitizer";
   constexpr int kBatch = 100;
   constexpr int kBatches = 100;
   constexpr long kAllowance = 1024 * 1024;

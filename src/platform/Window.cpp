@@ -35,8 +35,9 @@ BWindow::BWindow(BRect frame, const char* title, window_type type, uint32 flags,
   bounds.OffsetTo(B_ORIGIN);
   fTopView = new BView(bounds, nullptr, B_FOLLOW_ALL_SIDES, 0);
   fTopView->SetViewColor(ui_color(B_PANEL_BACKGROUND_COLOR));
-  std::lock_guard lock(fLock);
+  Lock();
   fTopView->_Attach(this);
+  Unlock();
 }
 
 BWindow::~BWindow()
@@ -97,8 +98,9 @@ bool BWindow::QuitRequested()
 
 void BWindow::AddChild(BView* child)
 {
-  std::lock_guard lock(fLock);
+  Lock();
   fTopView->AddChild(child);
+  Unlock();
 }
 
 BView* BWindow::FindView(const char* name) const

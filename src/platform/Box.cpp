@@ -1,11 +1,58 @@
 #include "platform/Box.h"
 
-#include <QGroupBox>
+#include <QPainter>
+#include <QWidget>
 
 #include "platform/internal/GuiQueue.h"
 #include "platform/internal/ViewBridge.h"
 
 namespace {
+
+// The classic fancy box: an etched frame with the label standing in its top
+// line, 8 px from the left. Painted here rather than through a style sheet,
+// which would restyle every control in the box and slow the start.
+class FancyBox : public QWidget {
+public:
+  FancyBox(QString title, bool framed, QWidget* parent)
+      : QWidget(parent), fTitle(std::move(title)), fFramed(framed)
+  {
+    setFocusPolicy(Qt::NoFocus);
+  }
+
+  void SetTitle(const QString& title)
+  {
+    fTitle = title;
+    update();
+  }
+  QString Title() const { return fTitle; }
+
+protected:
+  void paintEvent(QPaintEvent*) override
+  {
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const int top = metrics.height() / 2;
+    if (fFramed) {
+      const QRect outer = rect().adjusted(0, top, -1, -1);
+      painter.setPen(palette().color(QPalette::Mid));
+      painter.drawRect(outer.adjusted(0, 0, -1, -1));
+      painter.setPen(palette().color(QPalette::Light));
+      painter.drawRect(outer.adjusted(1, 1, 0, 0));
+    }
+    if (fTitle.isEmpty())
+      return;
+    const int left = 8;
+    const int width = metrics.horizontalAdvance(fTitle) + 6;
+    painter.fillRect(QRect(left, 0, width, metrics.height()), palette().color(QPalette::Window));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(QRect(left + 3, 0, width - 3, metrics.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter, fTitle);
+  }
+
+private:
+  QString fTitle;
+  bool fFramed;
+};
 
 struct box_bridge : view_bridge {
   std::string title;
@@ -13,18 +60,9 @@ struct box_bridge : view_bridge {
 
   QWidget* CreateWidget(QWidget* parent, const QRect& rect) override
   {
-    auto* box = new QGroupBox(QString::fromStdString(title), parent);
-    // The label stands in the top border line, as on the classic fancy box,
-    // rather than above the frame as Fusion draws it.
-    if (framed) {
-      box->setStyleSheet(QStringLiteral(
-          "QGroupBox { border: 2px groove palette(mid); border-radius: 2px; margin-top: 7px; }"
-          "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-          " left: 8px; padding: 0 3px; }"));
-    } else {
-      box->setFlat(true);
-    }
-    box->setFocusPolicy(Qt::NoFocus);
+    auto* box = new FancyBox(QString::fromStdString(title), framed, parent);
+    box->setObjectName(QStringLiteral("BBox"));
+    box->setAccessibleName(QString::fromStdString(title));
     box->setGeometry(rect);
     box->show();
     return box;
@@ -52,7 +90,9 @@ void BBox::SetLabel(const char* label)
   if (_Bridge() == nullptr)
     return;
   GuiQueue::Instance().Run([bridge = _BridgeShared(), text = fLabel] {
-    if (auto* box = qobject_cast<QGroupBox*>(bridge->widget.data()))
-      box->setTitle(QString::fromStdString(text));
+    if (auto* box = dynamic_cast<FancyBox*>(bridge->widget.data())) {
+      box->SetTitle(QString::fromStdString(text));
+      box->setAccessibleName(QString::fromStdString(text));
+    }
   });
 }

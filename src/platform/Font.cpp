@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <unordered_map>
 
 #include "platform/internal/QtConvert.h"
 
@@ -40,8 +42,23 @@ float BFont::StringWidth(const char* text) const
 {
   if (text == nullptr)
     return 0;
+  // A repaint measures the same few labels every time; shaping them is most
+  // of what drawing a label costs. The cache is per thread and kept small.
+  thread_local std::unordered_map<std::string, float> widths;
+  constexpr size_t kMaxCachedWidths = 512;
+  std::string key = fFamily;
+  key += '\x1f';
+  key += std::to_string(fSize);
+  key += '\x1f';
+  key += text;
+  if (auto found = widths.find(key); found != widths.end())
+    return found->second;
   QFontMetricsF metrics(ToQFont(*this));
-  return static_cast<float>(metrics.horizontalAdvance(QString::fromUtf8(text)));
+  const auto width = static_cast<float>(metrics.horizontalAdvance(QString::fromUtf8(text)));
+  if (widths.size() >= kMaxCachedWidths)
+    widths.clear();
+  widths.emplace(std::move(key), width);
+  return width;
 }
 
 QFont ToQFont(const BFont& font)

@@ -240,11 +240,9 @@ void BView::Invalidate()
   root->_RepaintTree();
 }
 
-void BView::_Record(BDrawingOp op, std::vector<BPoint> points, std::string text)
+void BView::_RecordCall(BDrawingOp op, std::vector<BPoint> points, const char* text)
 {
-  if (fRecord == nullptr)
-    return;
-  BDrawingCall call{op, std::move(points), fHighColor, std::move(text)};
+  BDrawingCall call{op, std::move(points), fHighColor, text != nullptr ? text : ""};
   if (op == BDrawingOp::SetLowColor)
     call.color = fLowColor;
   else if (op == BDrawingOp::SetViewColor)
@@ -263,19 +261,19 @@ void BView::SetViewColor(rgb_color color)
     std::lock_guard lock(bridge->frame->mutex);
     bridge->frame->background = ToQColor(color);
   }
-  _Record(BDrawingOp::SetViewColor, {});
+  _Record(BDrawingOp::SetViewColor);
 }
 
 void BView::SetLowColor(rgb_color color)
 {
   fLowColor = color;
-  _Record(BDrawingOp::SetLowColor, {});
+  _Record(BDrawingOp::SetLowColor);
 }
 
 void BView::SetHighColor(rgb_color color)
 {
   fHighColor = color;
-  _Record(BDrawingOp::SetHighColor, {});
+  _Record(BDrawingOp::SetHighColor);
 }
 
 void BView::SetFont(const BFont* font, uint32 mask)
@@ -286,25 +284,25 @@ void BView::SetFont(const BFont* font, uint32 mask)
     fFont = *font;
   else if ((mask & B_FONT_SIZE) != 0)
     fFont.SetSize(font->Size());
-  _Record(BDrawingOp::SetFont, {});
+  _Record(BDrawingOp::SetFont);
 }
 
 void BView::MovePenTo(BPoint point)
 {
   fPen = point;
-  _Record(BDrawingOp::MovePenTo, {point});
+  _Record(BDrawingOp::MovePenTo, point);
 }
 
 void BView::StrokeLine(BPoint end, pattern p)
 {
-  _Record(BDrawingOp::StrokeLineTo, {end});
+  _Record(BDrawingOp::StrokeLineTo, end);
   _StrokeSegment(fPen, end, p);
   fPen = end;
 }
 
 void BView::StrokeLine(BPoint start, BPoint end, pattern p)
 {
-  _Record(BDrawingOp::StrokeLine, {start, end});
+  _Record(BDrawingOp::StrokeLine, start, end);
   _StrokeSegment(start, end, p);
   fPen = end;
 }
@@ -318,18 +316,15 @@ void BView::_StrokeSegment(BPoint start, BPoint end, pattern p)
   double x0 = start.x, y0 = start.y, x1 = end.x, y1 = end.y;
   if (!ClipSegment(box, x0, y0, x1, y1))
     return;
-  QPainter& painter = surface->Painter();
-  painter.setPen(QPen(ToQColor(IsSolidLow(p) ? fLowColor : fHighColor), 1.0, Qt::SolidLine,
-                      Qt::SquareCap, Qt::MiterJoin));
-  painter.drawLine(QLineF(x0, y0, x1, y1));
+  surface->AddLine(QLineF(x0, y0, x1, y1), ToQColor(IsSolidLow(p) ? fLowColor : fHighColor));
 }
 
 void BView::StrokeBezier(BPoint* controlPoints, pattern p)
 {
   if (controlPoints == nullptr)
     return;
-  _Record(BDrawingOp::StrokeBezier,
-          {controlPoints[0], controlPoints[1], controlPoints[2], controlPoints[3]});
+  _Record(BDrawingOp::StrokeBezier, controlPoints[0], controlPoints[1], controlPoints[2],
+          controlPoints[3]);
   if (!AllDrawable(controlPoints, 4))
     return;
   QPainterPath path(ToQPoint(controlPoints[0]));
@@ -345,7 +340,7 @@ void BView::StrokeBezier(BPoint* controlPoints, pattern p)
 // the one-pixel pen, so that a corner on a pixel centre lights that pixel.
 void BView::FillTriangle(BPoint p1, BPoint p2, BPoint p3, pattern p)
 {
-  _Record(BDrawingOp::FillTriangle, {p1, p2, p3});
+  _Record(BDrawingOp::FillTriangle, p1, p2, p3);
   BPoint corners[3] = {p1, p2, p3};
   if (!AllDrawable(corners, 3))
     return;
@@ -364,7 +359,7 @@ void BView::DrawString(const char* text)
 {
   if (text == nullptr)
     return;
-  _Record(BDrawingOp::DrawString, {fPen}, text);
+  _RecordText(BDrawingOp::DrawString, fPen, text);
   BPoint start = fPen;
   fPen.x += fFont.StringWidth(text);
   BPoint at[1] = {start};

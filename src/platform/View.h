@@ -89,7 +89,19 @@ protected:
   BHandler* NextHandler() const override;
 
 private:
-  void _Record(BDrawingOp op, std::vector<BPoint> points, std::string text = {});
+  // Appends a call to the drawing record; nothing is built when none is kept.
+  template <typename... Points>
+  void _Record(BDrawingOp op, Points... points)
+  {
+    if (fRecord != nullptr)
+      _RecordCall(op, {points...}, nullptr);
+  }
+  void _RecordText(BDrawingOp op, BPoint pen, const char* text)
+  {
+    if (fRecord != nullptr)
+      _RecordCall(op, {pen}, text);
+  }
+  void _RecordCall(BDrawingOp op, std::vector<BPoint> points, const char* text);
   void _StrokeSegment(BPoint start, BPoint end, pattern p);
   void _ApplyAccessibility();
 

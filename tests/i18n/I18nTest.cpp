@@ -2,7 +2,6 @@
 // looked-up text shows the catalog's wording, everything else stays as it
 // stands, and numbers keep the decimal point whatever the locale's separator.
 #include <QAbstractButton>
-#include <QGroupBox>
 #include <QLabel>
 
 #include <algorithm>
@@ -81,7 +80,7 @@ TEST_F(I18nTest, WindowMenusBoxAndButtonShowTheCatalogsTexts)
   ASSERT_EQ(bar->actions().size(), 2);
   ASSERT_EQ(Menu(0)->actions().size(), 1);
   ASSERT_EQ(Menu(1)->actions().size(), 1);
-  auto* box = qobject_cast<QGroupBox*>(WidgetOf(window->FindView("Box_Tarvex")));
+  QWidget* box = WidgetOf(window->FindView("Box_Tarvex"));
   ASSERT_NE(box, nullptr);
 
   const LookedUpRow rows[] = {
@@ -90,7 +89,7 @@ TEST_F(I18nTest, WindowMenusBoxAndButtonShowTheCatalogsTexts)
       {"its item", "Circular Sect. - Force", [&] { return Menu(0)->actions()[0]->text(); }},
       {"second menu", "About", [&] { return bar->actions()[1]->text(); }},
       {"its item", "About", [&] { return Menu(1)->actions()[0]->text(); }},
-      {"box label", kBoxKey, [&] { return box->title(); }},
+      {"box label", kBoxKey, [&] { return box->accessibleName(); }},
       {"button label", "Calculate!", [&] { return CalculateButton()->text(); }},
   };
   for (const LookedUpRow& row : rows) {

@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontInfo>
-#include <QGroupBox>
 #include <QTest>
 
 #include "ShellFixture.h"
@@ -217,9 +216,9 @@ TEST_F(ShellTest, WindowViewsAndFramesAreTheForms)
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->Frame(), row.frame);
   }
-  auto* box = qobject_cast<QGroupBox*>(WidgetOf(window->FindView("Box_Tarvex")));
+  QWidget* box = WidgetOf(window->FindView("Box_Tarvex"));
   ASSERT_NE(box, nullptr);
-  EXPECT_EQ(box->title(), QStringLiteral("Calculation of concentration's factor Kt"));
+  EXPECT_EQ(box->accessibleName(), QStringLiteral("Calculation of concentration's factor Kt"));
   EXPECT_EQ(CalculateButton()->text(), QStringLiteral("Calculate!"));
   EXPECT_EQ(CalculateButton()->geometry(), QRect(90, 60, 91, 21));
 }

@@ -2,6 +2,15 @@
 
 #include <cmath>
 
+namespace {
+
+QPen LinePen(const QColor& color)
+{
+  return QPen(color, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+}
+
+}  // namespace
+
 view_surface::view_surface(int width, int height, float scale)
     : image(static_cast<int>(std::lround(static_cast<float>(width) * scale)),
             static_cast<int>(std::lround(static_cast<float>(height) * scale)),
@@ -11,22 +20,52 @@ view_surface::view_surface(int width, int height, float scale)
   image.fill(Qt::transparent);
 }
 
-QPainter& view_surface::Painter()
+QPainter& view_surface::_Begin()
 {
-  if (!painter) {
-    painter = std::make_unique<QPainter>(&image);
-    painter->setRenderHint(QPainter::Antialiasing, true);
-    painter->setRenderHint(QPainter::TextAntialiasing, true);
-    painter->translate(0.5, 0.5);
+  if (!fPainter) {
+    fPainter = std::make_unique<QPainter>(&image);
+    fPainter->setRenderHint(QPainter::Antialiasing, true);
+    fPainter->setRenderHint(QPainter::TextAntialiasing, true);
+    fPainter->translate(0.5, 0.5);
+    fLinePenSet = false;
   }
   dirty = true;
-  return *painter;
+  return *fPainter;
+}
+
+QPainter& view_surface::Painter()
+{
+  _FlushLines();
+  fLinePenSet = false;
+  return _Begin();
+}
+
+void view_surface::AddLine(const QLineF& line, const QColor& color)
+{
+  QPainter& painter = _Begin();
+  if (!fLinePenSet || color != fLineColor) {
+    _FlushLines();
+    painter.setPen(LinePen(color));
+    fLineColor = color;
+    fLinePenSet = true;
+  }
+  fLines.push_back(line);
+}
+
+void view_surface::_FlushLines()
+{
+  if (fLines.empty())
+    return;
+  fPainter->drawLines(fLines.data(), static_cast<int>(fLines.size()));
+  fLines.clear();
 }
 
 void view_surface::End()
 {
-  if (painter) {
-    painter->end();
-    painter.reset();
-  }
+  if (!fPainter)
+    return;
+  _FlushLines();
+  fPainter->end();
+  fPainter.reset();
+  fLinePenSet = false;
 }

@@ -1,20 +1,37 @@
 // The pixels a view draws into, at the screen's device pixel ratio, and the
 // painter that stays open on them until the window publishes the frame.
+// Straight lines in one colour are collected and handed to the painter in one
+// call (a 279-segment curve is one call, not 279); any other drawing, and the
+// end of the frame, hands over what was collected first, so the order of
+// drawing is kept.
 #pragma once
 
+#include <QColor>
 #include <QImage>
+#include <QLineF>
 #include <QPainter>
 #include <memory>
+#include <vector>
 
 struct view_surface {
   view_surface(int width, int height, float scale);
 
-  // The painter, begun on first use: antialiased, with a half-pixel
-  // translation so that integer coordinates are pixel centres.
+  // The painter for any drawing but straight lines, begun on first use:
+  // antialiased, with a half-pixel translation so that integer coordinates
+  // are pixel centres. The caller sets the pen and brush it needs.
   QPainter& Painter();
+  void AddLine(const QLineF& line, const QColor& color);
   void End();
 
   QImage image;
-  std::unique_ptr<QPainter> painter;
   bool dirty = false;
+
+private:
+  QPainter& _Begin();
+  void _FlushLines();
+
+  std::unique_ptr<QPainter> fPainter;
+  std::vector<QLineF> fLines;
+  QColor fLineColor;
+  bool fLinePenSet = false;
 };

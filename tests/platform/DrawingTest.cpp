@@ -111,6 +111,26 @@ TEST(PixelModel, PolylineFromThePenChainsSegments)
   EXPECT_EQ(area.Pixel(100, 30), QColor(Qt::black));
 }
 
+TEST(PixelModel, LaterDrawingStaysOnTopWhateverIsBatched)
+{
+  Area area;
+  // Lines of one colour are handed over together; a change of colour or of
+  // operation must still paint in the order of the calls.
+  area.view.SetHighColor({0, 200, 50, 255});
+  area.view.StrokeLine(BPoint(100, 0), BPoint(100, 200));
+  area.view.SetHighColor(kBlack);
+  area.view.StrokeLine(BPoint(30, 50), BPoint(310, 50));
+  area.view.SetHighColor({0, 200, 50, 255});
+  area.view.StrokeLine(BPoint(30, 150), BPoint(310, 150));
+  area.view.StrokeLine(BPoint(200, 0), BPoint(200, 200));
+  area.view.SetHighColor(kBlack);
+  area.view.FillTriangle(BPoint(200, 140), BPoint(190, 160), BPoint(210, 160));
+  EXPECT_EQ(area.Pixel(100, 50), QColor(Qt::black));      // black line over green
+  EXPECT_EQ(area.Pixel(100, 150), QColor(0, 200, 50));    // green line over green
+  EXPECT_EQ(area.Pixel(200, 150), QColor(Qt::black));     // triangle over both
+  EXPECT_EQ(area.Pixel(200, 100), QColor(0, 200, 50));
+}
+
 TEST(PixelModel, RepaintClearsToTheViewColour)
 {
   Area area;

@@ -14,29 +14,26 @@ constexpr double kMinDiameterRatio = 1.01;
 constexpr double kMaxDiameterRatio = 3.0;
 
 constexpr AlertTexts kRadiusRatioAlert = {
-	TextKey("r/d out of range"),
-	TextKey("The value of r/d entered is out of validity range\n( 0 < r/d <= 0.30)"),
-	TextKey("Ok"),
+    TextKey("r/d out of range"),
+    TextKey("The value of r/d entered is out of validity range\n( 0 < r/d <= 0.30)"),
+    TextKey("Ok"),
 };
 
 constexpr AlertTexts kDiameterRatioAlert = {
-	TextKey("D/d out of range"),
-	TextKey("The value of D/d entered is out of validity range\n( 1.01 <= D/d <= 3)"),
-	TextKey("Ok"),
+    TextKey("D/d out of range"),
+    TextKey("The value of D/d entered is out of validity range\n( 1.01 <= D/d <= 3)"),
+    TextKey("Ok"),
 };
 
 // Written so that NaN, which fails every comparison, fails the check.
-bool
-RadiusRatioInRange(double radiusRatio)
+bool RadiusRatioInRange(double radiusRatio)
 {
-	return radiusRatio > kMinRadiusRatio && radiusRatio <= kMaxRadiusRatio;
+  return radiusRatio > kMinRadiusRatio && radiusRatio <= kMaxRadiusRatio;
 }
 
-bool
-DiameterRatioInRange(double diameterRatio)
+bool DiameterRatioInRange(double diameterRatio)
 {
-	return diameterRatio >= kMinDiameterRatio
-		&& diameterRatio <= kMaxDiameterRatio;
+  return diameterRatio >= kMinDiameterRatio && diameterRatio <= kMaxDiameterRatio;
 }
 
 // Narrowing to float first decides the last digit in rare cases: Kt
@@ -46,43 +43,37 @@ DiameterRatioInRange(double diameterRatio)
 // "Kt : inf".
 static_assert(std::numeric_limits<float>::is_iec559);
 
-std::string
-FormatKtLabel(double kt)
+std::string FormatKtLabel(double kt)
 {
-	// Room for FLT_MAX written in full (39 digits) with sign and decimals.
-	char buffer[64];
-	const auto [end, error] = std::to_chars(buffer, buffer + sizeof(buffer),
-		static_cast<float>(kt), std::chars_format::fixed, 2);
-	std::string label = "Kt : ";
-	if (error == std::errc{})
-		label.append(buffer, end);
-	return label;
+  // Room for FLT_MAX written in full (39 digits) with sign and decimals.
+  char buffer[64];
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof(buffer), static_cast<float>(kt),
+                                          std::chars_format::fixed, 2);
+  std::string label = "Kt : ";
+  if (error == std::errc{})
+    label.append(buffer, end);
+  return label;
 }
 
-CalculateOutcome
-AlertOutcome(const AlertTexts& alert, const RatioPair& ratios)
+CalculateOutcome AlertOutcome(const AlertTexts& alert, const RatioPair& ratios)
 {
-	return CalculateOutcome{OutcomeKind::Alert, alert, std::string{}, ratios,
-		KtCoefficients{}, 0.0};
+  return CalculateOutcome{OutcomeKind::Alert, alert, std::string{}, ratios, KtCoefficients{}, 0.0};
 }
 
-} // namespace
+}  // namespace
 
-CalculateOutcome
-EvaluateRatioTexts(std::string_view radiusRatioText,
-	std::string_view diameterRatioText)
+CalculateOutcome EvaluateRatioTexts(std::string_view radiusRatioText,
+                                    std::string_view diameterRatioText)
 {
-	const RatioPair ratios{ParseRatio(radiusRatioText),
-		ParseRatio(diameterRatioText)};
+  const RatioPair ratios{ParseRatio(radiusRatioText), ParseRatio(diameterRatioText)};
 
-	if (!RadiusRatioInRange(ratios.radiusRatio))
-		return AlertOutcome(kRadiusRatioAlert, ratios);
-	if (!DiameterRatioInRange(ratios.diameterRatio))
-		return AlertOutcome(kDiameterRatioAlert, ratios);
+  if (!RadiusRatioInRange(ratios.radiusRatio))
+    return AlertOutcome(kRadiusRatioAlert, ratios);
+  if (!DiameterRatioInRange(ratios.diameterRatio))
+    return AlertOutcome(kDiameterRatioAlert, ratios);
 
-	const KtCoefficients coefficients
-		= ComputeKtCoefficients(ratios.diameterRatio);
-	const double kt = EvaluateKt(coefficients, ratios.radiusRatio);
-	return CalculateOutcome{OutcomeKind::Result, AlertTexts{"", "", ""},
-		FormatKtLabel(kt), ratios, coefficients, kt};
+  const KtCoefficients coefficients = ComputeKtCoefficients(ratios.diameterRatio);
+  const double kt = EvaluateKt(coefficients, ratios.radiusRatio);
+  return CalculateOutcome{
+      OutcomeKind::Result, AlertTexts{"", "", ""}, FormatKtLabel(kt), ratios, coefficients, kt};
 }

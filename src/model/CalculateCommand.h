@@ -2,8 +2,7 @@
 // into either the alert naming the first ratio outside the validity range, or
 // the result label with what the curve plot needs. Showing the alert, setting
 // the label and plotting are left to the view.
-#ifndef TARVEX_MODEL_CALCULATE_COMMAND_H
-#define TARVEX_MODEL_CALCULATE_COMMAND_H
+#pragma once
 
 #include "model/KtModel.h"
 
@@ -15,23 +14,21 @@ enum class OutcomeKind { Alert, Result };
 // English texts that are also the keys of the text lookup; string literals,
 // valid for the life of the program.
 struct AlertTexts {
-	const char* title;
-	const char* message;
-	const char* button;
+  const char* title;
+  const char* message;
+  const char* button;
 };
 
 struct CalculateOutcome {
-	OutcomeKind kind;
-	AlertTexts alert;           // for Alert
-	std::string label;          // for Result: "Kt : 1.69"
-	RatioPair ratios;           // as converted, for both kinds
-	KtCoefficients coefficients; // for Result
-	double kt;                  // for Result
+  OutcomeKind kind;
+  AlertTexts alert;             // for Alert
+  std::string label;            // for Result: "Kt : 1.69"
+  RatioPair ratios;             // as converted, for both kinds
+  KtCoefficients coefficients;  // for Result
+  double kt;                    // for Result
 };
 
 // r/d is checked first (0 < r/d <= 0.3); only when it passes is D/d checked
 // (1.01 <= D/d <= 3). NaN fails both. No side effects.
 CalculateOutcome EvaluateRatioTexts(std::string_view radiusRatioText,
-	std::string_view diameterRatioText);
-
-#endif
+                                    std::string_view diameterRatioText);

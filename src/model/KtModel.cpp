@@ -25,36 +25,33 @@ constexpr double kCUpperDenominatorConstant = 37.11501602;
 constexpr double kCUpperDenominatorRatio = 14.59448006;
 constexpr double kCUpperDenominatorRoot = -51.84367334;
 
-} // namespace
+}  // namespace
 
 // The groupings below are the fit's order of evaluation; the build forbids
 // fused multiply-adds in the model, so each step rounds as written.
-KtCoefficients
-ComputeKtCoefficients(double diameterRatio)
+KtCoefficients ComputeKtCoefficients(double diameterRatio)
 {
-	const double x = diameterRatio;
-	const double logX = std::log(x);
+  const double x = diameterRatio;
+  const double logX = std::log(x);
 
-	KtCoefficients coefficients{};
-	coefficients.b = (kBConstant + kBRatio * x) + kBInverseLog / logX;
+  KtCoefficients coefficients{};
+  coefficients.b = (kBConstant + kBRatio * x) + kBInverseLog / logX;
 
-	if (x <= kFormThreshold) {
-		coefficients.a = kALowerConstant + kALowerInverseLog / logX;
-		coefficients.c = kCLowerConstant + kCLowerRatioOverLog * (x / logX);
-	} else {
-		coefficients.a = (kAUpperConstant + kAUpperRatioOverLog * (x / logX))
-			+ kAUpperLogOverRatio * (logX / x);
-		coefficients.c = x / ((kCUpperDenominatorRatio * x
-				+ kCUpperDenominatorConstant)
-			+ kCUpperDenominatorRoot * std::sqrt(x));
-	}
-	return coefficients;
+  if (x <= kFormThreshold) {
+    coefficients.a = kALowerConstant + kALowerInverseLog / logX;
+    coefficients.c = kCLowerConstant + kCLowerRatioOverLog * (x / logX);
+  } else {
+    coefficients.a =
+        (kAUpperConstant + kAUpperRatioOverLog * (x / logX)) + kAUpperLogOverRatio * (logX / x);
+    coefficients.c = x / ((kCUpperDenominatorRatio * x + kCUpperDenominatorConstant) +
+                          kCUpperDenominatorRoot * std::sqrt(x));
+  }
+  return coefficients;
 }
 
-double
-EvaluateKt(const KtCoefficients& coefficients, double radiusRatio)
+double EvaluateKt(const KtCoefficients& coefficients, double radiusRatio)
 {
-	const double complement = 1.0 - radiusRatio;
-	return (coefficients.a * std::pow(radiusRatio, coefficients.b))
-		* std::pow(complement, coefficients.c);
+  const double complement = 1.0 - radiusRatio;
+  return (coefficients.a * std::pow(radiusRatio, coefficients.b)) *
+         std::pow(complement, coefficients.c);
 }

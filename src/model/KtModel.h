@@ -2,18 +2,17 @@
 // round shaft under axial force: Kt = a * (r/d)^b * (1 - r/d)^c, with a, b and c
 // depending on D/d alone. It does not check the validity range; callers reject
 // ratios outside 0 < r/d <= 0.3 and 1.01 <= D/d <= 3 before calling.
-#ifndef TARVEX_MODEL_KT_MODEL_H
-#define TARVEX_MODEL_KT_MODEL_H
+#pragma once
 
 struct RatioPair {
-	double radiusRatio;   // r/d
-	double diameterRatio; // D/d
+  double radiusRatio;    // r/d
+  double diameterRatio;  // D/d
 };
 
 struct KtCoefficients {
-	double a;
-	double b;
-	double c;
+  double a;
+  double b;
+  double c;
 };
 
 // Precondition: diameterRatio >= 1.01, so that ln(D/d) > 0.
@@ -21,5 +20,3 @@ KtCoefficients ComputeKtCoefficients(double diameterRatio);
 
 // Precondition: 0 < radiusRatio < 1.
 double EvaluateKt(const KtCoefficients& coefficients, double radiusRatio);
-
-#endif

@@ -10,85 +10,76 @@
 
 namespace {
 
-const AlertTexts kRadiusAlert = {"r/d out of range",
-	"The value of r/d entered is out of validity range\n( 0 < r/d <= 0.30)",
-	"Ok"};
-const AlertTexts kDiameterAlert = {"D/d out of range",
-	"The value of D/d entered is out of validity range\n( 1.01 <= D/d <= 3)",
-	"Ok"};
+const AlertTexts kRadiusAlert = {
+    "r/d out of range", "The value of r/d entered is out of validity range\n( 0 < r/d <= 0.30)",
+    "Ok"};
+const AlertTexts kDiameterAlert = {
+    "D/d out of range", "The value of D/d entered is out of validity range\n( 1.01 <= D/d <= 3)",
+    "Ok"};
 
 // Either an alert or a result label; the other stays null.
 struct Expected {
-	const AlertTexts* alert;
-	const char* label;
+  const AlertTexts* alert;
+  const char* label;
 };
 
-constexpr Expected
-Alert(const AlertTexts& alert)
+constexpr Expected Alert(const AlertTexts& alert)
 {
-	return {&alert, nullptr};
+  return {&alert, nullptr};
 }
 
-constexpr Expected
-Label(const char* label)
+constexpr Expected Label(const char* label)
 {
-	return {nullptr, label};
+  return {nullptr, label};
 }
 
 struct OutcomeRow {
-	std::string radiusText;
-	std::string diameterText;
-	Expected expected;
-	const char* source;
+  std::string radiusText;
+  std::string diameterText;
+  Expected expected;
+  const char* source;
 };
 
 // Long texts are shown by their length and ends, so that a failing row of a
 // megabyte still prints something readable.
-std::string
-Abbreviated(const std::string& text)
+std::string Abbreviated(const std::string& text)
 {
-	constexpr size_t kShown = 24;
-	if (text.size() <= 2 * kShown)
-		return testing::PrintToString(text);
-	return testing::PrintToString(text.substr(0, kShown)) + " ... "
-		+ testing::PrintToString(text.substr(text.size() - kShown)) + " ("
-		+ std::to_string(text.size()) + " bytes)";
+  constexpr size_t kShown = 24;
+  if (text.size() <= 2 * kShown)
+    return testing::PrintToString(text);
+  return testing::PrintToString(text.substr(0, kShown)) + " ... " +
+         testing::PrintToString(text.substr(text.size() - kShown)) + " (" +
+         std::to_string(text.size()) + " bytes)";
 }
 
-std::ostream&
-operator<<(std::ostream& stream, const OutcomeRow& row)
+std::ostream& operator<<(std::ostream& stream, const OutcomeRow& row)
 {
-	stream << Abbreviated(row.radiusText) << " | "
-		<< Abbreviated(row.diameterText) << " -> ";
-	if (row.expected.alert != nullptr)
-		stream << "alert \"" << row.expected.alert->title << "\"";
-	else
-		stream << "\"" << row.expected.label << "\"";
-	return stream << " (" << row.source << ")";
+  stream << Abbreviated(row.radiusText) << " | " << Abbreviated(row.diameterText) << " -> ";
+  if (row.expected.alert != nullptr)
+    stream << "alert \"" << row.expected.alert->title << "\"";
+  else
+    stream << "\"" << row.expected.label << "\"";
+  return stream << " (" << row.source << ")";
 }
 
-void
-ExpectOutcome(const OutcomeRow& row)
+void ExpectOutcome(const OutcomeRow& row)
 {
-	SCOPED_TRACE(row);
-	const CalculateOutcome outcome
-		= EvaluateRatioTexts(row.radiusText, row.diameterText);
-	if (row.expected.alert != nullptr) {
-		ASSERT_EQ(outcome.kind, OutcomeKind::Alert) << "label " << outcome.label;
-		EXPECT_STREQ(outcome.alert.title, row.expected.alert->title);
-		EXPECT_STREQ(outcome.alert.message, row.expected.alert->message);
-		EXPECT_STREQ(outcome.alert.button, row.expected.alert->button);
-	} else {
-		ASSERT_EQ(outcome.kind, OutcomeKind::Result)
-			<< "alert " << outcome.alert.title;
-		EXPECT_EQ(outcome.label, row.expected.label);
-	}
+  SCOPED_TRACE(row);
+  const CalculateOutcome outcome = EvaluateRatioTexts(row.radiusText, row.diameterText);
+  if (row.expected.alert != nullptr) {
+    ASSERT_EQ(outcome.kind, OutcomeKind::Alert) << "label " << outcome.label;
+    EXPECT_STREQ(outcome.alert.title, row.expected.alert->title);
+    EXPECT_STREQ(outcome.alert.message, row.expected.alert->message);
+    EXPECT_STREQ(outcome.alert.button, row.expected.alert->button);
+  } else {
+    ASSERT_EQ(outcome.kind, OutcomeKind::Result) << "alert " << outcome.alert.title;
+    EXPECT_EQ(outcome.label, row.expected.label);
+  }
 }
 
-std::string
-Repeated(size_t count, char byte)
+std::string Repeated(size_t count, char byte)
 {
-	return std::string(count, byte);
+  return std::string(count, byte);
 }
 
 constexpr size_t kMebibyte = 1 << 20;
@@ -97,146 +88,148 @@ constexpr size_t kMebibyte = 1 << 20;
 
 TEST(CalculateCommand, OutcomesOfTypedTexts)
 {
-	const OutcomeRow kRows[] = {
-		// valid
-		{"0.10", "1.2", Label("Kt : 1.69"), "initial texts, Kt 1.694786"},
-		{" 0.1xyz", "1.2", Label("Kt : 1.69"), "blank and letters ignored"},
-		{"1e-1", "12e-1", Label("Kt : 1.69"), "exponent notation"},
-		{"0.10", "1.02", Label("Kt : 1.30"), "Kt 1.296306 rounds up"},
-		{"0.02", "1.5", Label("Kt : 2.99"), "Kt 2.986802 rounds up"},
-		{"0.1663", "1.47", Label("Kt : 1.61"),
-			"Kt 1.6049999634, as float 1.6050000191"},
-		{"0.2030", "2.23", Label("Kt : 1.63"),
-			"Kt 1.6350000446, as float 1.6349999905"},
-		{"0.10", "1.05", Label("Kt : 1.37"), "threshold: lower forms"},
-		{"0.10", "1.051", Label("Kt : 1.36"), "above threshold: upper forms"},
-		// boundary
-		{"0.3", "1.2", Label("Kt : 1.39"), "largest r/d"},
-		{"0.30", "1.2", Label("Kt : 1.39"), "largest r/d"},
-		{"0.300000000000000001", "1.01", Label("Kt : 1.30"),
-			"converts to the same double as 0.3"},
-		{"0.1", "1.01", Label("Kt : 1.18"), "smallest D/d, Kt 1.178901"},
-		{"0.1", "3", Label("Kt : 2.09"), "largest D/d"},
-		{"0.01", "3", Label("Kt : 4.54"), "range corner"},
-		{"0.30", "3", Label("Kt : 1.55"), "range corner"},
-		{"0.01", "1.01", Label("Kt : 1.65"), "range corner"},
-		{"0.30", "1.01", Label("Kt : 1.30"), "range corner"},
-		{"4.9406564584124654e-324", "1.2", Label("Kt : inf"),
-			"smallest positive double passes; Kt beyond float range"},
-		{"0.30000000000000004", "1.2", Alert(kRadiusAlert),
-			"next double above 0.3"},
-		{"0.1", "1.0099999999999998", Alert(kDiameterAlert),
-			"next double below 1.01"},
-		{"0.1", "3.0000000000000004", Alert(kDiameterAlert),
-			"next double above 3"},
-		{"1e-300", "3", Label("Kt : inf"),
-			"Kt 9.07e104 passes the checks but overflows a float"},
-		// out of range
-		{"0.31", "1.2", Alert(kRadiusAlert), "r/d too large"},
-		{"0", "1.2", Alert(kRadiusAlert), "zero fails"},
-		{"-0.1", "1.2", Alert(kRadiusAlert), "negative"},
-		{"", "1.2", Alert(kRadiusAlert), "empty converts to 0"},
-		{"abc", "1.2", Alert(kRadiusAlert), "no number converts to 0"},
-		{"0,1", "1.2", Alert(kRadiusAlert), "comma is no decimal point"},
-		{"0.1", "1.0", Alert(kDiameterAlert), "D/d too small"},
-		{"0.1", "3.01", Alert(kDiameterAlert), "D/d too large"},
-		{"0.1", "1,5", Alert(kDiameterAlert), "converts to 1"},
-		{"0", "5", Alert(kRadiusAlert), "only the r/d alert"},
-	};
-	for (const OutcomeRow& row : kRows)
-		ExpectOutcome(row);
+  const OutcomeRow kRows[] = {
+      // valid
+      {"0.10", "1.2", Label("Kt : 1.69"), "initial texts, Kt 1.694786"},
+      {" 0.1xyz", "1.2", Label("Kt : 1.69"), "blank and letters ignored"},
+      {"1e-1", "12e-1", Label("Kt : 1.69"), "exponent notation"},
+      {"0.10", "1.02", Label("Kt : 1.30"), "Kt 1.296306 rounds up"},
+      {"0.02", "1.5", Label("Kt : 2.99"), "Kt 2.986802 rounds up"},
+      {"0.1663", "1.47", Label("Kt : 1.61"), "Kt 1.6049999634, as float 1.6050000191"},
+      {"0.2030", "2.23", Label("Kt : 1.63"), "Kt 1.6350000446, as float 1.6349999905"},
+      {"0.10", "1.05", Label("Kt : 1.37"), "threshold: lower forms"},
+      {"0.10", "1.051", Label("Kt : 1.36"), "above threshold: upper forms"},
+      // boundary
+      {"0.3", "1.2", Label("Kt : 1.39"), "largest r/d"},
+      {"0.30", "1.2", Label("Kt : 1.39"), "largest r/d"},
+      {"0.300000000000000001", "1.01", Label("Kt : 1.30"), "converts to the same double as 0.3"},
+      {"0.1", "1.01", Label("Kt : 1.18"), "smallest D/d, Kt 1.178901"},
+      {"0.1", "3", Label("Kt : 2.09"), "largest D/d"},
+      {"0.01", "3", Label("Kt : 4.54"), "range corner"},
+      {"0.30", "3", Label("Kt : 1.55"), "range corner"},
+      {"0.01", "1.01", Label("Kt : 1.65"), "range corner"},
+      {"0.30", "1.01", Label("Kt : 1.30"), "range corner"},
+      {"4.9406564584124654e-324", "1.2", Label("Kt : inf"),
+       "smallest positive double passes; Kt beyond float range"},
+      {"0.30000000000000004", "1.2", Alert(kRadiusAlert), "next double above 0.3"},
+      {"0.1", "1.0099999999999998", Alert(kDiameterAlert), "next double below 1.01"},
+      {"0.1", "3.0000000000000004", Alert(kDiameterAlert), "next double above 3"},
+      {"1e-300", "3", Label("Kt : inf"), "Kt 9.07e104 passes the checks but overflows a float"},
+      // out of range
+      {"0.31", "1.2", Alert(kRadiusAlert), "r/d too large"},
+      {"0", "1.2", Alert(kRadiusAlert), "zero fails"},
+      {"-0.1", "1.2", Alert(kRadiusAlert), "negative"},
+      {"", "1.2", Alert(kRadiusAlert), "empty converts to 0"},
+      {"abc", "1.2", Alert(kRadiusAlert), "no number converts to 0"},
+      {"0,1", "1.2", Alert(kRadiusAlert), "comma is no decimal point"},
+      {"0.1", "1.0", Alert(kDiameterAlert), "D/d too small"},
+      {"0.1", "3.01", Alert(kDiameterAlert), "D/d too large"},
+      {"0.1", "1,5", Alert(kDiameterAlert), "converts to 1"},
+      {"0", "5", Alert(kRadiusAlert), "only the r/d alert"},
+  };
+  for (const OutcomeRow& row : kRows)
+    ExpectOutcome(row);
 }
 
 // ---- Malformed and odd texts ----
 
 TEST(CalculateCommand, OutcomesOfMalformedTexts)
 {
-	using namespace std::string_literals;
-	const OutcomeRow kRows[] = {
-		{"", "", Alert(kRadiusAlert), "both empty: r/d is reported"},
-		{"0.1", "", Alert(kDiameterAlert), "empty D/d converts to 0"},
-		{Repeated(kMebibyte, '9'), "1.2", Alert(kRadiusAlert),
-			"1 MiB of digits overflows to infinity"},
-		{"0.1" + Repeated(kMebibyte, '0'), "1.2", Label("Kt : 1.69"),
-			"1 MiB of trailing zero digits"},
-		{"0." + Repeated(kMebibyte, '0') + "1", "1.2", Alert(kRadiusAlert),
-			"1 MiB of leading zero decimals underflows to 0"},
-		{Repeated(kMebibyte, ' ') + "0.1", "1.2", Label("Kt : 1.69"),
-			"1 MiB of blanks before the number"},
-		{"0.1", "1.2" + Repeated(kMebibyte, 'x'), Label("Kt : 1.69"),
-			"1 MiB of letters after the number"},
-		{" \t\n\v\f\r0.1", "+1.2", Label("Kt : 1.69"),
-			"every white space character, plus sign"},
-		{"\xC2\xA0" "0.1", "1.2", Alert(kRadiusAlert),
-			"UTF-8 no-break space is no white space"},
-		{"\xEF\xBC\x90.1", "1.2", Alert(kRadiusAlert),
-			"full-width digit is no digit"},
-		{"0.1\xE2\x80\xAF", "1.2\xFF\xFE", Label("Kt : 1.69"),
-			"non-ASCII bytes after the numbers"},
-		{"0.1\0" "5"s, "1.2", Label("Kt : 1.69"), "NUL ends the text"},
-		{"\0" "0.1"s, "1.2", Alert(kRadiusAlert), "leading NUL: empty text"},
-		{".1", "1.2", Label("Kt : 1.69"), "no digit before the point"},
-		{"0.1e", "1.2e+", Label("Kt : 1.69"), "dangling exponent ignored"},
-		{".", "1.2", Alert(kRadiusAlert), "lone point"},
-		{"-", "1.2", Alert(kRadiusAlert), "lone sign"},
-		{"e5", "1.2", Alert(kRadiusAlert), "exponent without digits"},
-		{"inf", "1.2", Alert(kRadiusAlert), "infinity fails r/d"},
-		{"0.1", "inf", Alert(kDiameterAlert), "infinity fails D/d"},
-		{"nan", "1.2", Alert(kRadiusAlert), "NaN fails r/d"},
-		{"0.1", "nan", Alert(kDiameterAlert), "NaN fails D/d"},
-		{"1e400", "1.2", Alert(kRadiusAlert), "overflow to infinity"},
-		{"0.1", "1e400", Alert(kDiameterAlert), "overflow to infinity"},
-		{"1e-400", "1.2", Alert(kRadiusAlert), "underflow to 0"},
-		{"0x1p-3", "1.2", Label("Kt : 1.61"),
-			"hexadecimal 0.125, Kt 1.607519 computed independently"},
-		{"0.02", "0x1.8p0", Label("Kt : 2.99"), "hexadecimal 1.5"},
-	};
-	for (const OutcomeRow& row : kRows)
-		ExpectOutcome(row);
+  using namespace std::string_literals;
+  const OutcomeRow kRows[] = {
+      {"", "", Alert(kRadiusAlert), "both empty: r/d is reported"},
+      {"0.1", "", Alert(kDiameterAlert), "empty D/d converts to 0"},
+      {Repeated(kMebibyte, '9'), "1.2", Alert(kRadiusAlert),
+       "1 MiB of digits overflows to infinity"},
+      {"0.1" + Repeated(kMebibyte, '0'), "1.2", Label("Kt : 1.69"),
+       "1 MiB of trailing zero digits"},
+      {"0." + Repeated(kMebibyte, '0') + "1", "1.2", Alert(kRadiusAlert),
+       "1 MiB of leading zero decimals underflows to 0"},
+      {Repeated(kMebibyte, ' ') + "0.1", "1.2", Label("Kt : 1.69"),
+       "1 MiB of blanks before the number"},
+      {"0.1", "1.2" + Repeated(kMebibyte, 'x'), Label("Kt : 1.69"),
+       "1 MiB of letters after the number"},
+      {" \t\n\v\f\r0.1", "+1.2", Label("Kt : 1.69"), "every white space character, plus sign"},
+      {"\xC2\xA0"
+       "0.1",
+       "1.2", Alert(kRadiusAlert), "UTF-8 no-break space is no white space"},
+      {"\xEF\xBC\x90.1", "1.2", Alert(kRadiusAlert), "full-width digit is no digit"},
+      {"0.1\xE2\x80\xAF", "1.2\xFF\xFE", Label("Kt : 1.69"), "non-ASCII bytes after the numbers"},
+      {"0.1\0"
+       "5"s,
+       "1.2", Label("Kt : 1.69"), "NUL ends the text"},
+      {"\0"
+       "0.1"s,
+       "1.2", Alert(kRadiusAlert), "leading NUL: empty text"},
+      {".1", "1.2", Label("Kt : 1.69"), "no digit before the point"},
+      {"0.1e", "1.2e+", Label("Kt : 1.69"), "dangling exponent ignored"},
+      {".", "1.2", Alert(kRadiusAlert), "lone point"},
+      {"-", "1.2", Alert(kRadiusAlert), "lone sign"},
+      {"e5", "1.2", Alert(kRadiusAlert), "exponent without digits"},
+      {"inf", "1.2", Alert(kRadiusAlert), "infinity fails r/d"},
+      {"0.1", "inf", Alert(kDiameterAlert), "infinity fails D/d"},
+      {"nan", "1.2", Alert(kRadiusAlert), "NaN fails r/d"},
+      {"0.1", "nan", Alert(kDiameterAlert), "NaN fails D/d"},
+      {"1e400", "1.2", Alert(kRadiusAlert), "overflow to infinity"},
+      {"0.1", "1e400", Alert(kDiameterAlert), "overflow to infinity"},
+      {"1e-400", "1.2", Alert(kRadiusAlert), "underflow to 0"},
+      {"0x1p-3", "1.2", Label("Kt : 1.61"),
+       "hexadecimal 0.125, Kt 1.607519 computed independently"},
+      {"0.02", "0x1.8p0", Label("Kt : 2.99"), "hexadecimal 1.5"},
+  };
+  for (const OutcomeRow& row : kRows)
+    ExpectOutcome(row);
 }
 
 // ---- What a result hands to the plot ----
 
 struct CarriedRow {
-	const char* radiusText;
-	const char* diameterText;
-	RatioPair ratios;
-	KtCoefficients coefficients; // six decimals
-	double ktLow;
-	double ktHigh;
-	const char* source;
+  const char* radiusText;
+  const char* diameterText;
+  RatioPair ratios;
+  KtCoefficients coefficients;  // six decimals
+  double ktLow;
+  double ktHigh;
+  const char* source;
 };
 
-std::ostream&
-operator<<(std::ostream& stream, const CarriedRow& row)
+std::ostream& operator<<(std::ostream& stream, const CarriedRow& row)
 {
-	return stream << row.radiusText << " | " << row.diameterText << " ("
-		<< row.source << ")";
+  return stream << row.radiusText << " | " << row.diameterText << " (" << row.source << ")";
 }
 
 TEST(CalculateCommand, ResultCarriesRatiosCoefficientsAndKt)
 {
-	const CarriedRow kRows[] = {
-		{"0.10", "1.2", {0.1, 1.2}, {0.788510, -0.306928, -0.554655},
-			1.6947855, 1.6947865, "fit value 1.694786"},
-		// Kt = 0.902982 * 10^(300 * 0.350007) * (1 - 1e-300)^c, about 9.07e104;
-		// b to six decimals leaves a factor of 10^0.0003 open.
-		{"1e-300", "3", {1e-300, 3.0}, {0.902982, -0.350007, -0.337176},
-			9.0e104, 9.15e104, "not clamped to the float range"},
-	};
-	for (const CarriedRow& row : kRows) {
-		SCOPED_TRACE(row);
-		const CalculateOutcome outcome
-			= EvaluateRatioTexts(row.radiusText, row.diameterText);
-		ASSERT_EQ(outcome.kind, OutcomeKind::Result);
-		EXPECT_EQ(outcome.ratios.radiusRatio, row.ratios.radiusRatio);
-		EXPECT_EQ(outcome.ratios.diameterRatio, row.ratios.diameterRatio);
-		EXPECT_NEAR(outcome.coefficients.a, row.coefficients.a, 5e-7);
-		EXPECT_NEAR(outcome.coefficients.b, row.coefficients.b, 5e-7);
-		EXPECT_NEAR(outcome.coefficients.c, row.coefficients.c, 5e-7);
-		EXPECT_GE(outcome.kt, row.ktLow);
-		EXPECT_LE(outcome.kt, row.ktHigh);
-	}
+  const CarriedRow kRows[] = {
+      {"0.10",
+       "1.2",
+       {0.1, 1.2},
+       {0.788510, -0.306928, -0.554655},
+       1.6947855,
+       1.6947865,
+       "fit value 1.694786"},
+      // Kt = 0.902982 * 10^(300 * 0.350007) * (1 - 1e-300)^c, about 9.07e104;
+      // b to six decimals leaves a factor of 10^0.0003 open.
+      {"1e-300",
+       "3",
+       {1e-300, 3.0},
+       {0.902982, -0.350007, -0.337176},
+       9.0e104,
+       9.15e104,
+       "not clamped to the float range"},
+  };
+  for (const CarriedRow& row : kRows) {
+    SCOPED_TRACE(row);
+    const CalculateOutcome outcome = EvaluateRatioTexts(row.radiusText, row.diameterText);
+    ASSERT_EQ(outcome.kind, OutcomeKind::Result);
+    EXPECT_EQ(outcome.ratios.radiusRatio, row.ratios.radiusRatio);
+    EXPECT_EQ(outcome.ratios.diameterRatio, row.ratios.diameterRatio);
+    EXPECT_NEAR(outcome.coefficients.a, row.coefficients.a, 5e-7);
+    EXPECT_NEAR(outcome.coefficients.b, row.coefficients.b, 5e-7);
+    EXPECT_NEAR(outcome.coefficients.c, row.coefficients.c, 5e-7);
+    EXPECT_GE(outcome.kt, row.ktLow);
+    EXPECT_LE(outcome.kt, row.ktHigh);
+  }
 }
 
-} // namespace
+}  // namespace

@@ -20,69 +20,68 @@ namespace {
 
 enum class Fit { kProgram, kPilkey, kRoark };
 
-std::optional<double>
-KtOf(Fit fit, double diameterRatio, double radiusRatio)
+std::optional<double> KtOf(Fit fit, double diameterRatio, double radiusRatio)
 {
-	switch (fit) {
-		case Fit::kProgram:
-			return EvaluateKt(ComputeKtCoefficients(diameterRatio), radiusRatio);
-		case Fit::kPilkey:
-			return PilkeyPetersonKt(diameterRatio, radiusRatio);
-		case Fit::kRoark:
-			return RoarkKt(diameterRatio, radiusRatio);
-	}
-	return std::nullopt;
+  switch (fit) {
+    case Fit::kProgram:
+      return EvaluateKt(ComputeKtCoefficients(diameterRatio), radiusRatio);
+    case Fit::kPilkey:
+      return PilkeyPetersonKt(diameterRatio, radiusRatio);
+    case Fit::kRoark:
+      return RoarkKt(diameterRatio, radiusRatio);
+  }
+  return std::nullopt;
 }
 
-const char*
-NameOf(Fit fit)
+const char* NameOf(Fit fit)
 {
-	switch (fit) {
-		case Fit::kProgram: return "Tarvex";
-		case Fit::kPilkey: return "Pilkey";
-		case Fit::kRoark: return "Roark";
-	}
-	return "?";
+  switch (fit) {
+    case Fit::kProgram:
+      return "Tarvex";
+    case Fit::kPilkey:
+      return "Pilkey";
+    case Fit::kRoark:
+      return "Roark";
+  }
+  return "?";
 }
 
 // --- Check values
 
 struct CheckValueRow {
-	Fit fit;
-	double diameterRatio;
-	double radiusRatio;
-	double kt;	// to three decimals
-	std::string_view source;
+  Fit fit;
+  double diameterRatio;
+  double radiusRatio;
+  double kt;  // to three decimals
+  std::string_view source;
 };
 
-std::ostream&
-operator<<(std::ostream& out, const CheckValueRow& row)
+std::ostream& operator<<(std::ostream& out, const CheckValueRow& row)
 {
-	return out << NameOf(row.fit) << " at D/d " << row.diameterRatio << ", r/d "
-		<< row.radiusRatio << " (" << row.source << ")";
+  return out << NameOf(row.fit) << " at D/d " << row.diameterRatio << ", r/d " << row.radiusRatio
+             << " (" << row.source << ")";
 }
 
 const CheckValueRow kCheckValueRows[] = {
-	{Fit::kProgram, 1.2, 0.1, 1.695, "team's check value"},
-	{Fit::kPilkey, 1.2, 0.1, 1.690, "team's check value"},
-	{Fit::kProgram, 1.05, 0.05, 1.543, "team's check value"},
-	{Fit::kPilkey, 1.05, 0.05, 1.619, "team's check value"},
-	{Fit::kRoark, 1.2, 0.1, 1.695,
-		"by hand, h/r = 1: 1.990 - 2.070/6 + 1.938/36 - 0.857/216"},
-	{Fit::kPilkey, 3.0, 0.1, 2.025,
-		"by hand, upper band, t/r = 10: C = 3.6996, -3.2791, 2.3111, -1.7415 at x = 2/3"},
-	{Fit::kRoark, 3.0, 0.1, 2.053,
-		"by hand, upper band, h/r = 10: C = 3.7529, -3.3266, 2.3453, -1.7715 at x = 2/3"},
+    {Fit::kProgram, 1.2, 0.1, 1.695, "team's check value"},
+    {Fit::kPilkey, 1.2, 0.1, 1.690, "team's check value"},
+    {Fit::kProgram, 1.05, 0.05, 1.543, "team's check value"},
+    {Fit::kPilkey, 1.05, 0.05, 1.619, "team's check value"},
+    {Fit::kRoark, 1.2, 0.1, 1.695, "by hand, h/r = 1: 1.990 - 2.070/6 + 1.938/36 - 0.857/216"},
+    {Fit::kPilkey, 3.0, 0.1, 2.025,
+     "by hand, upper band, t/r = 10: C = 3.6996, -3.2791, 2.3111, -1.7415 at x = 2/3"},
+    {Fit::kRoark, 3.0, 0.1, 2.053,
+     "by hand, upper band, h/r = 10: C = 3.7529, -3.3266, 2.3453, -1.7715 at x = 2/3"},
 };
 
 class CheckValueTest : public testing::TestWithParam<CheckValueRow> {};
 
 TEST_P(CheckValueTest, IsReproducedToThreeDecimals)
 {
-	const CheckValueRow& row = GetParam();
-	const std::optional<double> kt = KtOf(row.fit, row.diameterRatio, row.radiusRatio);
-	ASSERT_TRUE(kt.has_value());
-	EXPECT_NEAR(*kt, row.kt, 0.0005);
+  const CheckValueRow& row = GetParam();
+  const std::optional<double> kt = KtOf(row.fit, row.diameterRatio, row.radiusRatio);
+  ASSERT_TRUE(kt.has_value());
+  EXPECT_NEAR(*kt, row.kt, 0.0005);
 }
 
 INSTANTIATE_TEST_SUITE_P(Published, CheckValueTest, testing::ValuesIn(kCheckValueRows));
@@ -90,37 +89,36 @@ INSTANTIATE_TEST_SUITE_P(Published, CheckValueTest, testing::ValuesIn(kCheckValu
 // --- Validity ranges
 
 struct RangeRow {
-	Fit fit;
-	double diameterRatio;
-	double radiusRatio;
-	bool inRange;
-	std::string_view source;
+  Fit fit;
+  double diameterRatio;
+  double radiusRatio;
+  bool inRange;
+  std::string_view source;
 };
 
-std::ostream&
-operator<<(std::ostream& out, const RangeRow& row)
+std::ostream& operator<<(std::ostream& out, const RangeRow& row)
 {
-	return out << NameOf(row.fit) << " at D/d " << row.diameterRatio << ", r/d "
-		<< row.radiusRatio << " (" << row.source << ")";
+  return out << NameOf(row.fit) << " at D/d " << row.diameterRatio << ", r/d " << row.radiusRatio
+             << " (" << row.source << ")";
 }
 
 const RangeRow kRangeRows[] = {
-	{Fit::kPilkey, 1.01, 0.1, false, "t/r = 0.05, below 0.1"},
-	{Fit::kPilkey, 1.01, 0.05, true, "t/r = 0.1, the lower end"},
-	{Fit::kPilkey, 3.0, 0.02, false, "t/r = 50, above 20"},
-	{Fit::kPilkey, 3.0, 0.05, true, "t/r = 20, the upper end"},
-	{Fit::kRoark, 1.02, 0.05, false, "h/r = 0.2, below 0.25"},
-	{Fit::kRoark, 1.01, 0.02, true, "h/r = 0.25, the lower end"},
-	{Fit::kRoark, 1.2, 0.4, true, "h/r = 0.25 in decimals, 0.24999999999999994 in binary"},
-	{Fit::kRoark, 2.0, 0.02, false, "h/r = 25, above 20"},
+    {Fit::kPilkey, 1.01, 0.1, false, "t/r = 0.05, below 0.1"},
+    {Fit::kPilkey, 1.01, 0.05, true, "t/r = 0.1, the lower end"},
+    {Fit::kPilkey, 3.0, 0.02, false, "t/r = 50, above 20"},
+    {Fit::kPilkey, 3.0, 0.05, true, "t/r = 20, the upper end"},
+    {Fit::kRoark, 1.02, 0.05, false, "h/r = 0.2, below 0.25"},
+    {Fit::kRoark, 1.01, 0.02, true, "h/r = 0.25, the lower end"},
+    {Fit::kRoark, 1.2, 0.4, true, "h/r = 0.25 in decimals, 0.24999999999999994 in binary"},
+    {Fit::kRoark, 2.0, 0.02, false, "h/r = 25, above 20"},
 };
 
 class RangeTest : public testing::TestWithParam<RangeRow> {};
 
 TEST_P(RangeTest, LeavesCellsOutsideBlank)
 {
-	const RangeRow& row = GetParam();
-	EXPECT_EQ(KtOf(row.fit, row.diameterRatio, row.radiusRatio).has_value(), row.inRange);
+  const RangeRow& row = GetParam();
+  EXPECT_EQ(KtOf(row.fit, row.diameterRatio, row.radiusRatio).has_value(), row.inRange);
 }
 
 INSTANTIATE_TEST_SUITE_P(Published, RangeTest, testing::ValuesIn(kRangeRows));
@@ -129,24 +127,25 @@ INSTANTIATE_TEST_SUITE_P(Published, RangeTest, testing::ValuesIn(kRangeRows));
 
 TEST(AccuracyReportTest, LeavesOutOfRangeCellsBlank)
 {
-	// D/d 1.01, r/d 0.3: t/r = 0.0167, inside neither published range; the
-	// program gives 1.301597 there (the model's own table of edge cases).
-	const std::string report = FormatAccuracyReport(BuildAccuracyRows());
-	EXPECT_NE(report.find("| 1.01 | 0.3 | 1.302 |  |  |  |  |\n"), std::string::npos)
-		<< report;
+  // D/d 1.01, r/d 0.3: t/r = 0.0167, inside neither published range; the
+  // program gives 1.301597 there (the model's own table of edge cases).
+  const std::string report = FormatAccuracyReport(BuildAccuracyRows());
+  EXPECT_NE(report.find("| 1.01 | 0.3 | 1.302 |  |  |  |  |\n"), std::string::npos) << report;
 }
 
 TEST(AccuracyReportTest, DocumentHoldsTheCurrentReport)
 {
-	std::ifstream file(TARVEX_ACCURACY_DOCUMENT, std::ios::binary);
-	ASSERT_TRUE(file) << TARVEX_ACCURACY_DOCUMENT << " cannot be read";
-	std::ostringstream document;
-	document << file.rdbuf();
+  std::ifstream file(TARVEX_ACCURACY_DOCUMENT, std::ios::binary);
+  ASSERT_TRUE(file) << TARVEX_ACCURACY_DOCUMENT << " cannot be read";
+  std::ostringstream document;
+  document << file.rdbuf();
 
-	const std::string report = FormatAccuracyReport(BuildAccuracyRows());
-	EXPECT_NE(document.str().find(report), std::string::npos)
-		<< TARVEX_ACCURACY_DOCUMENT << " no longer holds what tarvex-accuracy prints;"
-		" replace its generated section with this output:\n" << report;
+  const std::string report = FormatAccuracyReport(BuildAccuracyRows());
+  EXPECT_NE(document.str().find(report), std::string::npos)
+      << TARVEX_ACCURACY_DOCUMENT
+      << " no longer holds what tarvex-accuracy prints;"
+         " replace its generated section with this output:\n"
+      << report;
 }
 
-}	// namespace
+}  // namespace

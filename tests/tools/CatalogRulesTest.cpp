@@ -14,61 +14,60 @@ namespace {
 
 // The program's About text, the one key with a fixed layout.
 constexpr std::string_view kAboutKey =
-	"  Calculation of concentration's\n"
-	"        factor of stress Kt\n"
-	"\n"
-	"           written  by\n"
-	"        The Tarvex authors\n"
-	"\n"
-	"         to contact me :\n"
-	"        the Tarvex README\n"
-	"\n"
-	"              2026\n"
-	"\n";
+    "  Calculation of concentration's\n"
+    "        factor of stress Kt\n"
+    "\n"
+    "           written  by\n"
+    "        The Tarvex authors\n"
+    "\n"
+    "         to contact me :\n"
+    "        the Tarvex README\n"
+    "\n"
+    "              2026\n"
+    "\n";
 
 constexpr std::string_view kRangeKey =
-	"The value of r/d entered is out of validity range\n( 0 < r/d <= 0.30)";
+    "The value of r/d entered is out of validity range\n( 0 < r/d <= 0.30)";
 
 // --- Centring
 
 struct CentringRow {
-	std::string_view line;
-	bool centred;
-	std::string_view source;
+  std::string_view line;
+  bool centred;
+  std::string_view source;
 };
 
-std::ostream&
-operator<<(std::ostream& out, const CentringRow& row)
+std::ostream& operator<<(std::ostream& out, const CentringRow& row)
 {
-	return out << '"' << row.line << "\" (" << row.source << ")";
+  return out << '"' << row.line << "\" (" << row.source << ")";
 }
 
 const CentringRow kCentringRows[] = {
-	{"  Calculation of concentration's", true, "About line 1: 2 + 30, half a blank off"},
-	{"        factor of stress Kt", true, "About line 2: 8 + 19, one blank right of 7"},
-	{"           written  by", true, "About line 4: 11 + 11, exact"},
-	{"              2026", true, "About line 10: 14 + 4, half a blank off"},
-	{"      factor of stress Kt", true, "6 + 19: one blank left of 7"},
-	{"         factor of stress Kt", false, "9 + 19: two blanks right of 7"},
-	{"     factor of stress Kt", false, "5 + 19: two blanks left of 7"},
-	{"Calculation of concentration's", false, "0 + 30: one and a half blanks off"},
-	{"", true, "an empty line has nothing to centre"},
-	{"                ", true, "blanks alone have nothing to centre"},
-	{"        factor of stress Kt   ", true, "trailing blanks are not text"},
-	{"123456789012345678901234567890123", true, "33 characters fill the line"},
-	{" 123456789012345678901234567890123", false, "1 + 33 overflows the line"},
-	{"              \xc3\xa4\xc3\xb6\xc3\xbc\xc3\xa4\xc3\xb6\xc3\xbc", true,
-		"14 + 6 umlauts: centred by characters; by bytes 3.5 blanks off"},
-	{"           \xc3\xa4\xc3\xb6\xc3\xbc\xc3\xa4\xc3\xb6\xc3\xbc", false,
-		"11 + 6 umlauts: centred by bytes; by characters 2.5 blanks off"},
+    {"  Calculation of concentration's", true, "About line 1: 2 + 30, half a blank off"},
+    {"        factor of stress Kt", true, "About line 2: 8 + 19, one blank right of 7"},
+    {"           written  by", true, "About line 4: 11 + 11, exact"},
+    {"              2026", true, "About line 10: 14 + 4, half a blank off"},
+    {"      factor of stress Kt", true, "6 + 19: one blank left of 7"},
+    {"         factor of stress Kt", false, "9 + 19: two blanks right of 7"},
+    {"     factor of stress Kt", false, "5 + 19: two blanks left of 7"},
+    {"Calculation of concentration's", false, "0 + 30: one and a half blanks off"},
+    {"", true, "an empty line has nothing to centre"},
+    {"                ", true, "blanks alone have nothing to centre"},
+    {"        factor of stress Kt   ", true, "trailing blanks are not text"},
+    {"123456789012345678901234567890123", true, "33 characters fill the line"},
+    {" 123456789012345678901234567890123", false, "1 + 33 overflows the line"},
+    {"              \xc3\xa4\xc3\xb6\xc3\xbc\xc3\xa4\xc3\xb6\xc3\xbc", true,
+     "14 + 6 umlauts: centred by characters; by bytes 3.5 blanks off"},
+    {"           \xc3\xa4\xc3\xb6\xc3\xbc\xc3\xa4\xc3\xb6\xc3\xbc", false,
+     "11 + 6 umlauts: centred by bytes; by characters 2.5 blanks off"},
 };
 
 class CentringTest : public testing::TestWithParam<CentringRow> {};
 
 TEST_P(CentringTest, OnTheAboutBoxWidth)
 {
-	const CentringRow& row = GetParam();
-	EXPECT_EQ(IsCentredLine(row.line, kFixedLayoutWidth), row.centred);
+  const CentringRow& row = GetParam();
+  EXPECT_EQ(IsCentredLine(row.line, kFixedLayoutWidth), row.centred);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, CentringTest, testing::ValuesIn(kCentringRows));
@@ -76,176 +75,171 @@ INSTANTIATE_TEST_SUITE_P(Lines, CentringTest, testing::ValuesIn(kCentringRows));
 // --- Fixed layout
 
 struct LayoutRow {
-	std::string_view key;
-	bool fixedLayout;
-	std::string_view source;
+  std::string_view key;
+  bool fixedLayout;
+  std::string_view source;
 };
 
-std::ostream&
-operator<<(std::ostream& out, const LayoutRow& row)
+std::ostream& operator<<(std::ostream& out, const LayoutRow& row)
 {
-	return out << row.source;
+  return out << row.source;
 }
 
 const LayoutRow kLayoutRows[] = {
-	{kAboutKey, true, "the About text"},
-	{kRangeKey, false, "an alert message of two lines"},
-	{"Till now only the circular section model with force is supported.\n"
-		"Feel free to contribute implementing other models.", false, "the Model text"},
-	{"Model", false, "a menu label"},
-	{"        indented but one line", false, "one line is no layout"},
-	{"   first\nsecond\n", false, "a line without a leading blank"},
+    {kAboutKey, true, "the About text"},
+    {kRangeKey, false, "an alert message of two lines"},
+    {"Till now only the circular section model with force is supported.\n"
+     "Feel free to contribute implementing other models.",
+     false, "the Model text"},
+    {"Model", false, "a menu label"},
+    {"        indented but one line", false, "one line is no layout"},
+    {"   first\nsecond\n", false, "a line without a leading blank"},
 };
 
 class LayoutTest : public testing::TestWithParam<LayoutRow> {};
 
 TEST_P(LayoutTest, IsRecognisedFromTheKey)
 {
-	EXPECT_EQ(IsFixedLayout(GetParam().key), GetParam().fixedLayout);
+  EXPECT_EQ(IsFixedLayout(GetParam().key), GetParam().fixedLayout);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, LayoutTest, testing::ValuesIn(kLayoutRows));
 
 // --- Catalog faults
 
-PoEntry
-MakeEntry(std::string_view key, std::string_view translation, bool fuzzy = false,
-	std::string_view context = "")
+PoEntry MakeEntry(std::string_view key, std::string_view translation, bool fuzzy = false,
+                  std::string_view context = "")
 {
-	PoEntry entry;
-	entry.context = context;
-	entry.key = key;
-	entry.translation = translation;
-	entry.fuzzy = fuzzy;
-	return entry;
+  PoEntry entry;
+  entry.context = context;
+  entry.key = key;
+  entry.translation = translation;
+  entry.fuzzy = fuzzy;
+  return entry;
 }
 
 constexpr std::string_view kAboutGerman =
-	"          Berechnung der\n"
-	"         Kerbformzahl Kt\n"
-	"\n"
-	"         geschrieben von\n"
-	"        den Tarvex-Autoren\n"
-	"\n"
-	"             Kontakt:\n"
-	"       siehe Tarvex-README\n"
-	"\n"
-	"               2026\n"
-	"\n";
+    "          Berechnung der\n"
+    "         Kerbformzahl Kt\n"
+    "\n"
+    "         geschrieben von\n"
+    "        den Tarvex-Autoren\n"
+    "\n"
+    "             Kontakt:\n"
+    "       siehe Tarvex-README\n"
+    "\n"
+    "               2026\n"
+    "\n";
 
 constexpr std::string_view kRangeGerman =
-	"Der eingegebene Wert von r/d liegt au\xc3\x9f" "erhalb des G\xc3\xbcltigkeitsbereichs\n"
-	"( 0 < r/d <= 0.30)";
+    "Der eingegebene Wert von r/d liegt au\xc3\x9f"
+    "erhalb des G\xc3\xbcltigkeitsbereichs\n"
+    "( 0 < r/d <= 0.30)";
 
 struct CatalogRow {
-	std::string_view name;
-	std::vector<PoEntry> catalog;
-	// Each fragment must name exactly one reported fault, and nothing else
-	// may be reported.
-	std::vector<std::string> faults;
+  std::string_view name;
+  std::vector<PoEntry> catalog;
+  // Each fragment must name exactly one reported fault, and nothing else
+  // may be reported.
+  std::vector<std::string> faults;
 };
 
-std::ostream&
-operator<<(std::ostream& out, const CatalogRow& row)
+std::ostream& operator<<(std::ostream& out, const CatalogRow& row)
 {
-	return out << row.name;
+  return out << row.name;
 }
 
-std::vector<PoEntry>
-TemplateEntries()
+std::vector<PoEntry> TemplateEntries()
 {
-	return {MakeEntry("Model", ""), MakeEntry("Ok", ""), MakeEntry(kRangeKey, ""),
-		MakeEntry(kAboutKey, "")};
+  return {MakeEntry("Model", ""), MakeEntry("Ok", ""), MakeEntry(kRangeKey, ""),
+          MakeEntry(kAboutKey, "")};
 }
 
-std::vector<PoEntry>
-GoodCatalog()
+std::vector<PoEntry> GoodCatalog()
 {
-	return {MakeEntry("Model", "Modell"), MakeEntry("Ok", "OK"), MakeEntry(kRangeKey, kRangeGerman),
-		MakeEntry(kAboutKey, kAboutGerman)};
+  return {MakeEntry("Model", "Modell"), MakeEntry("Ok", "OK"), MakeEntry(kRangeKey, kRangeGerman),
+          MakeEntry(kAboutKey, kAboutGerman)};
 }
 
-std::vector<PoEntry>
-CatalogWith(const std::string_view key, const PoEntry& replacement)
+std::vector<PoEntry> CatalogWith(const std::string_view key, const PoEntry& replacement)
 {
-	std::vector<PoEntry> catalog = GoodCatalog();
-	for (PoEntry& entry : catalog) {
-		if (entry.key == key)
-			entry = replacement;
-	}
-	return catalog;
+  std::vector<PoEntry> catalog = GoodCatalog();
+  for (PoEntry& entry : catalog) {
+    if (entry.key == key)
+      entry = replacement;
+  }
+  return catalog;
 }
 
-std::vector<PoEntry>
-CatalogWithout(std::string_view key)
+std::vector<PoEntry> CatalogWithout(std::string_view key)
 {
-	std::vector<PoEntry> catalog = GoodCatalog();
-	std::erase_if(catalog, [key](const PoEntry& entry) { return entry.key == key; });
-	return catalog;
+  std::vector<PoEntry> catalog = GoodCatalog();
+  std::erase_if(catalog, [key](const PoEntry& entry) { return entry.key == key; });
+  return catalog;
 }
 
-std::string
-AboutWithLine(std::size_t index, std::string_view line)
+std::string AboutWithLine(std::size_t index, std::string_view line)
 {
-	std::vector<std::string> lines;
-	std::string text(kAboutGerman);
-	for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos;
-			start = end + 1)
-		lines.push_back(text.substr(start, end - start));
-	lines[index] = line;
-	std::string result;
-	for (const std::string& each : lines)
-		result += each + "\n";
-	return result;
+  std::vector<std::string> lines;
+  std::string text(kAboutGerman);
+  for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos;
+       start = end + 1)
+    lines.push_back(text.substr(start, end - start));
+  lines[index] = line;
+  std::string result;
+  for (const std::string& each : lines)
+    result += each + "\n";
+  return result;
 }
 
-std::vector<CatalogRow>
-CatalogRows()
+std::vector<CatalogRow> CatalogRows()
 {
-	std::vector<PoEntry> withExtra = GoodCatalog();
-	withExtra.push_back(MakeEntry("Calculate!", "Berechnen!"));
-	return {
-		{"a complete catalog passes", GoodCatalog(), {}},
-		{"keys that the sources lack are no fault", withExtra, {}},
-		{"a missing key", CatalogWithout("Ok"), {"\"Ok\": no entry"}},
-		{"an empty translation", CatalogWith("Ok", MakeEntry("Ok", "")),
-			{"\"Ok\": not translated"}},
-		{"a fuzzy translation", CatalogWith("Model", MakeEntry("Model", "Modell", true)),
-			{"\"Model\": marked fuzzy"}},
-		{"a key under another context", CatalogWith("Ok", MakeEntry("Ok", "OK", false, "button")),
-			{"\"Ok\": no entry"}},
-		{"a two-line message joined into one line",
-			CatalogWith(kRangeKey, MakeEntry(kRangeKey, "r/d liegt au\xc3\x9f" "erhalb ( 0 < r/d <= 0.30)")),
-			{"0 line feeds in the translation, 1 in the key"}},
-		{"the About text one line longer",
-			CatalogWith(kAboutKey, MakeEntry(kAboutKey, std::string(kAboutGerman) + "\n")),
-			{"12 line feeds in the translation, 11 in the key"}},
-		{"an About line flush left",
-			CatalogWith(kAboutKey, MakeEntry(kAboutKey, AboutWithLine(1, "Kerbformzahl Kt"))),
-			{"line 2 \"Kerbformzahl Kt\" is not centred on 33 characters"}},
-		{"an About line too wide",
-			CatalogWith(kAboutKey, MakeEntry(kAboutKey,
-				AboutWithLine(4, "der Autoren und Autorinnen von Tarvex"))),
-			{"line 5 \"der Autoren und Autorinnen von Tarvex\" is not centred"}},
-	};
+  std::vector<PoEntry> withExtra = GoodCatalog();
+  withExtra.push_back(MakeEntry("Calculate!", "Berechnen!"));
+  return {
+      {"a complete catalog passes", GoodCatalog(), {}},
+      {"keys that the sources lack are no fault", withExtra, {}},
+      {"a missing key", CatalogWithout("Ok"), {"\"Ok\": no entry"}},
+      {"an empty translation", CatalogWith("Ok", MakeEntry("Ok", "")), {"\"Ok\": not translated"}},
+      {"a fuzzy translation",
+       CatalogWith("Model", MakeEntry("Model", "Modell", true)),
+       {"\"Model\": marked fuzzy"}},
+      {"a key under another context",
+       CatalogWith("Ok", MakeEntry("Ok", "OK", false, "button")),
+       {"\"Ok\": no entry"}},
+      {"a two-line message joined into one line",
+       CatalogWith(kRangeKey, MakeEntry(kRangeKey,
+                                        "r/d liegt au\xc3\x9f"
+                                        "erhalb ( 0 < r/d <= 0.30)")),
+       {"0 line feeds in the translation, 1 in the key"}},
+      {"the About text one line longer",
+       CatalogWith(kAboutKey, MakeEntry(kAboutKey, std::string(kAboutGerman) + "\n")),
+       {"12 line feeds in the translation, 11 in the key"}},
+      {"an About line flush left",
+       CatalogWith(kAboutKey, MakeEntry(kAboutKey, AboutWithLine(1, "Kerbformzahl Kt"))),
+       {"line 2 \"Kerbformzahl Kt\" is not centred on 33 characters"}},
+      {"an About line too wide",
+       CatalogWith(kAboutKey,
+                   MakeEntry(kAboutKey, AboutWithLine(4, "der Autoren und Autorinnen von Tarvex"))),
+       {"line 5 \"der Autoren und Autorinnen von Tarvex\" is not centred"}},
+  };
 }
 
 class CheckCatalogTest : public testing::TestWithParam<CatalogRow> {};
 
 TEST_P(CheckCatalogTest, ReportsEachFault)
 {
-	const CatalogRow& row = GetParam();
-	const std::vector<std::string> problems = CheckCatalog(TemplateEntries(), row.catalog);
-	for (const std::string& fault : row.faults) {
-		const auto naming = std::count_if(problems.begin(), problems.end(),
-			[&fault](const std::string& problem) {
-				return problem.find(fault) != std::string::npos;
-			});
-		EXPECT_EQ(naming, 1) << "fault: " << fault;
-	}
-	EXPECT_EQ(problems.size(), row.faults.size()) << testing::PrintToString(problems);
+  const CatalogRow& row = GetParam();
+  const std::vector<std::string> problems = CheckCatalog(TemplateEntries(), row.catalog);
+  for (const std::string& fault : row.faults) {
+    const auto naming = std::count_if(
+        problems.begin(), problems.end(),
+        [&fault](const std::string& problem) { return problem.find(fault) != std::string::npos; });
+    EXPECT_EQ(naming, 1) << "fault: " << fault;
+  }
+  EXPECT_EQ(problems.size(), row.faults.size()) << testing::PrintToString(problems);
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogs, CheckCatalogTest, testing::ValuesIn(CatalogRows()));
 
-}	// namespace
+}  // namespace

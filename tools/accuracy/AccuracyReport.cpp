@@ -16,158 +16,145 @@ constexpr std::array kRadiusRatios = {0.02, 0.05, 0.1, 0.2, 0.3};
 
 // The grid ratios as written, in the shortest form that reads back as the
 // same double: 1.1, 2, 0.05.
-std::string
-Shortest(double value)
+std::string Shortest(double value)
 {
-	std::array<char, 32> buffer{};
-	const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-		value);
-	return std::string(buffer.data(), result.ptr);
+  std::array<char, 32> buffer{};
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  return std::string(buffer.data(), result.ptr);
 }
 
 // std::to_chars ignores the process locale, so the point stays a point.
-std::string
-Fixed(double value, int decimals)
+std::string Fixed(double value, int decimals)
 {
-	std::array<char, 64> buffer{};
-	const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-		value, std::chars_format::fixed, decimals);
-	return std::string(buffer.data(), result.ptr);
+  std::array<char, 64> buffer{};
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                    std::chars_format::fixed, decimals);
+  return std::string(buffer.data(), result.ptr);
 }
 
 // A signed percentage with one decimal; a value that rounds to zero is shown
 // as 0.0 %, never as -0.0 %.
-std::string
-Percent(double value)
+std::string Percent(double value)
 {
-	const std::string text = Fixed(value, 1);
-	if (text == "-0.0" || text == "0.0")
-		return "0.0 %";
-	const char* sign = text[0] == '-' ? "" : "+";
-	return sign + text + " %";
+  const std::string text = Fixed(value, 1);
+  if (text == "-0.0" || text == "0.0")
+    return "0.0 %";
+  const char* sign = text[0] == '-' ? "" : "+";
+  return sign + text + " %";
 }
 
-std::string
-Cell(std::optional<double> value, const std::function<std::string(double)>& format)
+std::string Cell(std::optional<double> value, const std::function<std::string(double)>& format)
 {
-	return value ? format(*value) : std::string();
+  return value ? format(*value) : std::string();
 }
 
 struct LargestDifference {
-	std::optional<double> percent;
-	double diameterRatio = 0.0;
-	double radiusRatio = 0.0;
-	int comparedPoints = 0;
+  std::optional<double> percent;
+  double diameterRatio = 0.0;
+  double radiusRatio = 0.0;
+  int comparedPoints = 0;
 };
 
-LargestDifference
-FindLargest(const std::vector<AccuracyRow>& rows,
-	const std::function<std::optional<double>(const AccuracyRow&)>& difference)
+LargestDifference FindLargest(
+    const std::vector<AccuracyRow>& rows,
+    const std::function<std::optional<double>(const AccuracyRow&)>& difference)
 {
-	LargestDifference largest;
-	for (const AccuracyRow& row : rows) {
-		const std::optional<double> percent = difference(row);
-		if (!percent)
-			continue;
-		++largest.comparedPoints;
-		if (!largest.percent || std::fabs(*percent) > std::fabs(*largest.percent)) {
-			largest.percent = percent;
-			largest.diameterRatio = row.diameterRatio;
-			largest.radiusRatio = row.radiusRatio;
-		}
-	}
-	return largest;
+  LargestDifference largest;
+  for (const AccuracyRow& row : rows) {
+    const std::optional<double> percent = difference(row);
+    if (!percent)
+      continue;
+    ++largest.comparedPoints;
+    if (!largest.percent || std::fabs(*percent) > std::fabs(*largest.percent)) {
+      largest.percent = percent;
+      largest.diameterRatio = row.diameterRatio;
+      largest.radiusRatio = row.radiusRatio;
+    }
+  }
+  return largest;
 }
 
-std::string
-LargestLine(const std::string& what, const LargestDifference& largest,
-	std::size_t gridPoints)
+std::string LargestLine(const std::string& what, const LargestDifference& largest,
+                        std::size_t gridPoints)
 {
-	if (!largest.percent)
-		return "- " + what + ": no grid point in range.\n";
-	return "- " + what + ": " + Percent(*largest.percent) + " at D/d = "
-		+ Shortest(largest.diameterRatio) + ", r/d = "
-		+ Shortest(largest.radiusRatio) + " (" + std::to_string(largest.comparedPoints)
-		+ " of " + std::to_string(gridPoints) + " grid points compared).\n";
+  if (!largest.percent)
+    return "- " + what + ": no grid point in range.\n";
+  return "- " + what + ": " + Percent(*largest.percent) +
+         " at D/d = " + Shortest(largest.diameterRatio) +
+         ", r/d = " + Shortest(largest.radiusRatio) + " (" +
+         std::to_string(largest.comparedPoints) + " of " + std::to_string(gridPoints) +
+         " grid points compared).\n";
 }
 
-}	// namespace
+}  // namespace
 
-
-std::vector<AccuracyRow>
-BuildAccuracyRows()
+std::vector<AccuracyRow> BuildAccuracyRows()
 {
-	std::vector<AccuracyRow> rows;
-	for (double diameterRatio : kDiameterRatios) {
-		const KtCoefficients coefficients = ComputeKtCoefficients(diameterRatio);
-		for (double radiusRatio : kRadiusRatios) {
-			rows.push_back({diameterRatio, radiusRatio,
-				EvaluateKt(coefficients, radiusRatio),
-				PilkeyPetersonKt(diameterRatio, radiusRatio),
-				RoarkKt(diameterRatio, radiusRatio)});
-		}
-	}
-	return rows;
+  std::vector<AccuracyRow> rows;
+  for (double diameterRatio : kDiameterRatios) {
+    const KtCoefficients coefficients = ComputeKtCoefficients(diameterRatio);
+    for (double radiusRatio : kRadiusRatios) {
+      rows.push_back({diameterRatio, radiusRatio, EvaluateKt(coefficients, radiusRatio),
+                      PilkeyPetersonKt(diameterRatio, radiusRatio),
+                      RoarkKt(diameterRatio, radiusRatio)});
+    }
+  }
+  return rows;
 }
 
-
-std::optional<double>
-RelativeDifference(double programKt, std::optional<double> publishedKt)
+std::optional<double> RelativeDifference(double programKt, std::optional<double> publishedKt)
 {
-	if (!publishedKt)
-		return std::nullopt;
-	return (programKt - *publishedKt) / *publishedKt * 100.0;
+  if (!publishedKt)
+    return std::nullopt;
+  return (programKt - *publishedKt) / *publishedKt * 100.0;
 }
 
-
-std::string
-FormatAccuracyReport(const std::vector<AccuracyRow>& rows)
+std::string FormatAccuracyReport(const std::vector<AccuracyRow>& rows)
 {
-	const auto kt = [](double value) { return Fixed(value, 3); };
-	const auto pilkeyDifference = [](const AccuracyRow& row) {
-		return RelativeDifference(row.programKt, row.pilkeyKt);
-	};
-	const auto roarkDifference = [](const AccuracyRow& row) {
-		return RelativeDifference(row.programKt, row.roarkKt);
-	};
-	const auto betweenPublished = [](const AccuracyRow& row) -> std::optional<double> {
-		if (!row.pilkeyKt)
-			return std::nullopt;
-		return RelativeDifference(*row.pilkeyKt, row.roarkKt);
-	};
+  const auto kt = [](double value) { return Fixed(value, 3); };
+  const auto pilkeyDifference = [](const AccuracyRow& row) {
+    return RelativeDifference(row.programKt, row.pilkeyKt);
+  };
+  const auto roarkDifference = [](const AccuracyRow& row) {
+    return RelativeDifference(row.programKt, row.roarkKt);
+  };
+  const auto betweenPublished = [](const AccuracyRow& row) -> std::optional<double> {
+    if (!row.pilkeyKt)
+      return std::nullopt;
+    return RelativeDifference(*row.pilkeyKt, row.roarkKt);
+  };
 
-	std::string text;
-	text += "## Kt on a grid of D/d and r/d\n\n";
-	text += "Kt of the Tarvex fit beside Pilkey's polynomial for Peterson's Chart 3.4\n"
-		"and Roark's Table 17.1, each followed by the relative difference\n"
-		"(Tarvex - published) / published. A blank cell lies outside the range of\n"
-		"that published fit.\n\n";
-	text += "| D/d | r/d | Tarvex | Pilkey | vs Pilkey | Roark | vs Roark |\n";
-	text += "|----:|----:|-------:|-------:|----------:|------:|---------:|\n";
-	for (const AccuracyRow& row : rows) {
-		text += "| " + Shortest(row.diameterRatio) + " | " + Shortest(row.radiusRatio)
-			+ " | " + kt(row.programKt)
-			+ " | " + Cell(row.pilkeyKt, kt)
-			+ " | " + Cell(pilkeyDifference(row), Percent)
-			+ " | " + Cell(row.roarkKt, kt)
-			+ " | " + Cell(roarkDifference(row), Percent) + " |\n";
-	}
+  std::string text;
+  text += "## Kt on a grid of D/d and r/d\n\n";
+  text +=
+      "Kt of the Tarvex fit beside Pilkey's polynomial for Peterson's Chart 3.4\n"
+      "and Roark's Table 17.1, each followed by the relative difference\n"
+      "(Tarvex - published) / published. A blank cell lies outside the range of\n"
+      "that published fit.\n\n";
+  text += "| D/d | r/d | Tarvex | Pilkey | vs Pilkey | Roark | vs Roark |\n";
+  text += "|----:|----:|-------:|-------:|----------:|------:|---------:|\n";
+  for (const AccuracyRow& row : rows) {
+    text += "| " + Shortest(row.diameterRatio) + " | " + Shortest(row.radiusRatio) + " | " +
+            kt(row.programKt) + " | " + Cell(row.pilkeyKt, kt) + " | " +
+            Cell(pilkeyDifference(row), Percent) + " | " + Cell(row.roarkKt, kt) + " | " +
+            Cell(roarkDifference(row), Percent) + " |\n";
+  }
 
-	const PublishedFitRange pilkeyRange = PilkeyPetersonRange();
-	const PublishedFitRange roarkRange = RoarkRange();
-	text += "\nRanges of the published fits, with t = h = (D - d) / 2:\n\n";
-	text += "- Pilkey's polynomial for Peterson's Chart 3.4: "
-		+ Shortest(pilkeyRange.lowestStepRatio) + " <= t/r <= "
-		+ Shortest(pilkeyRange.highestStepRatio) + ".\n";
-	text += "- Roark's Table 17.1: " + Shortest(roarkRange.lowestStepRatio)
-		+ " <= h/r <= " + Shortest(roarkRange.highestStepRatio) + ".\n";
+  const PublishedFitRange pilkeyRange = PilkeyPetersonRange();
+  const PublishedFitRange roarkRange = RoarkRange();
+  text += "\nRanges of the published fits, with t = h = (D - d) / 2:\n\n";
+  text +=
+      "- Pilkey's polynomial for Peterson's Chart 3.4: " + Shortest(pilkeyRange.lowestStepRatio) +
+      " <= t/r <= " + Shortest(pilkeyRange.highestStepRatio) + ".\n";
+  text += "- Roark's Table 17.1: " + Shortest(roarkRange.lowestStepRatio) +
+          " <= h/r <= " + Shortest(roarkRange.highestStepRatio) + ".\n";
 
-	text += "\nLargest differences:\n\n";
-	text += LargestLine("Tarvex against Pilkey's polynomial",
-		FindLargest(rows, pilkeyDifference), rows.size());
-	text += LargestLine("Tarvex against Roark's Table 17.1",
-		FindLargest(rows, roarkDifference), rows.size());
-	text += LargestLine("Pilkey's polynomial against Roark's Table 17.1",
-		FindLargest(rows, betweenPublished), rows.size());
-	return text;
+  text += "\nLargest differences:\n\n";
+  text += LargestLine("Tarvex against Pilkey's polynomial", FindLargest(rows, pilkeyDifference),
+                      rows.size());
+  text += LargestLine("Tarvex against Roark's Table 17.1", FindLargest(rows, roarkDifference),
+                      rows.size());
+  text += LargestLine("Pilkey's polynomial against Roark's Table 17.1",
+                      FindLargest(rows, betweenPublished), rows.size());
+  return text;
 }

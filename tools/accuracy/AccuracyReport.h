@@ -1,19 +1,18 @@
 // Compares the program's Kt fit with the published fits on a fixed grid of
 // D/d and r/d, and writes the comparison as a Markdown section. The numbers
 // come from the model and the published fits; this file only arranges them.
-#ifndef TARVEX_TOOLS_ACCURACY_ACCURACY_REPORT_H
-#define TARVEX_TOOLS_ACCURACY_ACCURACY_REPORT_H
+#pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
 struct AccuracyRow {
-	double diameterRatio;
-	double radiusRatio;
-	double programKt;
-	std::optional<double> pilkeyKt;
-	std::optional<double> roarkKt;
+  double diameterRatio;
+  double radiusRatio;
+  double programKt;
+  std::optional<double> pilkeyKt;
+  std::optional<double> roarkKt;
 };
 
 // One row per grid point, D/d in the outer loop, both in ascending order.
@@ -21,9 +20,6 @@ std::vector<AccuracyRow> BuildAccuracyRows();
 
 // (program - published) / published, in percent; empty where the published
 // fit gives no value.
-std::optional<double> RelativeDifference(double programKt,
-	std::optional<double> publishedKt);
+std::optional<double> RelativeDifference(double programKt, std::optional<double> publishedKt);
 
 std::string FormatAccuracyReport(const std::vector<AccuracyRow>& rows);
-
-#endif

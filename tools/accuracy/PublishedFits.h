@@ -2,16 +2,15 @@
 // round bar in tension with a shoulder fillet, used to judge the program's own
 // fit. Each returns no value outside the range its authors give; it leaves the
 // comparison and its presentation to the accuracy report.
-#ifndef TARVEX_TOOLS_ACCURACY_PUBLISHED_FITS_H
-#define TARVEX_TOOLS_ACCURACY_PUBLISHED_FITS_H
+#pragma once
 
 #include <optional>
 
 // The range of the step-height ratio t/r (Roark writes h/r) that a published
 // fit covers, with t = h = (D - d) / 2.
 struct PublishedFitRange {
-	double lowestStepRatio;
-	double highestStepRatio;
+  double lowestStepRatio;
+  double highestStepRatio;
 };
 
 // Pilkey's polynomial for the chart of a stepped bar in tension in Peterson's
@@ -23,5 +22,3 @@ PublishedFitRange PilkeyPetersonRange();
 // shoulder with fillet in a circular shaft, axial tension.
 std::optional<double> RoarkKt(double diameterRatio, double radiusRatio);
 PublishedFitRange RoarkRange();
-
-#endif

@@ -4,10 +4,9 @@
 
 #include <cstdio>
 
-int
-main()
+int main()
 {
-	const std::string report = FormatAccuracyReport(BuildAccuracyRows());
-	std::fwrite(report.data(), 1, report.size(), stdout);
-	return 0;
+  const std::string report = FormatAccuracyReport(BuildAccuracyRows());
+  std::fwrite(report.data(), 1, report.size(), stdout);
+  return 0;
 }

@@ -2,8 +2,7 @@
 // key translated (non-empty, not fuzzy), each translation with as many line
 // feeds as its key, and a text laid out for a fixed-width font (the About
 // text) still centred line by line. Reading the files is left to the caller.
-#ifndef TARVEX_TESTS_TOOLS_CATALOG_RULES_H
-#define TARVEX_TESTS_TOOLS_CATALOG_RULES_H
+#pragma once
 
 #include "catalog/PoCatalog.h"
 
@@ -32,6 +31,4 @@ bool IsCentredLine(std::string_view line, int width);
 
 // One message per fault, naming the key; empty when the catalog passes.
 std::vector<std::string> CheckCatalog(const std::vector<PoEntry>& templateEntries,
-	const std::vector<PoEntry>& catalogEntries);
-
-#endif
+                                      const std::vector<PoEntry>& catalogEntries);

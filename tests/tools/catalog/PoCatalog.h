@@ -1,29 +1,26 @@
 // Reads the entries of a gettext catalog (.po) or template (.pot): context,
 // key, translation and whether it is marked fuzzy. Only what the catalog check
 // needs; compiling catalogs and checking their syntax are left to msgfmt.
-#ifndef TARVEX_TESTS_TOOLS_PO_CATALOG_H
-#define TARVEX_TESTS_TOOLS_PO_CATALOG_H
+#pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 struct PoEntry {
-	std::string context;
-	std::string key;
-	// The singular translation; msgstr[0] for an entry with plural forms.
-	std::string translation;
-	bool fuzzy = false;
-	// Where the entry's msgid stands, for messages.
-	int line = 0;
+  std::string context;
+  std::string key;
+  // The singular translation; msgstr[0] for an entry with plural forms.
+  std::string translation;
+  bool fuzzy = false;
+  // Where the entry's msgid stands, for messages.
+  int line = 0;
 };
 
 struct PoCatalog {
-	// Without the header entry (the empty key) and without obsolete entries.
-	std::vector<PoEntry> entries;
-	std::vector<std::string> errors;
+  // Without the header entry (the empty key) and without obsolete entries.
+  std::vector<PoEntry> entries;
+  std::vector<std::string> errors;
 };
 
 PoCatalog ParsePoCatalog(std::string_view text);
-
-#endif

@@ -70,13 +70,17 @@ QMessageBox* ShowAlert(const alert_request& request, const std::shared_ptr<alert
       label->setFont(ToQFont(*request.textFont));
   }
 
-  QObject::connect(box, &QMessageBox::buttonClicked, box, [state, buttons](QAbstractButton* b) {
-    const auto index = static_cast<int32>(buttons.indexOf(b));
-    GuiQueue::Instance().Notify([&] { state->index = index; });
-  });
+  // Closing the box by its title bar counts as its escape button, the last
+  // one; Qt names that button only after finished() has been sent.
   QPointer<QWidget> owner(ownerWidget);
-  QObject::connect(box, &QDialog::finished, box, [state, owner] {
-    GuiQueue::Instance().Notify([&] { state->done = true; });
+  QObject::connect(box, &QDialog::finished, box, [box, state, owner, buttons] {
+    QAbstractButton* pressed = box->clickedButton() != nullptr ? box->clickedButton()
+                                                                : box->escapeButton();
+    const auto index = static_cast<int32>(buttons.indexOf(pressed));
+    GuiQueue::Instance().Notify([&] {
+      state->index = index;
+      state->done = true;
+    });
     if (owner) {
       owner->activateWindow();
     }
@@ -94,12 +98,8 @@ void BTextView::SetFontAndColor(const BFont* font, uint32, const rgb_color*)
 }
 
 BAlert::BAlert(const char* title, const char* text, const char* button0, const char* button1,
-               const char* button2, button_width width, button_spacing spacing, alert_type type)
-    : fTitle(title != nullptr ? title : ""),
-      fText(text != nullptr ? text : ""),
-      fWidth(width),
-      fSpacing(spacing),
-      fType(type)
+               const char* button2, button_width, button_spacing, alert_type type)
+    : fTitle(title != nullptr ? title : ""), fText(text != nullptr ? text : ""), fType(type)
 {
   for (const char* label : {button0, button1, button2}) {
     if (label != nullptr)
@@ -120,7 +120,7 @@ int32 BAlert::Go()
 
   auto state = std::make_shared<alert_state>();
   GuiQueue& queue = GuiQueue::Instance();
-  if (GuiQueue::IsGuiThread()) {
+  if (queue.IsGuiThread()) {
     // Outside any window thread: wait in a local event loop instead.
     QEventLoop loop;
     QMessageBox* box = ShowAlert(request, state);

@@ -57,8 +57,6 @@ private:
   std::string fTitle;
   std::string fText;
   std::vector<std::string> fButtons;
-  button_width fWidth;
-  button_spacing fSpacing;
   alert_type fType;
   BTextView fTextView;
 };

@@ -24,7 +24,6 @@ public:
     fTitle = title;
     update();
   }
-  QString Title() const { return fTitle; }
 
 protected:
   void paintEvent(QPaintEvent*) override

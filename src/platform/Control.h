@@ -28,7 +28,6 @@ public:
   const std::shared_ptr<control_link>& _Link() const { return fLink; }
 
 protected:
-  bool _IsControl() const override { return true; }
   virtual void _LabelChanged() {}
 
 private:

@@ -9,10 +9,9 @@
 #include "platform/internal/QtConvert.h"
 #include "platform/internal/ViewBridge.h"
 
-BMenuItem::BMenuItem(const char* label, BMessage* message, char shortcut, uint32 modifiers)
+BMenuItem::BMenuItem(const char* label, BMessage* message, char shortcut, uint32)
     : fLabel(label != nullptr ? label : ""),
       fShortcut(shortcut),
-      fModifiers(modifiers),
       fLink(std::make_shared<control_link>())
 {
   fLink->message.reset(message);
@@ -26,8 +25,8 @@ BMessage* BMenuItem::Message() const
   return fLink->message.get();
 }
 
-BMenu::BMenu(const char* name, menu_layout layout)
-    : fName(name != nullptr ? name : ""), fLayout(layout)
+BMenu::BMenu(const char* name, menu_layout)
+    : fName(name != nullptr ? name : "")
 {
 }
 

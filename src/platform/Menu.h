@@ -33,7 +33,6 @@ private:
   void _AddItemWidget(BMenuItem* item);
 
   std::string fName;
-  menu_layout fLayout;
   std::vector<BMenuItem*> fItems;
   std::shared_ptr<menu_bridge> fBridge;
   std::shared_ptr<window_port> fPort;

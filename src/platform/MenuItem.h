@@ -26,6 +26,5 @@ public:
 private:
   std::string fLabel;
   char fShortcut;
-  uint32 fModifiers;
   std::shared_ptr<control_link> fLink;
 };

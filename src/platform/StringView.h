@@ -20,7 +20,6 @@ public:
 
 protected:
   std::shared_ptr<view_bridge> _CreateBridge() override;
-  bool _IsControl() const override { return true; }
 
 private:
   std::shared_ptr<text_cache> fCache;

@@ -5,8 +5,6 @@
 #include <QLineEdit>
 #include <limits>
 
-#include "platform/Window.h"
-#include "platform/internal/ControlLink.h"
 #include "platform/internal/GuiQueue.h"
 #include "platform/internal/TextCache.h"
 #include "platform/internal/ViewBridge.h"
@@ -41,7 +39,7 @@ struct text_control_bridge : view_bridge {
     QObject::connect(edit, &QLineEdit::textChanged, edit,
                      [weak = std::weak_ptr<text_cache>(cache)](const QString& text) {
                        if (auto live = weak.lock())
-                         live->Set(text.toStdString());
+                         live->FromWidget(text.toStdString());
                      });
     labelWidget->setBuddy(edit);
     container->show();
@@ -72,8 +70,6 @@ std::shared_ptr<view_bridge> BTextControl::_CreateBridge()
   bridge->divider = static_cast<int>(fDivider);
   bridge->navigable = (Flags() & B_NAVIGABLE) != 0;
   bridge->cache = fCache;
-  std::lock_guard lock(_Link()->mutex);
-  _Link()->port = Window()->_Port();
   return bridge;
 }
 
@@ -114,12 +110,15 @@ const char* BTextControl::Text() const
 void BTextControl::SetText(const char* text)
 {
   std::string value = text != nullptr ? text : "";
-  fCache->Set(value);
-  if (_Bridge() == nullptr)
+  if (_Bridge() == nullptr) {
+    fCache->Set(value);
     return;
-  GuiQueue::Instance().Run([bridge = _BridgeShared(), value] {
+  }
+  fCache->SetPending(value);
+  GuiQueue::Instance().Run([bridge = _BridgeShared(), cache = fCache, value] {
     auto* self = static_cast<text_control_bridge*>(bridge.get());
     if (self->edit)
       self->edit->setText(QString::fromStdString(value));
+    cache->Delivered();
   });
 }

@@ -157,7 +157,7 @@ view_surface* BView::_Surface(bool create)
 // plain view colour, so there is nothing to clear.
 void BView::_ClearSurface()
 {
-  if (_IsControl() || !fSurface)
+  if (!fSurface)
     return;
   view_surface* surface = fSurface.get();
   surface->End();
@@ -254,6 +254,12 @@ void BView::_RecordCall(BDrawingOp op, std::vector<BPoint> points, const char* t
   fRecord->push_back(std::move(call));
 }
 
+void BView::_RecordPattern(const pattern& p)
+{
+  if (fRecord != nullptr && !fRecord->empty())
+    fRecord->back().solidHigh = !IsSolidLow(p);
+}
+
 void BView::SetViewColor(rgb_color color)
 {
   fViewColor = color;
@@ -296,6 +302,7 @@ void BView::MovePenTo(BPoint point)
 void BView::StrokeLine(BPoint end, pattern p)
 {
   _Record(BDrawingOp::StrokeLineTo, end);
+  _RecordPattern(p);
   _StrokeSegment(fPen, end, p);
   fPen = end;
 }
@@ -303,6 +310,7 @@ void BView::StrokeLine(BPoint end, pattern p)
 void BView::StrokeLine(BPoint start, BPoint end, pattern p)
 {
   _Record(BDrawingOp::StrokeLine, start, end);
+  _RecordPattern(p);
   _StrokeSegment(start, end, p);
   fPen = end;
 }
@@ -325,6 +333,7 @@ void BView::StrokeBezier(BPoint* controlPoints, pattern p)
     return;
   _Record(BDrawingOp::StrokeBezier, controlPoints[0], controlPoints[1], controlPoints[2],
           controlPoints[3]);
+  _RecordPattern(p);
   if (!AllDrawable(controlPoints, 4))
     return;
   QPainterPath path(ToQPoint(controlPoints[0]));
@@ -341,6 +350,7 @@ void BView::StrokeBezier(BPoint* controlPoints, pattern p)
 void BView::FillTriangle(BPoint p1, BPoint p2, BPoint p3, pattern p)
 {
   _Record(BDrawingOp::FillTriangle, p1, p2, p3);
+  _RecordPattern(p);
   BPoint corners[3] = {p1, p2, p3};
   if (!AllDrawable(corners, 3))
     return;

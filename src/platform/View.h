@@ -85,7 +85,6 @@ protected:
   // A control of the kit replaces the plain drawing surface by a widget of
   // its own; called when the view enters a window.
   virtual std::shared_ptr<view_bridge> _CreateBridge();
-  virtual bool _IsControl() const { return false; }
   BHandler* NextHandler() const override;
 
 private:
@@ -102,6 +101,8 @@ private:
       _RecordCall(op, {pen}, text);
   }
   void _RecordCall(BDrawingOp op, std::vector<BPoint> points, const char* text);
+  // Notes on the last recorded call whether it used the high colour.
+  void _RecordPattern(const pattern& p);
   void _StrokeSegment(BPoint start, BPoint end, pattern p);
   void _ApplyAccessibility();
 

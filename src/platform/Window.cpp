@@ -40,6 +40,9 @@ BWindow::BWindow(BRect frame, const char* title, window_type type, uint32 flags,
   Unlock();
 }
 
+// In the window's thread the views go first; their widgets follow in the GUI
+// thread, which holds them only through shared bridges, so neither side can
+// reach freed memory of the other.
 BWindow::~BWindow()
 {
   delete fTopView;
@@ -51,11 +54,8 @@ BWindow::~BWindow()
 
 void BWindow::Show()
 {
-  fHidden = false;
-  if (!fStarted) {
-    fStarted = true;
-    WindowRegistry::Instance().StartThread(this, [this] { _Run(); });
-  }
+  if (!fStarted)
+    fStarted = WindowRegistry::Instance().StartThread(this, [this] { _Run(); });
   GuiQueue::Instance().Run([bridge = fBridge] {
     if (bridge->widget) {
       bridge->widget->show();
@@ -66,7 +66,6 @@ void BWindow::Show()
 
 void BWindow::Hide()
 {
-  fHidden = true;
   GuiQueue::Instance().Run([bridge = fBridge] {
     if (bridge->widget)
       bridge->widget->hide();
@@ -96,8 +95,31 @@ bool BWindow::QuitRequested()
   return true;
 }
 
+namespace {
+
+// Adds a view in the window's thread, then goes.
+class AddChildHandler : public BHandler {
+public:
+  AddChildHandler(BWindow* window, BView* child) : fWindow(window), fChild(child) {}
+  void MessageReceived(BMessage*) override
+  {
+    fWindow->AddChild(fChild);
+    delete this;
+  }
+
+private:
+  BWindow* fWindow;
+  BView* fChild;
+};
+
+}  // namespace
+
 void BWindow::AddChild(BView* child)
 {
+  if (fStarted && CurrentWindow() != this) {
+    PostMessage(new BMessage('_ADD'), new AddChildHandler(this, child));
+    return;
+  }
   Lock();
   fTopView->AddChild(child);
   Unlock();
@@ -123,23 +145,12 @@ status_t BWindow::PostMessage(uint32 command, BHandler* target)
 bool BWindow::Lock()
 {
   fLock.lock();
-  fLockCount++;
   return true;
 }
 
 void BWindow::Unlock()
 {
-  fLockCount--;
   fLock.unlock();
-}
-
-bool BWindow::IsLocked() const
-{
-  if (!fLock.try_lock())
-    return false;
-  bool locked = fLockCount > 0;
-  fLock.unlock();
-  return locked;
 }
 
 void BWindow::Quit()

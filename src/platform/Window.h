@@ -32,6 +32,9 @@ public:
   void MessageReceived(BMessage* message) override;
   virtual bool QuitRequested();
 
+  // Before Show from any thread; after it the child is added in the window's
+  // own thread (at once there, or as the next message from elsewhere), so
+  // that no other thread ever waits for the window's lock.
   void AddChild(BView* child);
   BView* FindView(const char* name) const;
 
@@ -42,20 +45,19 @@ public:
 
   bool Lock();
   void Unlock();
-  bool IsLocked() const;
 
   // Ends the window: its views and widgets are destroyed, then the window.
-  // Called from the window's thread it never returns to the caller's message.
+  // Called in the window's thread it takes effect when the current message
+  // has been handled; from elsewhere it is queued; an unshown window goes at
+  // once.
   void Quit();
 
   BRect Frame() const { return fFrame; }
   const char* Title() const { return fTitle.c_str(); }
   uint32 Flags() const { return fFlags; }
   window_type Type() const { return fType; }
-  bool IsHidden() const { return fHidden; }
 
   // Kit-internal.
-  BView* _TopView() const { return fTopView; }
   std::shared_ptr<window_bridge> _BridgeShared() const { return fBridge; }
   const std::shared_ptr<window_port>& _Port() const { return fPort; }
   void _Repaint();
@@ -69,13 +71,11 @@ private:
   std::string fTitle;
   window_type fType;
   uint32 fFlags;
-  bool fHidden = true;
   bool fStarted = false;
   bool fQuitting = false;
-  int fLockCount = 0;
   std::atomic<uint32> fLastUnhandled{0};
   BView* fTopView;
   std::shared_ptr<window_port> fPort;
   std::shared_ptr<window_bridge> fBridge;
-  mutable std::recursive_mutex fLock;
+  std::recursive_mutex fLock;
 };

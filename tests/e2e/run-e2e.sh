@@ -58,6 +58,16 @@ shot() { import -window root "$work/shot.png"; }
 pixel() { convert "$work/shot.png" -format "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]" info:; }
 label_area() { convert "$work/shot.png" -crop "71x14+$((box_x + 10))+$((box_y + 70))" +repage -format '%#' info:; }
 
+# Waits (up to 10 s) until pixel ($1, $2) of the screen is $3 ("r,g,b").
+wait_pixel() {
+  for _ in $(seq 200); do
+    shot
+    [[ "$(pixel "$1" "$2")" == "$3" ]] && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
 # Waits (up to 10 s) until the result label looks different from $1.
 wait_label_change() {
   for _ in $(seq 200); do
@@ -78,22 +88,17 @@ press_calculate() {
   xdotool mousemove $((box_x + 135)) $((box_y + 70)) click 1
 }
 
-sleep 0.3
-shot
+wait_pixel $((chart_x + 30)) $((chart_y + 100)) "0,0,0" || fail "no Kt axis at chart column 30"
 initial_label=$(label_area)
-[[ "$(pixel $((chart_x + 30)) $((chart_y + 100)))" == "0,0,0" ]] || fail "no Kt axis at chart column 30"
 
 set_field 20 0.02
 set_field 40 1.5
 press_calculate
 wait_label_change "$initial_label" || fail "the result label did not change after Calculate!"
-sleep 0.2
-shot
-result_label=$(label_area)
-
 # The vertical cross line for r/d 0.02 stands in chart column 50, green.
-green=$(pixel $((chart_x + 50)) $((chart_y + 150)))
-[[ "$green" == "0,200,50" ]] || fail "no green cross line at chart (50, 150): $green"
+wait_pixel $((chart_x + 50)) $((chart_y + 150)) "0,200,50" ||
+  fail "no green cross line at chart (50, 150): $(pixel $((chart_x + 50)) $((chart_y + 150)))"
+result_label=$(label_area)
 # The curve reaches the last column in black.
 dark=$(convert "$work/shot.png" -crop "1x200+$((chart_x + 310))+$chart_y" +repage \
   -format '%[fx:minima.intensity < 0.3 ? 1 : 0]' info:)
@@ -103,14 +108,14 @@ set_field 20 0.31
 press_calculate
 alert=$(timeout 10 xdotool search --sync --onlyvisible --name '^r/d out of range$' | head -n1) ||
   fail "the r/d alert did not appear"
-sleep 0.2
 xdotool windowfocus --sync "$alert" key Return
 for _ in $(seq 100); do
   xdotool search --onlyvisible --name '^r/d out of range$' >/dev/null 2>&1 || break
   sleep 0.05
 done
 xdotool search --onlyvisible --name '^r/d out of range$' >/dev/null 2>&1 && fail "the alert did not close"
-sleep 0.2
+# Nothing is meant to change now; give a wrong change the time to show.
+sleep 0.5
 shot
 [[ "$(label_area)" == "$result_label" ]] || fail "the rejected ratio changed the result label"
 [[ "$(pixel $((chart_x + 50)) $((chart_y + 150)))" == "0,200,50" ]] || fail "the rejected ratio changed the chart"

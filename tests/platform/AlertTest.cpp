@@ -78,4 +78,21 @@ TEST(Alert, BlocksOnlyTheWindowThreadUntilItsButtonIsPressed)
   WindowRegistry::Instance().JoinFinished();
 }
 
+TEST(Alert, ClosedByItsTitleBarReportsTheEscapeButton)
+{
+  HookLog log;
+  auto* window = new AlertWindow(log);
+  window->Show();
+  window->PostMessage(kMsgAlert);
+  QMessageBox* box = WaitForAlert();
+  ASSERT_NE(box, nullptr);
+  box->close();
+  ASSERT_TRUE(PumpUntil([&] { return window->goReturned.load(); }));
+  EXPECT_EQ(window->returned.load(), 0);  // the only button, not "no answer"
+
+  window->PostMessage(B_QUIT_REQUESTED);
+  EXPECT_TRUE(PumpUntil([] { return !WindowRegistry::Instance().HasLiveWindows(); }));
+  WindowRegistry::Instance().JoinFinished();
+}
+
 }  // namespace

@@ -151,10 +151,13 @@ TEST(DrawingRecord, HoldsTheExactFloatsAndColours)
   BPoint bezier[4] = {{25, 5}, {28.2f, 7.6f}, {29.8f, 10.2f}, {31, 12.8f}};
   area.view.StrokeBezier(bezier);
   area.view.DrawString("r/d");
+  area.view.StrokeLine(BPoint(3, 3), B_SOLID_LOW);
   area.view.SetDrawingRecord(nullptr);
   area.view.StrokeLine(BPoint(1, 1), BPoint(2, 2));
 
-  ASSERT_EQ(record.size(), 6u);
+  ASSERT_EQ(record.size(), 7u);
+  EXPECT_TRUE(record[1].solidHigh);
+  EXPECT_FALSE(record[6].solidHigh);  // the pattern is recorded as passed
   EXPECT_EQ(record[0].op, BDrawingOp::SetHighColor);
   EXPECT_EQ(record[0].color, (rgb_color{0, 200, 50, 255}));
   EXPECT_EQ(record[1].op, BDrawingOp::StrokeLine);

@@ -11,6 +11,7 @@
 #include "platform/Locale.h"
 #include "platform/Rect.h"
 #include "platform/String.h"
+#include "platform/internal/TextCache.h"
 
 namespace {
 
@@ -53,6 +54,21 @@ TEST(Locale, WithoutAnEntryTheKeyComesBack)
   EXPECT_STREQ(be_locale->GetString("No such key in any catalog\nsecond line"),
                "No such key in any catalog\nsecond line");
   EXPECT_STREQ(be_locale->GetString(nullptr), "");
+}
+
+TEST(TextCache, AWindowsLaterTextIsNotUndoneByTheWidgetsEchoOfAnEarlierOne)
+{
+  text_cache cache;
+  cache.SetPending("A");
+  cache.SetPending("B");
+  cache.FromWidget("A");  // the widget shows A and echoes it
+  cache.Delivered();
+  EXPECT_EQ(cache.Get(), "B");
+  cache.FromWidget("B");
+  cache.Delivered();
+  EXPECT_EQ(cache.Get(), "B");
+  cache.FromWidget("typed");  // nothing pending: the user's edit counts
+  EXPECT_EQ(cache.Get(), "typed");
 }
 
 TEST(Colours, PanelBackgroundIsTheClassicGrey)

@@ -4,6 +4,8 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "platform/View.h"
@@ -112,7 +114,13 @@ void RunInWindow(BWindow* window, std::function<void()> work)
 {
   auto done = std::make_shared<std::atomic<bool>>(false);
   window->PostMessage(new BMessage('work'), new WorkHandler(std::move(work), done));
-  PumpUntil([&] { return done->load(); });
+  // The work refers to the caller's locals: giving up on it would let it run
+  // later against a finished test, so a window that does not answer ends the
+  // test program.
+  if (!PumpUntil([&] { return done->load(); })) {
+    std::fprintf(stderr, "RunInWindow: the window thread did not answer within 10 s\n");
+    std::abort();
+  }
 }
 
 }  // namespace kit_testing

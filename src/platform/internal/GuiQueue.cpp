@@ -47,10 +47,16 @@ void GuiQueue::AttachToGuiThread()
 {
   {
     std::lock_guard lock(fMutex);
+    fGuiThread = std::this_thread::get_id();
     if (fWaker == nullptr) {
       const int fd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
       if (fd >= 0)
         fWaker = new Waker(fd);
+    }
+    // Work posted before the loop could be woken is picked up now.
+    if (fWaker != nullptr && !fTasks.empty()) {
+      fWakePending = true;
+      static_cast<Waker*>(fWaker)->Wake();
     }
   }
   std::lock_guard lock(fWaitMutex);
@@ -65,10 +71,12 @@ void GuiQueue::DetachFromGuiThread()
   fWakePending = false;
 }
 
-bool GuiQueue::IsGuiThread()
+// Compared by the standard thread id, so that asking from a window thread
+// does not make Qt adopt that thread.
+bool GuiQueue::IsGuiThread() const
 {
-  QCoreApplication* app = QCoreApplication::instance();
-  return app != nullptr && QThread::currentThread() == app->thread();
+  std::lock_guard lock(fMutex);
+  return fWaker != nullptr && std::this_thread::get_id() == fGuiThread;
 }
 
 void GuiQueue::Post(std::function<void()> task)
@@ -92,16 +100,17 @@ void GuiQueue::Run(std::function<void()> task)
 void GuiQueue::Drain()
 {
   for (;;) {
-    std::deque<std::function<void()>> batch;
+    std::function<void()> task;
     {
       std::lock_guard lock(fMutex);
-      fWakePending = false;
-      batch.swap(fTasks);
+      if (fTasks.empty()) {
+        fWakePending = false;
+        return;
+      }
+      task = std::move(fTasks.front());
+      fTasks.pop_front();
     }
-    if (batch.empty())
-      return;
-    for (auto& task : batch)
-      task();
+    task();
   }
 }
 
@@ -110,12 +119,6 @@ void GuiQueue::Close()
   std::lock_guard lock(fWaitMutex);
   fClosed = true;
   fWaitCondition.notify_all();
-}
-
-bool GuiQueue::IsClosed() const
-{
-  std::lock_guard lock(const_cast<std::mutex&>(fWaitMutex));
-  return fClosed;
 }
 
 bool GuiQueue::WaitUntil(const std::function<bool()>& done)

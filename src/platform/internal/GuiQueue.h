@@ -8,12 +8,15 @@
 // types count references inside Qt, where the thread sanitizer cannot see
 // them, so a QString made in a window thread and dropped in the GUI thread
 // looks like a race. Qt values are made inside the task, in the GUI thread.
+// The one exception is a published frame, a QImage handed over under its
+// frame's mutex.
 #pragma once
 
 #include <condition_variable>
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <thread>
 
 class QObject;
 
@@ -24,19 +27,20 @@ public:
   // Called once by the application in the GUI thread.
   void AttachToGuiThread();
   void DetachFromGuiThread();
-  static bool IsGuiThread();
+  bool IsGuiThread() const;
 
   // Any thread. Runs task on the GUI thread, after every task posted before.
   void Post(std::function<void()> task);
   // Runs task at once when called on the GUI thread, else posts it.
   void Run(std::function<void()> task);
 
-  // GUI thread: runs every pending task, including those posted meanwhile.
+  // GUI thread: runs every pending task, including those posted meanwhile,
+  // one at a time from the front, so that a task that runs a nested event
+  // loop (an alert shown from the GUI thread) cannot reorder the rest.
   void Drain();
 
   // Ends all waiting; called when the loop has returned.
   void Close();
-  bool IsClosed() const;
 
   // Window threads: wait until done() holds (true) or the queue closed
   // (false). done is evaluated with the queue's wait lock held; whoever
@@ -51,6 +55,7 @@ private:
   std::deque<std::function<void()>> fTasks;
   bool fWakePending = false;
   QObject* fWaker = nullptr;
+  std::thread::id fGuiThread;
 
   std::mutex fWaitMutex;
   std::condition_variable fWaitCondition;

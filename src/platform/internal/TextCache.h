@@ -1,7 +1,10 @@
 // A text that a widget shows and a window thread reads or sets. The GUI thread
 // keeps it up to date on every edit; a window thread reads the copy instead of
 // the widget, and a text it sets is stored here at once, so that reading it
-// back never sees the older text while the widget catches up.
+// back never sees the older text while the widget catches up. While such
+// texts are on their way to the widget, the widget's own echo of them is not
+// taken: after SetText("A") and SetText("B") the copy stays "B" even when the
+// widget shows "A" for a moment.
 #pragma once
 
 #include <mutex>
@@ -19,6 +22,28 @@ struct text_cache {
     text = std::move(value);
   }
 
+  // A window thread's text, on its way to the widget.
+  void SetPending(std::string value)
+  {
+    std::lock_guard lock(mutex);
+    text = std::move(value);
+    pending++;
+  }
+  // GUI thread: the widget has shown one pending text.
+  void Delivered()
+  {
+    std::lock_guard lock(mutex);
+    pending--;
+  }
+  // GUI thread: the widget's text changed; taken unless a newer one is coming.
+  void FromWidget(std::string value)
+  {
+    std::lock_guard lock(mutex);
+    if (pending == 0)
+      text = std::move(value);
+  }
+
   std::mutex mutex;
   std::string text;
+  int pending = 0;
 };

@@ -51,12 +51,6 @@ struct window_port {
     condition.notify_all();
   }
 
-  bool IsClosed()
-  {
-    std::lock_guard lock(mutex);
-    return closed;
-  }
-
   std::mutex mutex;
   std::condition_variable condition;
   std::deque<window_envelope> queue;

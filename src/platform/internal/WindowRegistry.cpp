@@ -30,7 +30,7 @@ void WindowRegistry::Add(BWindow* window, std::shared_ptr<window_port> port)
   fRecords.push_back(std::make_unique<Record>(Record{window, std::move(port), {}}));
 }
 
-void WindowRegistry::StartThread(BWindow* window, std::function<void()> body)
+bool WindowRegistry::StartThread(BWindow* window, std::function<void()> body)
 {
   std::lock_guard lock(fMutex);
   // A new window may reuse the address of one that has gone; only the live
@@ -38,9 +38,10 @@ void WindowRegistry::StartThread(BWindow* window, std::function<void()> body)
   for (auto& record : fRecords) {
     if (record->window == window && !record->gone && !record->thread.joinable()) {
       record->thread = std::thread(std::move(body));
-      return;
+      return true;
     }
   }
+  return false;
 }
 
 void WindowRegistry::Forget(BWindow* window)

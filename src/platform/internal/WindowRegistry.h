@@ -17,7 +17,8 @@ public:
   static WindowRegistry& Instance();
 
   void Add(BWindow* window, std::shared_ptr<window_port> port);
-  void StartThread(BWindow* window, std::function<void()> body);
+  // False once the application is ending (the window will not run).
+  bool StartThread(BWindow* window, std::function<void()> body);
   // The window object is gone (its thread deletes it last thing).
   void Forget(BWindow* window);
 

@@ -12,6 +12,8 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
 
+#include "WmDelete.h"
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -56,19 +58,6 @@ bool HoldsMoreThanOneColour(Display* display, Window window, int width, int heig
   }
   XDestroyImage(image);
   return varied;
-}
-
-void AskToClose(Display* display, Window window)
-{
-  XEvent event{};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = window;
-  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-  event.xclient.format = 32;
-  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-  event.xclient.data.l[1] = CurrentTime;
-  XSendEvent(display, window, False, NoEventMask, &event);
-  XFlush(display);
 }
 
 }  // namespace
@@ -131,7 +120,7 @@ int main(int argc, char** argv)
     }
   }
 
-  AskToClose(display, painted);
+  SendWmDelete(display, painted);
   int status = 0;
   rusage usage{};
   wait4(child, &status, 0, &usage);

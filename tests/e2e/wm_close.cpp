@@ -1,7 +1,6 @@
-// Asks a window to close the way a window manager does: a WM_DELETE_WINDOW
-// client message of the WM_PROTOCOLS type, sent to the window itself.
+// Asks a window to close the way a window manager does.
 //   wm_close WINDOW_ID
-#include <X11/Xlib.h>
+#include "WmDelete.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,16 +16,7 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "wm_close: cannot open the display\n");
     return 1;
   }
-  const Window window = std::strtoul(argv[1], nullptr, 0);
-  XEvent event{};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = window;
-  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-  event.xclient.format = 32;
-  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-  event.xclient.data.l[1] = CurrentTime;
-  XSendEvent(display, window, False, NoEventMask, &event);
-  XFlush(display);
+  SendWmDelete(display, std::strtoul(argv[1], nullptr, 0));
   XCloseDisplay(display);
   return 0;
 }

@@ -5,6 +5,8 @@
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "platform/Font.h"
@@ -42,6 +44,18 @@ void SetUpLook()
   QApplication::setPalette(palette);
 }
 
+// Without a display Qt would abort with a long message of its own; one line
+// that says what is missing serves a user better.
+void RequireDisplay()
+{
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("DISPLAY") == nullptr &&
+      std::getenv("WAYLAND_DISPLAY") == nullptr) {
+    std::fprintf(stderr, "%s: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)\n",
+                 gProgramName);
+    std::exit(1);
+  }
+}
+
 }  // namespace
 
 BApplication::BApplication(const char* signature)
@@ -49,6 +63,7 @@ BApplication::BApplication(const char* signature)
 {
   be_app = this;
   if (!gQtApplication) {
+    RequireDisplay();
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     gQtApplication = std::make_unique<QApplication>(gArgc, gArgv);
     QApplication::setQuitOnLastWindowClosed(false);

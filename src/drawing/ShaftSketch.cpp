@@ -58,19 +58,10 @@ void DrawLoads(BView* area, const ShaftGeometry& g, LoadCase load)
   }
 }
 
-}  // namespace
-
-void DrawShaftSketch(BView* mainView)
+// The outline of the shoulder fillet: the large part and its diameter D, the
+// small part and its diameter d, the breaks, the fillets and the radius r.
+void DrawShoulderFillet(BView* area, const ShaftGeometry& g)
 {
-  DrawShaftSketch(mainView, LoadCase::kAxialForce);
-}
-
-void DrawShaftSketch(BView* mainView, LoadCase load)
-{
-  BView* area = mainView->FindView(kSketchAreaName);
-  const ShaftGeometry g = ComputeShaftGeometry();
-  area->SetHighColor(kSketchBlack);
-
   // The large part and its diameter D, with an arrowhead on each edge.
   area->StrokeLine(BPoint(g.left, g.top), BPoint(g.shoulder, g.top), B_SOLID_HIGH);
   area->StrokeLine(BPoint(g.left, g.largeBottom), BPoint(g.shoulder, g.largeBottom), B_SOLID_HIGH);
@@ -105,6 +96,28 @@ void DrawShaftSketch(BView* mainView, LoadCase load)
   area->StrokeLine(leader.tip, leader.end, B_SOLID_HIGH);
   FillArrowhead(area, leader.tip, leader.backX, leader.backY);
   DrawLabel(area, leader.label, "r");
+}
 
+void DrawOutline(BView* area, const ShaftGeometry& g, Geometry geometry)
+{
+  switch (geometry) {
+    case Geometry::kShoulderFillet:
+      DrawShoulderFillet(area, g);
+      return;
+  }
+}
+
+}  // namespace
+
+void DrawShaftSketch(BView* mainView, LoadCase load, Geometry geometry)
+{
+  DrawShaftSketchInto(mainView->FindView(kSketchAreaName), geometry, load);
+}
+
+void DrawShaftSketchInto(BView* area, Geometry geometry, LoadCase load)
+{
+  const ShaftGeometry g = ComputeShaftGeometry();
+  area->SetHighColor(kSketchBlack);
+  DrawOutline(area, g, geometry);
   DrawLoads(area, g, load);
 }

@@ -19,7 +19,7 @@
 #include <string>
 
 #include "RealWindowFixture.h"
-#include "ViewNames.h"
+#include "shell/FormLayout.h"
 #include "drawing/AreaNames.h"
 #include "platform/Box.h"
 

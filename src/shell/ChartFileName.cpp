@@ -1,4 +1,4 @@
-#include "ChartFileName.h"
+#include "shell/ChartFileName.h"
 
 #include <algorithm>
 #include <cctype>

@@ -13,7 +13,7 @@ class ChartPile;
 // source the text names.
 void CopyResultText(const CalculateOutcome& outcome);
 
-// chartArea: the view "drawView", as it shows now.
+// chartArea: the chart area, as it shows now.
 void CopyChartImage(const BView* chartArea);
 
 // Asks for a file name and writes chartArea's pixels (PNG) or pile drawn

@@ -2,14 +2,14 @@
 // input form and the context menu of the chart and the result; Draw repaints
 // the shaft sketch of the chosen load and the chart frame; Calculate turns
 // the two entry texts into a result and a plotted curve under the chosen
-// load model, or a warning. Copying and saving the result are handed to
-// ResultExport.
+// load model, or a warning. The curves shown are the chart's (ChartPile);
+// copying and saving the result are handed to ResultExport.
 #pragma once
 
 #include <memory>
 #include <optional>
 
-#include "ChartPile.h"
+#include "drawing/ChartPile.h"
 #include "model/CalculateCommand.h"
 #include "platform/View.h"
 
@@ -42,7 +42,6 @@ private:
   void _BuildContextMenu();
   void _DescribeChart();
 
-  const LoadModel* fModel;
   BTextControl* fRadiusRatioText = nullptr;
   BTextControl* fDiameterRatioText = nullptr;
   BStringView* fResultLabel = nullptr;
@@ -51,5 +50,5 @@ private:
   std::unique_ptr<BPopUpMenu> fContextMenu;
   BMenuItem* fCopyResultItem = nullptr;
   std::optional<CalculateOutcome> fResult;  // what the label shows, if any
-  ChartPile fPile;
+  ChartPile fPile;                          // also which model is chosen
 };

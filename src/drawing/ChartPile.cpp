@@ -1,4 +1,4 @@
-#include "ChartPile.h"
+#include "drawing/ChartPile.h"
 
 #include <algorithm>
 
@@ -23,21 +23,27 @@ std::string TwoDecimals(double value)
 
 // A curve for a D/d already shown lies exactly on the earlier one, so it gets
 // no second label.
-void ChartPile::_PlotCurve(BView* mainView, const Curve& curve, std::vector<BRect>& labels,
+void ChartPile::_PlotCurve(BView* chartArea, const Curve& curve, std::vector<BRect>& labels,
                            const std::vector<Curve>& earlier)
 {
-  PlotKtCurve(mainView, *curve.model, curve.ratios, curve.fit, curve.kt);
+  PlotKtCurveInto(chartArea, *curve.model, curve.ratios, curve.fit, curve.kt);
   for (const Curve& other : earlier) {
     if (other.ratios.diameterRatio == curve.ratios.diameterRatio)
       return;
   }
-  DrawCurveLabel(mainView, *curve.model, curve.ratios, curve.fit, labels);
+  DrawCurveLabel(chartArea, *curve.model, curve.ratios, curve.fit, labels);
 }
 
-void ChartPile::Plot(BView* mainView, const CalculateOutcome& outcome)
+void ChartPile::SetModel(const LoadModel& model)
+{
+  fModel = &model;
+  Clear();
+}
+
+void ChartPile::Plot(BView* chartArea, const CalculateOutcome& outcome)
 {
   const Curve curve{outcome.model, outcome.ratios, outcome.fit, outcome.kt};
-  _PlotCurve(mainView, curve, fLabels, fCurves);
+  _PlotCurve(chartArea, curve, fLabels, fCurves);
   fCurves.push_back(curve);
 }
 
@@ -47,13 +53,13 @@ void ChartPile::Clear()
   fLabels.clear();
 }
 
-void ChartPile::DrawAll(BView* mainView) const
+void ChartPile::DrawAll(BView* chartArea) const
 {
-  DrawChartFrame(mainView);
+  DrawChartFrameInto(chartArea, fModel->ktAxis);
   std::vector<BRect> labels;
   std::vector<Curve> earlier;
   for (const Curve& curve : fCurves) {
-    _PlotCurve(mainView, curve, labels, earlier);
+    _PlotCurve(chartArea, curve, labels, earlier);
     earlier.push_back(curve);
   }
 }
@@ -63,8 +69,10 @@ void ChartPile::DrawAll(BView* mainView) const
 // once, in the order plotted, the last two joined by the looked-up "and".
 std::string ChartPile::Describe() const
 {
-  if (fCurves.empty())
-    return std::string();
+  if (fCurves.empty()) {
+    return FillPlaceholders(be_locale->GetString(TextKey("Kt chart for %1, no curve yet")),
+                            {be_locale->GetString(fModel->loadName)});
+  }
   std::vector<std::string> shown;
   for (const Curve& curve : fCurves) {
     const std::string text = TwoDecimals(curve.ratios.diameterRatio);

@@ -1,18 +1,12 @@
-#include "View.h"
+#include "shell/View.h"
 
 #include <string>
 
-#include "ResultExport.h"
-#include "MessageCodes.h"
-#include "ViewNames.h"
-#include "drawing/AreaNames.h"
 #include "drawing/ChartFrame.h"
 #include "drawing/ShaftSketch.h"
 #include "model/CalculateCommand.h"
 #include "model/LoadModels.h"
-#include "model/TextKey.h"
 #include "model/TextTemplate.h"
-#include "platform/Alert.h"
 #include "platform/Box.h"
 #include "platform/Button.h"
 #include "platform/Locale.h"
@@ -20,6 +14,10 @@
 #include "platform/PopUpMenu.h"
 #include "platform/StringView.h"
 #include "platform/TextControl.h"
+#include "shell/FormLayout.h"
+#include "shell/ResultExport.h"
+#include "shell/ShellAlert.h"
+#include "shell/Window.h"
 
 namespace {
 
@@ -41,7 +39,7 @@ constexpr const char* kInitialLabel = "Kt : 0.00";
 }  // namespace
 
 TarvexView::TarvexView(BRect frame, const char* name)
-    : BView(frame, name, B_FOLLOW_ALL_SIDES, B_WILL_DRAW), fModel(LoadModels()[0])
+    : BView(frame, name, B_FOLLOW_ALL_SIDES, B_WILL_DRAW), fPile(*LoadModels().front())
 {
 }
 
@@ -50,13 +48,13 @@ TarvexView::~TarvexView() = default;
 // Frames of the children are in the box's coordinates.
 void TarvexView::AttachedToWindow()
 {
-  BBox* box = new BBox(BRect(10, 10, 370, 340), kBoxName, B_FOLLOW_NONE,
+  BBox* box = new BBox(kFormBox.frame, kFormBox.name, B_FOLLOW_NONE,
                        B_WILL_DRAW | B_FRAME_EVENTS | B_NAVIGABLE_JUMP, B_FANCY_BORDER);
   box->SetLabel(be_locale->GetString("Calculation of concentration's factor Kt"));
   AddChild(box);
 
   fRadiusRatioText =
-      new BTextControl(BRect(10, 20, 180, 30), kRadiusRatioFieldName, "r/d :", "0.10", nullptr,
+      new BTextControl(kRadiusRatioField.frame, kRadiusRatioField.name, "r/d :", "0.10", nullptr,
                        B_FOLLOW_LEFT | B_FOLLOW_TOP, kFieldFlags);
   fRadiusRatioText->SetDivider(kFieldDivider);
   fRadiusRatioText->SetTarget(this);
@@ -64,25 +62,25 @@ void TarvexView::AttachedToWindow()
   fRadiusRatioText->SetAccessibleName("r/d");
 
   fDiameterRatioText =
-      new BTextControl(BRect(10, 40, 180, 50), kDiameterRatioFieldName, "D/d :", "1.2", nullptr,
+      new BTextControl(kDiameterRatioField.frame, kDiameterRatioField.name, "D/d :", "1.2", nullptr,
                        B_FOLLOW_LEFT | B_FOLLOW_TOP, kFieldFlags);
   fDiameterRatioText->SetDivider(kFieldDivider);
   fDiameterRatioText->SetTarget(this);
   box->AddChild(fDiameterRatioText);
   fDiameterRatioText->SetAccessibleName("D/d");
 
-  fResultLabel = new BStringView(BRect(10, 70, 80, 80), kResultLabelName, kInitialLabel,
+  fResultLabel = new BStringView(kResultLabel.frame, kResultLabel.name, kInitialLabel,
                                  B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW);
   box->AddChild(fResultLabel);
 
   BMessage* calculate = new BMessage(MSG_CALCULATE);
-  BButton* button = new BButton(BRect(90, 60, 180, 80), nullptr,
-                                be_locale->GetString("Calculate!"), calculate,
-                                B_FOLLOW_ALL_SIDES, B_FULL_UPDATE_ON_RESIZE | B_WILL_DRAW);
+  BButton* button =
+      new BButton(kCalculateButton.frame, kCalculateButton.name, be_locale->GetString("Calculate!"),
+                  calculate, B_FOLLOW_ALL_SIDES, B_FULL_UPDATE_ON_RESIZE | B_WILL_DRAW);
   button->SetTarget(this);
   box->AddChild(button);
 
-  BView* chartArea = new BView(BRect(20, 100, 330, 310), kChartAreaName, B_FOLLOW_ALL_SIDES, 0);
+  BView* chartArea = new BView(kChartArea.frame, kChartArea.name, B_FOLLOW_ALL_SIDES, 0);
   chartArea->SetViewColor(ui_color(B_PANEL_BACKGROUND_COLOR));
   chartArea->SetLowColor(ui_color(B_PANEL_BACKGROUND_COLOR));
   box->AddChild(chartArea);
@@ -90,7 +88,7 @@ void TarvexView::AttachedToWindow()
   fChartArea = chartArea;
   _DescribeChart();
 
-  BView* sketchArea = new BView(BRect(210, 20, 340, 80), kSketchAreaName, B_FOLLOW_ALL_SIDES, 0);
+  BView* sketchArea = new BView(kSketchArea.frame, kSketchArea.name, B_FOLLOW_ALL_SIDES, 0);
   sketchArea->SetViewColor(ui_color(B_PANEL_BACKGROUND_COLOR));
   sketchArea->SetLowColor(ui_color(B_PANEL_BACKGROUND_COLOR));
   box->AddChild(sketchArea);
@@ -120,8 +118,9 @@ void TarvexView::_BuildContextMenu()
 // curves go with the repaint, and so does what the chart says of them.
 void TarvexView::Draw(BRect)
 {
-  DrawShaftSketch(this, fModel->load);
-  DrawChartFrame(this);
+  const LoadModel& model = fPile.Model();
+  DrawShaftSketch(this, model.load, model.geometry);
+  DrawChartFrame(this, model.ktAxis);
   if (!fPile.IsEmpty()) {
     fPile.Clear();
     _DescribeChart();
@@ -130,48 +129,39 @@ void TarvexView::Draw(BRect)
 
 void TarvexView::SetModel(const LoadModel& model)
 {
-  fModel = &model;
   fResultLabel->SetText(kInitialLabel);
   fResult.reset();
   fCopyResultItem->SetEnabled(false);
   // The repaint clears the curves; until then they are not this load's.
-  fPile.Clear();
+  fPile.SetModel(model);
   _DescribeChart();
   Invalidate();
 }
 
-// What the chart shows for screen readers: the piled-up curves (ChartPile),
-// or "Kt chart for bending, no curve yet".
+// What the chart shows for screen readers: the piled-up curves, or "Kt
+// chart for bending, no curve yet" (ChartPile).
 void TarvexView::_DescribeChart()
 {
-  const std::string text =
-      fPile.IsEmpty()
-          ? FillPlaceholders(be_locale->GetString(TextKey("Kt chart for %1, no curve yet")),
-                             {be_locale->GetString(fModel->loadName)})
-          : fPile.Describe();
-  fChartArea->SetAccessibleDescription(text.c_str());
+  fChartArea->SetAccessibleDescription(fPile.Describe().c_str());
 }
 
 void TarvexView::Calculate()
 {
   const std::string radiusRatioText = CopyText(fRadiusRatioText);
   const std::string diameterRatioText = CopyText(fDiameterRatioText);
-  const CalculateOutcome outcome = EvaluateRatioTexts(*fModel, radiusRatioText, diameterRatioText);
+  const CalculateOutcome outcome =
+      EvaluateRatioTexts(fPile.Model(), radiusRatioText, diameterRatioText);
 
   switch (outcome.kind) {
-    case OutcomeKind::Alert: {
-      const char* button = be_locale->GetString(outcome.alert.button);
-      const std::string message =
-          FillPlaceholders(be_locale->GetString(outcome.alert.message), outcome.alertValues);
-      const char* title = be_locale->GetString(outcome.alert.title);
-      BAlert* alert = new BAlert(title, message.c_str(), button, nullptr, nullptr, B_WIDTH_AS_USUAL,
-                                 B_OFFSET_SPACING, B_WARNING_ALERT);
-      alert->Go();
+    case OutcomeKind::Alert:
+      ShowShellAlert(
+          ShellAlertKind::kWarning, outcome.alert.title,
+          FillPlaceholders(be_locale->GetString(outcome.alert.message), outcome.alertValues),
+          outcome.alert.button);
       return;
-    }
     case OutcomeKind::Result:
       fResultLabel->SetText(outcome.label.c_str());
-      fPile.Plot(this, outcome);
+      fPile.Plot(fChartArea, outcome);
       _DescribeChart();
       fResult = outcome;
       fCopyResultItem->SetEnabled(true);

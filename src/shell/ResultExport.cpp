@@ -1,19 +1,18 @@
-#include "ResultExport.h"
+#include "shell/ResultExport.h"
 
 #include <string>
 
-#include "ChartFileName.h"
-#include "ChartPile.h"
-#include "drawing/AreaNames.h"
+#include "drawing/ChartPile.h"
 #include "model/ResultText.h"
-#include "model/TextTemplate.h"
 #include "model/TextKey.h"
-#include "platform/Alert.h"
+#include "model/TextTemplate.h"
 #include "platform/Clipboard.h"
 #include "platform/FilePanel.h"
 #include "platform/Locale.h"
 #include "platform/View.h"
 #include "platform/ViewExport.h"
+#include "shell/ChartFileName.h"
+#include "shell/ShellAlert.h"
 
 namespace {
 
@@ -25,29 +24,21 @@ constexpr const char* kNotSavedTitle = TextKey("Chart not saved");
 // %1: the file name; %2: the reason, in the system's words.
 constexpr const char* kNotSavedText = TextKey("The chart could not be saved as %1:\n%2");
 
-void ShowWarning(const char* title, const std::string& text)
-{
-  BAlert* alert = new BAlert(be_locale->GetString(title), text.c_str(), be_locale->GetString("Ok"),
-                             nullptr, nullptr, B_WIDTH_AS_USUAL, B_OFFSET_SPACING, B_WARNING_ALERT);
-  alert->Go();
-}
-
-// The chart drawn again, call for call, into a stand-in of the same size and
-// colours outside the window, whose calls become the SVG's shapes.
-status_t WriteChartSvg(BView* chartArea, const ChartPile& pile, const std::string& path,
+// The chart drawn again, call for call, into a vector target of the chart
+// area's name (the SVG's title), size, colours and font outside the window,
+// whose calls become the SVG's shapes.
+status_t WriteChartSvg(const BView* chartArea, const ChartPile& pile, const std::string& path,
                        std::string* error)
 {
-  BView holder(BRect(0, 0, 0, 0), "chartExport", B_FOLLOW_NONE, 0);
-  auto* area = new BView(chartArea->Bounds(), kChartAreaName, B_FOLLOW_NONE, 0);
-  area->SetViewColor(chartArea->ViewColor());
-  area->SetLowColor(chartArea->LowColor());
+  BView target(chartArea->Bounds(), chartArea->Name(), B_FOLLOW_NONE, 0);
+  target.SetViewColor(chartArea->ViewColor());
+  target.SetLowColor(chartArea->LowColor());
   BFont font;
   chartArea->GetFont(&font);
-  area->SetFont(&font);
-  holder.AddChild(area);
+  target.SetFont(&font);
 
-  BVectorCapture capture(area);
-  pile.DrawAll(&holder);
+  BVectorCapture capture(&target);
+  pile.DrawAll(&target);
   return capture.WriteSvg(path.c_str(), error);
 }
 
@@ -82,7 +73,8 @@ void SaveChartAs(BView* chartArea, const ChartPile& pile)
   status_t status = B_OK;
   switch (choice.format) {
     case ChartFormat::Unsupported:
-      ShowWarning(kUnsupportedTitle, be_locale->GetString(kUnsupportedText));
+      ShowShellAlert(ShellAlertKind::kWarning, kUnsupportedTitle,
+                     be_locale->GetString(kUnsupportedText));
       return;
     case ChartFormat::Png:
       status = WriteViewPng(chartArea, choice.path.c_str(), &error);
@@ -92,7 +84,7 @@ void SaveChartAs(BView* chartArea, const ChartPile& pile)
       break;
   }
   if (status != B_OK) {
-    ShowWarning(kNotSavedTitle,
-                FillPlaceholders(be_locale->GetString(kNotSavedText), {choice.path, error}));
+    ShowShellAlert(ShellAlertKind::kWarning, kNotSavedTitle,
+                   FillPlaceholders(be_locale->GetString(kNotSavedText), {choice.path, error}));
   }
 }

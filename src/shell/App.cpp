@@ -1,6 +1,6 @@
-#include "App.h"
+#include "shell/App.h"
 
-#include "Window.h"
+#include "shell/Window.h"
 
 TarvexApplication::TarvexApplication() : BApplication("application/x-vnd.brensa-tarvex")
 {

@@ -72,21 +72,6 @@ bool IsCentredLine(std::string_view line, int width)
   return blanks + characters <= width && std::abs(2 * blanks + characters - width) <= 2;
 }
 
-std::string Placeholders(std::string_view text)
-{
-  bool present[10] = {};
-  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-    if (text[i] == '%' && text[i + 1] >= '1' && text[i + 1] <= '9')
-      present[text[i + 1] - '0'] = true;
-  }
-  std::string placeholders;
-  for (char digit = '1'; digit <= '9'; ++digit) {
-    if (present[digit - '0'])
-      placeholders += std::string("%") + digit;
-  }
-  return placeholders;
-}
-
 std::vector<std::string> CheckCatalog(const std::vector<PoEntry>& templateEntries,
                                       const std::vector<PoEntry>& catalogEntries)
 {
@@ -102,12 +87,6 @@ std::vector<std::string> CheckCatalog(const std::vector<PoEntry>& templateEntrie
       problems.push_back(name + ": " + std::to_string(translationLineFeeds) +
                          " line feeds in the translation, " + std::to_string(keyLineFeeds) +
                          " in the key");
-    }
-    const std::string keyPlaceholders = Placeholders(wanted.key);
-    const std::string translationPlaceholders = Placeholders(entry->translation);
-    if (keyPlaceholders != translationPlaceholders) {
-      problems.push_back(name + ": placeholders \"" + translationPlaceholders +
-                         "\" in the translation, \"" + keyPlaceholders + "\" in the key");
     }
     if (!IsFixedLayout(wanted.key))
       continue;

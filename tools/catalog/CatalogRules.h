@@ -1,9 +1,9 @@
 // The project's own rules for a translation catalog against the message
-// template: each translation with as many line feeds as its key and the same
-// placeholders %1 to %9, and a text laid out for a fixed-width font (the
-// About text) still centred line by line.
-// Whether every key is translated, and none fuzzy, is left to gettext's msgcmp;
-// reading the files is left to the caller.
+// template: each translation with as many line feeds as its key, and a text
+// laid out for a fixed-width font (the About text) still centred line by
+// line. Whether every key is translated, and none fuzzy, is left to gettext's
+// msgcmp, and whether each keeps its key's placeholders to msgfmt's
+// qt-format check; reading the files is left to the caller.
 #pragma once
 
 #include "catalog/PoCatalog.h"
@@ -30,12 +30,6 @@ bool IsFixedLayout(std::string_view key);
 // exactly: "        factor of stress Kt" (8 blanks, 19 characters) is, on 33,
 // since 7 blanks would leave 7 on either side. An empty line is centred.
 bool IsCentredLine(std::string_view line, int width);
-
-// The placeholders of a text as the lookup fills them: '%' and one digit 1
-// to 9, each number once however often it stands. "%2 <= r/d <= %3, %2"
-// gives "%2%3". Order is not kept: a translation may place them as its
-// language needs.
-std::string Placeholders(std::string_view text);
 
 // One message per fault, naming the key; empty when the catalog passes. Keys
 // that the catalog lacks, leaves empty or marks fuzzy are msgcmp's to report

@@ -7,6 +7,10 @@ set(tarvex_model_sources
   ${CMAKE_CURRENT_LIST_DIR}/StepFilletPolynomial.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BendingModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TorsionModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GroovePolynomial.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GrooveForceModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GrooveBendingModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GrooveTorsionModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LoadModels.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ModelsNote.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RatioParser.cpp

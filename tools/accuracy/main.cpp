@@ -1,6 +1,8 @@
 // Prints the comparison of the Kt fits with the published fits as Markdown,
-// the generated sections of docs/accuracy.md: axial force, bending, torsion.
+// the generated sections of docs/accuracy.md: axial force, bending, torsion
+// at the shoulder, then the grooved shaft's three loads and its set change.
 #include "AccuracyReport.h"
+#include "GrooveComparisons.h"
 #include "LoadComparisons.h"
 
 #include <cstdio>
@@ -9,7 +11,7 @@ int main()
 {
   const std::string report = FormatAccuracyReport(BuildAccuracyRows()) + "\n" +
                              FormatBendingReport(BuildBendingRows()) + "\n" +
-                             FormatTorsionReport(BuildTorsionRows());
+                             FormatTorsionReport(BuildTorsionRows()) + "\n" + FormatGrooveReports();
   std::fwrite(report.data(), 1, report.size(), stdout);
   return 0;
 }

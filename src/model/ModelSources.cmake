@@ -18,4 +18,5 @@ set(tarvex_model_sources
   ${CMAKE_CURRENT_LIST_DIR}/NotchUnits.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NotchFactorLines.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NotchFactorCommand.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/NotchFactorText.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/NotchFactorText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NotchCurves.cpp)

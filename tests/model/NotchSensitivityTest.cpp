@@ -126,19 +126,22 @@ TEST(NotchSensitivity, FitsAreThePrintedOnesAndPositiveOverTheirRanges)
 }
 
 // 1 kpsi = 6.894757 MPa and 1 in = 25.4 mm, so sqrt(in) = sqrt(25.4) sqrt(mm).
-// Where both ranges hold, the two fits of each load agree to within the
-// 0.0036 sqrt(mm) docs/accuracy.md reports (rounded up).
+// Where both ranges hold, the two fits of each load agree to within what
+// docs/accuracy.md reports, rounded up: 0.0022 sqrt(mm) under bending (at
+// 1700 MPa), 0.0036 under torsion (near 1170 MPa), as a Python scan of the
+// printed coefficients also finds.
 TEST(NotchSensitivity, TheTwoUnitSystemsDescribeTheSameSteels)
 {
   constexpr double kMegapascalPerKpsi = 6.894757;
   for (NotchLoad load : {kBending, kTorsion}) {
+    const double bound = load == kTorsion ? 0.0037 : 0.0023;
     const NeuberConstantFit& si = NeuberConstantFitFor(load, kSI);
     const NeuberConstantFit& us = NeuberConstantFitFor(load, kUS);
     const double lowest = std::max(si.range.lowest, us.range.lowest * kMegapascalPerKpsi);
     const double highest = std::min(si.range.highest, us.range.highest * kMegapascalPerKpsi);
     for (double s = lowest; s <= highest; s += 1.0) {
       const double inMillimetres = NeuberConstantRoot(us, s / kMegapascalPerKpsi) * std::sqrt(25.4);
-      ASSERT_NEAR(NeuberConstantRoot(si, s), inMillimetres, 0.004) << NameOf(load) << s;
+      ASSERT_NEAR(NeuberConstantRoot(si, s), inMillimetres, bound) << NameOf(load) << s;
     }
   }
 }

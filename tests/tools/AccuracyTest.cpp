@@ -1,8 +1,10 @@
 // The accuracy report: the published fits reproduce the team's check values,
 // give nothing outside their ranges, and docs/accuracy.md holds exactly what
-// the report prints from the formulas as they are now, for all three loads.
+// the report prints from the formulas as they are now, for all three loads
+// and for the notch sensitivity behind Kf.
 #include "AccuracyReport.h"
 #include "LoadComparisons.h"
+#include "NotchComparisons.h"
 #include "PublishedFits.h"
 #include "model/KtModel.h"
 
@@ -170,9 +172,11 @@ TEST(AccuracyReportTest, DocumentHoldsTheCurrentReport)
   std::ostringstream document;
   document << file.rdbuf();
 
-  const std::string report = FormatAccuracyReport(BuildAccuracyRows()) + "\n" +
-                             FormatBendingReport(BuildBendingRows()) + "\n" +
-                             FormatTorsionReport(BuildTorsionRows());
+  const std::string report =
+      FormatAccuracyReport(BuildAccuracyRows()) + "\n" + FormatBendingReport(BuildBendingRows()) +
+      "\n" + FormatTorsionReport(BuildTorsionRows()) + "\n" +
+      FormatNotchReport(MeasureUnitAgreement(NotchLoad::kBendingOrAxial),
+                        MeasureUnitAgreement(NotchLoad::kTorsion), BuildPetersonRows());
   EXPECT_NE(document.str().find(report), std::string::npos)
       << TARVEX_ACCURACY_DOCUMENT
       << " no longer holds what tarvex-accuracy prints;"

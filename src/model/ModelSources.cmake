@@ -17,4 +17,10 @@ set(tarvex_model_sources
   ${CMAKE_CURRENT_LIST_DIR}/RatioText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextTemplate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CalculateCommand.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ResultText.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/ResultText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NotchSensitivity.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NotchUnits.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NotchFactorLines.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NotchFactorCommand.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NotchFactorText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NotchCurves.cpp)

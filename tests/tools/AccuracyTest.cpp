@@ -1,10 +1,11 @@
 // The accuracy report: the published fits reproduce the team's check values,
 // give nothing outside their ranges, and docs/accuracy.md holds exactly what
 // the report prints from the formulas as they are now, for all three loads at
-// the shoulder and at the groove.
+// the shoulder and at the groove, and for the notch sensitivity behind Kf.
 #include "AccuracyReport.h"
 #include "GrooveComparisons.h"
 #include "LoadComparisons.h"
+#include "NotchComparisons.h"
 #include "PublishedFits.h"
 #include "model/KtModel.h"
 
@@ -211,9 +212,11 @@ TEST(AccuracyReportTest, DocumentHoldsTheCurrentReport)
   std::ostringstream document;
   document << file.rdbuf();
 
-  const std::string report = FormatAccuracyReport(BuildAccuracyRows()) + "\n" +
-                             FormatBendingReport(BuildBendingRows()) + "\n" +
-                             FormatTorsionReport(BuildTorsionRows()) + "\n" + FormatGrooveReports();
+  const std::string report =
+      FormatAccuracyReport(BuildAccuracyRows()) + "\n" + FormatBendingReport(BuildBendingRows()) +
+      "\n" + FormatTorsionReport(BuildTorsionRows()) + "\n" + FormatGrooveReports() + "\n" +
+      FormatNotchReport(MeasureUnitAgreement(NotchLoad::kBendingOrAxial),
+                        MeasureUnitAgreement(NotchLoad::kTorsion), BuildPetersonRows());
   EXPECT_NE(document.str().find(report), std::string::npos)
       << TARVEX_ACCURACY_DOCUMENT
       << " no longer holds what tarvex-accuracy prints;"

@@ -8,10 +8,17 @@ list(SORT tarvex_model_files)
 set(tarvex_model_sources
   ${tarvex_model_files}
   ${CMAKE_CURRENT_LIST_DIR}/StepFilletPolynomial.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GroovePolynomial.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LoadModels.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ModelsNote.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RatioParser.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RatioText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextTemplate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CalculateCommand.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ResultText.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/ResultText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NotchSensitivity.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NotchUnits.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NotchFactorLines.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NotchFactorCommand.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NotchFactorText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NotchCurves.cpp)

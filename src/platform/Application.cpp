@@ -30,6 +30,9 @@ char gProgramName[] = "tarvex";
 char* gArgv[] = {gProgramName, nullptr};
 
 std::unique_ptr<QApplication> gQtApplication;
+// The Qt application left to the end of the process under Wayland; held, so
+// that what it owns is still reachable and no leak checker counts it.
+QApplication* gLeftToExit = nullptr;
 
 // Without a display Qt would abort with a long message of its own; one line
 // that says what is missing serves a user better.
@@ -103,7 +106,15 @@ BApplication::~BApplication()
 {
   _Shutdown();
   GuiQueue::Instance().DetachFromGuiThread();
-  gQtApplication.reset();
+  // Qt 6.4 can deadlock tearing down its Wayland connection: the main thread
+  // waits for Qt's event thread, which waits in wl_display_read_events. By
+  // now every window thread has been joined and everything queued has run,
+  // so, as after a lost display, the connection is left to the end of the
+  // process.
+  if (OnWayland())
+    gLeftToExit = gQtApplication.release();
+  else
+    gQtApplication.reset();
   if (be_app == this)
     be_app = nullptr;
 }

@@ -75,6 +75,20 @@ void BWindow::Hide()
   });
 }
 
+void BWindow::Activate(bool active)
+{
+  if (!active)
+    return;
+  GuiQueue::Instance().Run([bridge = fBridge] {
+    if (!bridge->widget || !bridge->widget->isVisible())
+      return;
+    if (bridge->widget->isMinimized())
+      bridge->widget->showNormal();
+    bridge->widget->raise();
+    bridge->widget->activateWindow();
+  });
+}
+
 void BWindow::Minimize(bool minimize)
 {
   GuiQueue::Instance().Run([bridge = fBridge, minimize] {

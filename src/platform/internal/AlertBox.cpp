@@ -1,11 +1,22 @@
 #include "platform/internal/AlertBox.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QScreen>
 #include <algorithm>
 
+#include "platform/internal/DisplayConnection.h"
+#include "platform/internal/WindowSize.h"
+
 namespace BPrivate {
+
+AlertBox::AlertBox(Icon icon, const QString& title, const QString& text)
+    : QMessageBox(icon, title, text, QMessageBox::NoButton)
+{
+  // A widget inside the alert's window, though a dialog by its class.
+  setWindowFlags(Qt::Widget);
+}
 
 void AlertBox::showEvent(QShowEvent* event)
 {
@@ -45,6 +56,39 @@ int AlertBox::_RoomForText() const
     beside += margins.left() + margins.right() + std::max(0, boxLayout->spacing());
   }
   return std::max(1, shownOn->availableGeometry().width() - beside);
+}
+
+AlertWindow::AlertWindow(QWidget* owner, AlertBox* box) : QDialog(owner), fBox(box)
+{
+  setObjectName(QStringLiteral("BAlertWindow"));
+  setWindowTitle(box->windowTitle());
+  setAttribute(Qt::WA_DeleteOnClose);
+  box->setParent(this, Qt::Widget);
+  KeepWindowAroundContent(this, box, ContentPlace::kCentred);
+  connect(box, &QDialog::finished, this, &QWidget::close);
+}
+
+void AlertWindow::closeEvent(QCloseEvent* event)
+{
+  if (fBox->isVisible()) {
+    // The box takes its escape button as pressed and finishes, which closes
+    // this window again; a box without one stays.
+    event->ignore();
+    fBox->close();
+    return;
+  }
+  QDialog::closeEvent(event);
+}
+
+// The dialog centred itself over its owner before the box inside had its
+// size; by now the window has it (under X11, where the position counts).
+void AlertWindow::showEvent(QShowEvent* event)
+{
+  QDialog::showEvent(event);
+  if (OnWayland() || parentWidget() == nullptr)
+    return;
+  const QRect owner = parentWidget()->window()->frameGeometry();
+  move(owner.center() - rect().center());
 }
 
 }  // namespace BPrivate

@@ -1,5 +1,6 @@
 #include "platform/internal/DisplayConnection.h"
 
+#include <QGuiApplication>
 #include <QString>
 #include <QtGlobal>
 #include <cstdio>
@@ -79,6 +80,15 @@ void EndWindowsOnExit(void (*endWindows)())
   gEndWindows = endWindows;
   if (!registered)
     registered = std::atexit(EndWindowsAtExit) == 0;
+}
+
+}  // namespace BPrivate
+
+namespace BPrivate {
+
+bool OnWayland()
+{
+  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 }  // namespace BPrivate

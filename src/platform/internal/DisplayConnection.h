@@ -19,3 +19,11 @@ void ConnectToDisplay(const char* programName, const std::function<void()>& conn
 void EndWindowsOnExit(void (*endWindows)());
 
 }  // namespace BPrivate
+
+namespace BPrivate {
+
+// Whether the program talks to a Wayland compositor, which sizes maximized
+// windows itself and whose connection Qt cannot always tear down.
+bool OnWayland();
+
+}  // namespace BPrivate

@@ -1,86 +1,104 @@
 #include "platform/internal/WindowSize.h"
 
+#include "platform/internal/DisplayConnection.h"
+
 #include <QEvent>
-#include <QGuiApplication>
+#include <QPointer>
 #include <QWidget>
+#include <QWindow>
+#include <algorithm>
 
 namespace {
 
-constexpr Qt::WindowStates kCompositorSized = Qt::WindowMaximized | Qt::WindowFullScreen;
+// Without a maximize button the window manager offers no maximize either,
+// where it honours the window's Motif hints (openbox, xfwm, kwin).
+void DropMaximizeButton(QWidget* window)
+{
+  Qt::WindowFlags flags = window->windowFlags();
+  if ((flags & Qt::WindowType_Mask) == Qt::Window)
+    flags |= Qt::WindowMinimizeButtonHint;
+  flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+           Qt::WindowCloseButtonHint;
+  flags &= ~(Qt::WindowMaximizeButtonHint | Qt::WindowFullscreenButtonHint);
+  // New flags make a new native window, placed afresh.
+  const QRect geometry = window->geometry();
+  window->setWindowFlags(flags);
+  window->setGeometry(geometry);
+}
 
-// Under Wayland a maximized or full-screen window must show exactly the size
-// the compositor configured (weston ends the connection of a client whose
-// next frame has any other size), and Qt clamps a window with a fixed size to
-// that size instead. So there the window has no fixed size: it follows the
-// compositor into the new state, then at once asks to be restored, and any
-// other change of size in the normal state is taken back.
+// Watches the content and the window. Under Wayland nothing here ever
+// resizes a window that is on screen: weston ends the connection of a client
+// whose maximized or full-screen frame has any size but the configured one,
+// and a kit's resize can land between the compositor's configure and the
+// next frame, however it is timed. Only the content moves; the content's own
+// size changes (a message box fixes its size again on every layout) reach
+// the window only before it is shown, or as fixed sizes under X11, where no
+// compositor size exists.
 class SizeKeeper : public QObject {
 public:
-  SizeKeeper(QWidget* window, QSize size) : QObject(window), fWindow(window), fSize(size)
+  // Without content the window keeps size and its children place
+  // themselves.
+  SizeKeeper(QWidget* window, QWidget* content, QSize size, BPrivate::ContentPlace place)
+      : QObject(window), fWindow(window), fContent(content), fSize(size), fPlace(place)
   {
-    _Unfix();
-    window->resize(size);
+    if (!BPrivate::OnWayland())
+      DropMaximizeButton(window);
+    _FollowContent();
     window->installEventFilter(this);
+    if (content != nullptr)
+      content->installEventFilter(this);
   }
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override
   {
-    if (watched != fWindow)
-      return false;
-    _Unfix();
-    switch (event->type()) {
-      case QEvent::WindowStateChange:
-      case QEvent::Resize:
-        QMetaObject::invokeMethod(
-            this, [this] { _Restore(); }, Qt::QueuedConnection);
-        break;
-      default:
-        break;
-    }
+    const QEvent::Type type = event->type();
+    if (watched == fContent && type == QEvent::Resize)
+      _FollowContent();
+    else if (watched == fWindow && (type == QEvent::Resize || type == QEvent::Show))
+      _PlaceContent();
     return false;
   }
 
 private:
-  // A message box fixes its size again each time it is shown or laid out;
-  // every event the window gets (a paint follows each of those) takes the
-  // fixed size off again, long before a user can reach the maximize button.
-  // A maximize request through the QWindow shows the window again after the
-  // request has gone, but the compositor's answer comes later still.
-  void _Unfix()
+  void _FollowContent()
   {
-    if (fWindow->minimumSize() == QSize(0, 0) &&
-        fWindow->maximumSize() == QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX))
-      return;
-    fWindow->setMinimumSize(0, 0);
-    fWindow->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const QSize size = fContent != nullptr ? fContent->size() : fSize;
+    if (!BPrivate::OnWayland()) {
+      if (fWindow->minimumSize() != size || fWindow->maximumSize() != size)
+        fWindow->setFixedSize(size);
+    } else if (!_OnScreen()) {
+      fWindow->resize(size);
+    }
+    _PlaceContent();
   }
 
-  void _Restore()
+  // A window being shown is visible to its widgets before its native window
+  // is; until then a size costs nothing.
+  bool _OnScreen() const
   {
-    const Qt::WindowStates states = fWindow->windowState();
-    if ((states & kCompositorSized) != 0) {
-      // Qt reports the normal state at once, but the window keeps the
-      // compositor's size until the compositor has configured it back; a
-      // frame of any other size before that would break the protocol.
-      fRestoring = true;
-      fWindow->setWindowState(states & ~kCompositorSized);
-    } else if (fWindow->size() == fSize) {
-      fRestoring = false;
-    } else if (!fRestoring && (states & Qt::WindowMinimized) == 0) {
-      fWindow->resize(fSize);
+    const QWindow* native = fWindow->windowHandle();
+    return native != nullptr && native->isVisible();
+  }
+
+  void _PlaceContent()
+  {
+    if (fContent == nullptr)
+      return;
+    QPoint origin(0, 0);
+    if (fPlace == BPrivate::ContentPlace::kCentred) {
+      const QSize room = fWindow->size() - fContent->size();
+      origin = QPoint(std::max(0, room.width() / 2), std::max(0, room.height() / 2));
     }
+    if (fContent->pos() != origin)
+      fContent->move(origin);
   }
 
   QWidget* fWindow;
+  QPointer<QWidget> fContent;
   QSize fSize;
-  bool fRestoring = false;
+  BPrivate::ContentPlace fPlace;
 };
-
-bool IsWayland()
-{
-  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
 
 }  // namespace
 
@@ -88,10 +106,12 @@ namespace BPrivate {
 
 void KeepWindowSize(QWidget* window, QSize size)
 {
-  if (IsWayland())
-    new SizeKeeper(window, size);
-  else
-    window->setFixedSize(size);
+  new SizeKeeper(window, nullptr, size, ContentPlace::kTopLeft);
+}
+
+void KeepWindowAroundContent(QWidget* window, QWidget* content, ContentPlace place)
+{
+  new SizeKeeper(window, content, content->size(), place);
 }
 
 }  // namespace BPrivate

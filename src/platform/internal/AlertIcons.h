@@ -1,5 +1,6 @@
-// The icons of alerts, drawn as shapes at whatever pixel size is asked for,
-// so that they are sharp at any scale and look the same on every desktop.
+// The icons of alerts: SVG drawings (src/platform/icons, built into the
+// program) rendered at whatever pixel size is asked for, so that they are
+// sharp at any scale and look the same on every desktop.
 // Which icon an alert shows is decided by the alert; the style hands these
 // out for Qt's message box icons.
 // Kit-internal (namespace BPrivate); docs/desktops.md describes the look,

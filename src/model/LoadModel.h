@@ -13,7 +13,7 @@
 
 // The shape of the shaft at the notch: which outline the sketch draws. The
 // Model menu puts a separator between neighbours of different geometry.
-enum class Geometry { kShoulderFillet };
+enum class Geometry { kShoulderFillet, kUGroove };
 
 // Which load the sketch draws at the shaft's ends.
 enum class LoadCase { kAxialForce, kBending, kTorsion };
@@ -27,6 +27,10 @@ struct KtAxis {
 
 // The shoulder fillet's axis: Kt 0 to 4, 50 px per unit, a tick every 0.5.
 inline constexpr KtAxis kShoulderFilletKtAxis = {4.0, 0.5};
+
+// The U-groove's axis: grooves reach far higher Kt, so 0 to 8, 25 px per
+// unit, a tick every 1.0.
+inline constexpr KtAxis kUGrooveKtAxis = {8.0, 1.0};
 
 // A closed interval of a ratio, lowest <= value <= highest.
 struct RatioInterval {

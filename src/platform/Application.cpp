@@ -9,14 +9,14 @@
 #include "platform/Font.h"
 #include "platform/GraphicsDefs.h"
 #include "platform/Window.h"
-#include "platform/internal/CloseDuringAlert.h"
-#include "platform/internal/DisplayConnection.h"
-#include "platform/internal/GuiQueue.h"
-#include "platform/internal/GuiWait.h"
-#include "platform/internal/KitLook.h"
-#include "platform/internal/QtConvert.h"
-#include "platform/internal/SurfaceScale.h"
-#include "platform/internal/WindowRegistry.h"
+#include "platform/internal/desktop/CloseDuringAlert.h"
+#include "platform/internal/desktop/DisplayConnection.h"
+#include "platform/internal/threads/GuiQueue.h"
+#include "platform/internal/threads/GuiWait.h"
+#include "platform/internal/widgets/KitLook.h"
+#include "platform/internal/widgets/QtConvert.h"
+#include "platform/internal/surfaces/SurfaceScale.h"
+#include "platform/internal/threads/WindowRegistry.h"
 
 using namespace BPrivate;
 

@@ -2,7 +2,7 @@
 
 #include "platform/Message.h"
 #include "platform/Window.h"
-#include "platform/internal/WindowPort.h"
+#include "platform/internal/threads/WindowPort.h"
 
 BMessenger::BMessenger(const BWindow* window) : fPort(window != nullptr ? window->_Port() : nullptr)
 {

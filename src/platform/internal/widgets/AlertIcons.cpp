@@ -1,4 +1,4 @@
-#include "platform/internal/AlertIcons.h"
+#include "platform/internal/widgets/AlertIcons.h"
 
 #include <QByteArray>
 #include <QIconEngine>
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/internal/AlertIconData.h"
+#include "platform/internal/widgets/AlertIconData.h"
 
 namespace BPrivate {
 

@@ -1,6 +1,6 @@
-#include "platform/internal/WindowSize.h"
+#include "platform/internal/desktop/WindowSize.h"
 
-#include "platform/internal/DisplayConnection.h"
+#include "platform/internal/desktop/DisplayConnection.h"
 
 #include <QEvent>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "platform/internal/GuiWait.h"
+#include "platform/internal/threads/GuiWait.h"
 
 namespace BPrivate {
 

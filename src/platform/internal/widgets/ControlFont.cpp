@@ -1,4 +1,4 @@
-#include "platform/internal/ControlFont.h"
+#include "platform/internal/widgets/ControlFont.h"
 
 namespace BPrivate {
 

@@ -1,4 +1,4 @@
-#include "platform/internal/TextCache.h"
+#include "platform/internal/threads/TextCache.h"
 
 namespace BPrivate {
 

@@ -1,4 +1,4 @@
-#include "platform/internal/WindowPort.h"
+#include "platform/internal/threads/WindowPort.h"
 
 namespace BPrivate {
 

@@ -1,4 +1,4 @@
-#include "platform/internal/KitLook.h"
+#include "platform/internal/widgets/KitLook.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -12,9 +12,9 @@
 #include <QWidget>
 
 #include "platform/GraphicsDefs.h"
-#include "platform/internal/AlertIcons.h"
-#include "platform/internal/ControlFont.h"
-#include "platform/internal/QtConvert.h"
+#include "platform/internal/widgets/AlertIcons.h"
+#include "platform/internal/widgets/ControlFont.h"
+#include "platform/internal/widgets/QtConvert.h"
 
 namespace BPrivate {
 

@@ -1,10 +1,10 @@
-#include "platform/internal/ViewSurface.h"
+#include "platform/internal/surfaces/ViewSurface.h"
 
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 
-#include "platform/internal/QtConvert.h"
+#include "platform/internal/widgets/QtConvert.h"
 
 namespace BPrivate {
 

@@ -1,4 +1,4 @@
-#include "platform/internal/DisplayConnection.h"
+#include "platform/internal/desktop/DisplayConnection.h"
 
 #include <QGuiApplication>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "platform/internal/QtConvert.h"
+#include "platform/internal/widgets/QtConvert.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/internal/GuiQueue.h"
+#include "platform/internal/threads/GuiQueue.h"
 
 #include <sys/eventfd.h>
 #include <unistd.h>

@@ -10,7 +10,7 @@
 #include <mutex>
 
 #include "platform/GraphicsDefs.h"
-#include "platform/internal/ViewBridge.h"
+#include "platform/internal/widgets/ViewBridge.h"
 
 namespace BPrivate {
 

@@ -1,9 +1,9 @@
-#include "platform/internal/SurfaceBridge.h"
+#include "platform/internal/surfaces/SurfaceBridge.h"
 
 #include <QPainter>
 #include <algorithm>
 
-#include "platform/internal/QtConvert.h"
+#include "platform/internal/widgets/QtConvert.h"
 
 namespace BPrivate {
 

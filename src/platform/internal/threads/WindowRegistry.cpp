@@ -1,8 +1,8 @@
-#include "platform/internal/WindowRegistry.h"
+#include "platform/internal/threads/WindowRegistry.h"
 
 #include <algorithm>
 
-#include "platform/internal/WindowPort.h"
+#include "platform/internal/threads/WindowPort.h"
 
 namespace BPrivate {
 

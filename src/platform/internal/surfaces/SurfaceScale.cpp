@@ -1,4 +1,4 @@
-#include "platform/internal/SurfaceScale.h"
+#include "platform/internal/surfaces/SurfaceScale.h"
 
 namespace BPrivate {
 

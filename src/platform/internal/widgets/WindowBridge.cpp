@@ -1,8 +1,8 @@
-#include "platform/internal/WindowBridge.h"
+#include "platform/internal/widgets/WindowBridge.h"
 
 #include <QCloseEvent>
 
-#include "platform/internal/WindowPort.h"
+#include "platform/internal/threads/WindowPort.h"
 
 namespace BPrivate {
 

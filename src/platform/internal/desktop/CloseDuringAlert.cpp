@@ -1,4 +1,4 @@
-#include "platform/internal/CloseDuringAlert.h"
+#include "platform/internal/desktop/CloseDuringAlert.h"
 
 #include <xcb/xcb.h>
 
@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/internal/WindowBridge.h"
+#include "platform/internal/widgets/WindowBridge.h"
 
 using BPrivate::WindowWidget;
 

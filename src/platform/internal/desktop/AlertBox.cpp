@@ -1,4 +1,4 @@
-#include "platform/internal/AlertBox.h"
+#include "platform/internal/desktop/AlertBox.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -6,8 +6,8 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "platform/internal/DisplayConnection.h"
-#include "platform/internal/WindowSize.h"
+#include "platform/internal/desktop/DisplayConnection.h"
+#include "platform/internal/desktop/WindowSize.h"
 
 namespace BPrivate {
 

@@ -1,6 +1,6 @@
-#include "platform/internal/ControlLink.h"
+#include "platform/internal/threads/ControlLink.h"
 
-#include "platform/internal/WindowPort.h"
+#include "platform/internal/threads/WindowPort.h"
 
 namespace BPrivate {
 

@@ -23,7 +23,7 @@
 #include "model/CalculateCommand.h"
 #include "platform/Application.h"
 #include "KitTestAccess.h"
-#include "platform/internal/ViewSurface.h"
+#include "platform/internal/surfaces/ViewSurface.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "drawing/ChartFrame.h"
 #include "drawing/ShaftSketch.h"
 #include "KitTestAccess.h"
-#include "platform/internal/ViewSurface.h"
+#include "platform/internal/surfaces/ViewSurface.h"
 
 TestForm::TestForm() : BView(BRect(0, 0, 380, 350), kTarvexViewName, B_FOLLOW_ALL_SIDES, B_WILL_DRAW)
 {

@@ -9,7 +9,7 @@
 #include "FormWindow.h"
 #include "KitTesting.h"
 #include "platform/Alert.h"
-#include "platform/internal/WindowRegistry.h"
+#include "platform/internal/threads/WindowRegistry.h"
 
 using namespace kit_testing;
 

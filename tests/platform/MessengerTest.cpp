@@ -15,7 +15,7 @@
 #include "platform/Message.h"
 #include "platform/Messenger.h"
 #include "platform/Window.h"
-#include "platform/internal/WindowRegistry.h"
+#include "platform/internal/threads/WindowRegistry.h"
 
 using namespace kit_testing;
 

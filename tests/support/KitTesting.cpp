@@ -12,8 +12,8 @@
 #include "platform/View.h"
 #include "platform/Window.h"
 #include "KitTestAccess.h"
-#include "platform/internal/SurfaceBridge.h"
-#include "platform/internal/WindowBridge.h"
+#include "platform/internal/surfaces/SurfaceBridge.h"
+#include "platform/internal/widgets/WindowBridge.h"
 
 namespace kit_testing {
 

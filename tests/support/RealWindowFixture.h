@@ -24,7 +24,7 @@
 #include "shell/FormLayout.h"
 #include "shell/Window.h"
 #include "drawing/AreaNames.h"
-#include "platform/internal/WindowRegistry.h"
+#include "platform/internal/threads/WindowRegistry.h"
 
 class RealWindowFixture : public testing::Test {
 protected:

@@ -47,13 +47,15 @@ constexpr LoadModel kBendingModel = {
     true,
     kPilkeyBending.stepRatioRange,
     {TextKey("r/d out of range"),
-     TextKey("For D/d %1 under bending the fit holds\n"
+     TextKey("For D/d %1 at a shoulder under bending the fit holds\n"
              "for %2 <= r/d <= %3"),
      TextKey("Ok")},
     PrepareStepFillet,
     StepFilletEvaluate<kPilkeyBending>,
     StepFilletHoldsFor<kPilkeyBending>,
     StepFilletRadiusIntervalFor<kPilkeyBending>,
+    "t/r",
+    TextKey("t = (D - d)/2 is the height of the shoulder."),
 };
 
 }  // namespace

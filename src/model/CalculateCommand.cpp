@@ -75,7 +75,7 @@ CalculateOutcome AlertOutcome(const LoadModel& model, const AlertTexts& alert,
   return outcome;
 }
 
-// "For D/d 1.20 under bending the fit holds", a line feed, "for 0.005 <=
+// "For D/d 1.20 at a shoulder under bending the fit holds", a line feed, "for 0.005 <=
 // r/d <= 0.30": the interval stays on one line.
 CalculateOutcome RangeAlertOutcome(const LoadModel& model, const RatioPair& ratios)
 {

@@ -48,6 +48,8 @@ constexpr LoadModel kForceModel = {
     Evaluate,
     Holds,
     RadiusInterval,
+    "t/r",
+    TextKey("t = (D - d)/2 is the height of the shoulder."),
 };
 
 }  // namespace

@@ -12,7 +12,7 @@ constexpr LoadModel kGrooveBendingModel = {
     LoadCase::kBending,
     'mmgb',
     TextKey("Grooved Sect. - Bending"),
-    TextKey("bending"),
+    TextKey("U-groove in bending"),
     TextKey("Pilkey's polynomial for a U-shaped groove"),
     nullptr,
     "32M/(\u03c0d\u00b3)",
@@ -31,6 +31,8 @@ constexpr LoadModel kGrooveBendingModel = {
     StepFilletEvaluate<kPilkeyGrooveBending>,
     StepFilletHoldsFor<kPilkeyGrooveBending>,
     StepFilletRadiusIntervalFor<kPilkeyGrooveBending>,
+    "h/r",
+    kGrooveNote,
 };
 
 }  // namespace

@@ -12,7 +12,7 @@ constexpr LoadModel kGrooveForceModel = {
     LoadCase::kAxialForce,
     'mmgf',
     TextKey("Grooved Sect. - Force"),
-    TextKey("axial force"),
+    TextKey("U-groove under axial force"),
     TextKey("Pilkey's polynomial for a U-shaped groove"),
     nullptr,
     "4P/(\u03c0d\u00b2)",
@@ -31,6 +31,8 @@ constexpr LoadModel kGrooveForceModel = {
     StepFilletEvaluate<kPilkeyGrooveForce>,
     StepFilletHoldsFor<kPilkeyGrooveForce>,
     StepFilletRadiusIntervalFor<kPilkeyGrooveForce>,
+    "h/r",
+    kGrooveNote,
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "model/StepFilletPolynomial.h"
+#include "model/TextKey.h"
 
 // W. D. Pilkey, D. F. Pilkey: Peterson's Stress Concentration Factors, 3rd
 // ed., Wiley 2008, the polynomials printed with the charts of a bar of
@@ -27,6 +28,15 @@
 // +1.056; a fourth, iaggocapitanio1/shaftex (Shafton/shafton.py), prints it
 // as -1.056 and slips elsewhere (+0.192 for C2 below 2 under torsion, 0.955
 // for C1 above 2 under bending), so its values were only compared.
+
+// Said once after the grooved models in "About the models": what h is, and
+// that the two sets of each fit meet at h/r = 2 only within 4 % (bending
+// 3.98 %, force 2.59 %, torsion 0.66 %, measured in docs/accuracy.md).
+inline constexpr const char* kGrooveNote = TextKey(
+    "h = (D - d)/2 is the depth of the groove; the\n"
+    "fits' two sets of coefficients meet at h/r = 2\n"
+    "only within 4 %: each curve is drawn as they\n"
+    "give it, with its small step there.");
 
 // Axial force, 0.1 <= h/r <= 50; Kt refers to 4P/(πd²).
 inline constexpr StepFilletPolynomial kPilkeyGrooveForce = {

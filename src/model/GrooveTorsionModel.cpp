@@ -12,7 +12,7 @@ constexpr LoadModel kGrooveTorsionModel = {
     LoadCase::kTorsion,
     'mmgt',
     TextKey("Grooved Sect. - Torsion"),
-    TextKey("torsion"),
+    TextKey("U-groove in torsion"),
     TextKey("Pilkey's polynomial for a U-shaped groove"),
     TextKey("Kt is the shear-stress factor (Kts)."),
     "16T/(\u03c0d\u00b3)",
@@ -31,6 +31,8 @@ constexpr LoadModel kGrooveTorsionModel = {
     StepFilletEvaluate<kPilkeyGrooveTorsion>,
     StepFilletHoldsFor<kPilkeyGrooveTorsion>,
     StepFilletRadiusIntervalFor<kPilkeyGrooveTorsion>,
+    "h/r",
+    kGrooveNote,
 };
 
 }  // namespace

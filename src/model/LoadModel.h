@@ -91,4 +91,10 @@ struct LoadModel {
   // The r/d interval in which the fit holds for this D/d, inside the shared
   // range; the lower end 0 stands for the shared range's open end.
   RatioInterval (*radiusInterval)(double diameterRatio);
+
+  // How "About the models" names the fit's own ratio ("t/r" at a shoulder,
+  // "h/r" at a groove), and the key of the note said once after the models
+  // of this geometry (what t or h is, and anything the fits share).
+  const char* stepRatioName;
+  const char* geometryNote;
 };

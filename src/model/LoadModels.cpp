@@ -2,10 +2,16 @@
 
 #include "model/BendingModel.h"
 #include "model/ForceModel.h"
+#include "model/GrooveBendingModel.h"
+#include "model/GrooveForceModel.h"
+#include "model/GrooveTorsionModel.h"
 #include "model/TorsionModel.h"
 
 std::span<const LoadModel* const> LoadModels()
 {
-  static const LoadModel* const kModels[] = {&ForceModel(), &BendingModel(), &TorsionModel()};
+  static const LoadModel* const kModels[] = {
+      &ForceModel(),       &BendingModel(),       &TorsionModel(),
+      &GrooveForceModel(), &GrooveBendingModel(), &GrooveTorsionModel(),
+  };
   return kModels;
 }

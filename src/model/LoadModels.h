@@ -1,5 +1,6 @@
 // The models Tarvex offers, in the order of the Model menu: the shoulder
-// fillet under axial force, bending and torsion. The list is the one way in:
+// fillet under axial force, bending and torsion, then the U-groove under the
+// same three loads. The list is the one way in:
 // adding a model means adding its file and an entry here; the command, the
 // drawing and the shell take everything they show of it from its value.
 #pragma once

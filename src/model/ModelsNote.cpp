@@ -5,6 +5,7 @@
 #include "model/TextTemplate.h"
 
 #include <charconv>
+#include <span>
 
 namespace {
 
@@ -35,19 +36,28 @@ std::string Range(const RatioInterval& interval, const char* ratio)
 std::string ComposeModelsNote(const std::function<std::string(const char*)>& lookUp)
 {
   const std::string indent = "  ";
+  const std::span<const LoadModel* const> models = LoadModels();
   std::string note;
-  for (const LoadModel* model : LoadModels()) {
+  for (size_t i = 0; i < models.size(); i++) {
+    const LoadModel* model = models[i];
     note += lookUp(model->menuLabel) + "\n";
     note += indent + lookUp(model->source) + "\n";
     note += indent + "0 < r/d <= 0.30, " + Range(model->diameterRange, "D/d") + "\n";
     if (model->hasStepRatioRange)
-      note += indent + Range(model->stepRatioRange, "t/r") + "\n";
+      note += indent + Range(model->stepRatioRange, model->stepRatioName) + "\n";
     note += indent +
             FillPlaceholders(lookUp(TextKey("Nominal stress %1")), {model->nominalStress}) + "\n";
     if (model->factorNote != nullptr)
       note += indent + lookUp(model->factorNote) + "\n";
     note += "\n";
+    // Each geometry's note closes its group of models.
+    const bool lastOfGeometry =
+        i + 1 == models.size() || models[i + 1]->geometry != model->geometry;
+    if (lastOfGeometry) {
+      note += lookUp(model->geometryNote);
+      if (i + 1 < models.size())
+        note += "\n\n";
+    }
   }
-  note += lookUp(TextKey("t = (D - d)/2 is the height of the shoulder."));
   return note;
 }

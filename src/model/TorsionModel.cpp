@@ -41,13 +41,15 @@ constexpr LoadModel kTorsionModel = {
     true,
     kPilkeyTorsion.stepRatioRange,
     {TextKey("r/d out of range"),
-     TextKey("For D/d %1 under torsion the fit holds\n"
+     TextKey("For D/d %1 at a shoulder under torsion the fit holds\n"
              "for %2 <= r/d <= %3"),
      TextKey("Ok")},
     PrepareStepFillet,
     StepFilletEvaluate<kPilkeyTorsion>,
     StepFilletHoldsFor<kPilkeyTorsion>,
     StepFilletRadiusIntervalFor<kPilkeyTorsion>,
+    "t/r",
+    TextKey("t = (D - d)/2 is the height of the shoulder."),
 };
 
 }  // namespace

@@ -43,10 +43,8 @@ bool BMenu::AddItem(BMenuItem* item)
 {
   if (item == nullptr)
     return false;
-  if (item->fSeparator)
-    fPastSeparator = true;
   item->fMenu = this;
-  item->fInRadioGroup = fRadioMode && !fPastSeparator;
+  item->fInRadioGroup = fRadioMode && !item->fSeparator;
   fItems.push_back(item);
   if (fBridge)
     _AddItemWidget(item);
@@ -58,14 +56,10 @@ void BMenu::_Attach(const std::shared_ptr<MenuBridge>& barBridge,
 {
   fBridge = std::make_shared<MenuBridge>();
   fPort = port;
-  GuiQueue::Instance().Run([bar = barBridge, self = fBridge, title = fName, radio = fRadioMode] {
+  GuiQueue::Instance().Run([bar = barBridge, self = fBridge, title = fName] {
     if (!bar->bar)
       return;
     self->menu = bar->bar->addMenu(QString::fromStdString(title));
-    if (radio) {
-      self->radioGroup = new QActionGroup(self->menu);
-      self->radioGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
-    }
   });
   for (BMenuItem* item : fItems)
     _AddItemWidget(item);
@@ -94,7 +88,11 @@ void BMenu::_AddItemWidget(BMenuItem* item)
     if (!self->menu)
       return;
     QAction* action = self->menu->addAction(QString::fromStdString(label));
-    if (radio && self->radioGroup) {
+    if (radio && !self->radioGroup) {
+      self->radioGroup = new QActionGroup(self->menu);
+      self->radioGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    }
+    if (radio) {
       action->setCheckable(true);
       action->setChecked(marked);
       self->radioGroup->addAction(action);

@@ -1,7 +1,8 @@
 // A menu: a titled column of items, shown from the menu bar. Items appear in
-// the order added and belong to the menu. In radio mode its items up to the
-// first separator form one group of which at most one is marked; items after
-// the separator are plain commands.
+// the order added and belong to the menu. The items added while the menu is
+// in radio mode form one group of which at most one is marked, separators
+// between them included; items added after SetRadioMode(false) are plain
+// commands.
 #pragma once
 
 #include <memory>
@@ -45,7 +46,6 @@ private:
 
   std::string fName;
   bool fRadioMode = false;
-  bool fPastSeparator = false;
   std::vector<BMenuItem*> fItems;
   std::shared_ptr<BPrivate::MenuBridge> fBridge;
   std::shared_ptr<BPrivate::WindowPort> fPort;

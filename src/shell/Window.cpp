@@ -57,8 +57,8 @@ TarvexWindow::TarvexWindow(BRect frame)
 }
 
 // One item per model, in the list's order, with a separator wherever the
-// geometry changes between neighbours; then the note about them. Radio mode
-// is set before the menu joins the bar, which shows it at once.
+// geometry changes between neighbours, all of them one radio group; then,
+// with radio mode off, the note about them.
 void TarvexWindow::_BuildModelMenu()
 {
   fModelMenu = new BMenu(be_locale->GetString("Model"), B_ITEMS_IN_COLUMN);
@@ -76,6 +76,7 @@ void TarvexWindow::_BuildModelMenu()
       item->SetMarked(true);
     previous = model;
   }
+  fModelMenu->SetRadioMode(false);
   fModelMenu->AddSeparatorItem();
   fModelMenu->AddItem(new BMenuItem(be_locale->GetString("About the models"),
                                     new BMessage(MSG_ABOUT_MODELS), 0, 0));

@@ -81,7 +81,7 @@ TEST_F(I18nTest, WindowMenusBoxAndButtonShowTheCatalogsTexts)
   QMenuBar* bar = MenuBar();
   ASSERT_NE(bar, nullptr);
   ASSERT_EQ(bar->actions().size(), 2);
-  ASSERT_EQ(Menu(0)->actions().size(), 5);
+  ASSERT_EQ(Menu(0)->actions().size(), 9);
   ASSERT_EQ(Menu(1)->actions().size(), 1);
   QWidget* box = WidgetOf(window->FindView(kBoxName));
   ASSERT_NE(box, nullptr);
@@ -94,7 +94,11 @@ TEST_F(I18nTest, WindowMenusBoxAndButtonShowTheCatalogsTexts)
        [&] { return Menu(0)->actions()[1]->text(); }},
       {"its third item", "Circular Sect. - Torsion",
        [&] { return Menu(0)->actions()[2]->text(); }},
-      {"its note", "About the models", [&] { return Menu(0)->actions()[4]->text(); }},
+      {"the first grooved item", "Grooved Sect. - Force",
+       [&] { return Menu(0)->actions()[4]->text(); }},
+      {"the last grooved item", "Grooved Sect. - Torsion",
+       [&] { return Menu(0)->actions()[6]->text(); }},
+      {"its note", "About the models", [&] { return Menu(0)->actions()[8]->text(); }},
       {"second menu", "About", [&] { return bar->actions()[1]->text(); }},
       {"its item", "About", [&] { return Menu(1)->actions()[0]->text(); }},
       {"box label", kBoxKey, [&] { return box->accessibleName(); }},
@@ -131,7 +135,7 @@ TEST_F(I18nTest, AlertsShowTheCatalogsTitleMessageAndButton)
       {"D/d too large", Trigger::kCalculate, "0.1", "5", "D/d out of range",
        "The value of D/d entered is out of validity range\n( 1.01 <= D/d <= 3)"},
       {"bending beyond its fit", Trigger::kBendingCalculate, "0.001", "1.2", "r/d out of range",
-       "For D/d %1 under bending the fit holds\nfor %2 <= r/d <= %3", {"1.20", "0.005", "0.30"}},
+       "For D/d %1 at a shoulder under bending the fit holds\nfor %2 <= r/d <= %3", {"1.20", "0.005", "0.30"}},
       {"About item", Trigger::kAboutItem, nullptr, nullptr, "About",
        "  Calculation of concentration's\n        factor of stress Kt\n\n"
        "           written  by\n        The Tarvex authors\n\n         to contact me :\n"
@@ -153,7 +157,7 @@ TEST_F(I18nTest, AlertsShowTheCatalogsTitleMessageAndButton)
         CalculateButton()->click();
         break;
       case Trigger::kModelsNote:
-        Menu(0)->actions()[4]->trigger();
+        Menu(0)->actions()[8]->trigger();
         break;
       case Trigger::kAboutItem:
         Menu(1)->actions()[0]->trigger();

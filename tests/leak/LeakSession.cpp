@@ -160,19 +160,26 @@ void RunSession(TarvexWindow* window)
   form.calculate->click();
   DismissAlert("D/d out of range");
 
-  // Bending, then torsion: each resets the label, then calculates its own.
-  for (auto [item, label] : {std::pair{1, "Kt : 1.67"}, {2, "Kt : 1.36"}}) {
+  // Bending, torsion, then the grooved shaft in bending (past the menu's
+  // separator): each resets the label, then calculates its own.
+  struct ModelStep {
+    int item;
+    const char* diameterRatio;
+    const char* label;
+  };
+  for (auto [item, diameterRatio, label] :
+       {ModelStep{1, "1.2", "Kt : 1.67"}, {2, "1.2", "Kt : 1.36"}, {5, "2", "Kt : 1.92"}}) {
     ChooseMenuItem(form, 0, item);
     if (!kit_testing::PumpUntil([&] { return form.result->text() == "Kt : 0.00"; },
                                 kStepTimeoutMs))
       Fail("choosing model " + std::to_string(item) + " did not reset the label");
-    Enter(form, "0.10", "1.2");
+    Enter(form, "0.10", diameterRatio);
     form.calculate->click();
     if (!kit_testing::PumpUntil([&] { return form.result->text().toStdString() == label; },
                                 kStepTimeoutMs))
       Fail(std::string("model ") + std::to_string(item) + " did not show \"" + label + "\"");
   }
-  ChooseMenuItem(form, 0, 4);
+  ChooseMenuItem(form, 0, 8);
   DismissAlert("About the models");
   ChooseMenuItem(form, 1, 0);
   DismissAlert("About");

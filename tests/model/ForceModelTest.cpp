@@ -73,16 +73,43 @@ TEST(ForceCommandTest, GivesTheOriginalResultForTheInitialTexts)
 
 // --- The list and what others read from it
 
-TEST(LoadModelsTest, ListsTheThreeLoadsInMenuOrderWithTheirTexts)
+TEST(LoadModelsTest, ListsTheShoulderThenTheGrooveInMenuOrderWithTheirTexts)
 {
+  struct Row {
+    const char* menuLabel;
+    const char* loadName;
+    Geometry geometry;
+    LoadCase load;
+    const char* stepRatioName;
+    double ktAxisTop;
+  };
+  const Row rows[] = {
+      {"Circular Sect. - Force", "axial force", Geometry::kShoulderFillet, LoadCase::kAxialForce,
+       "t/r", 4.0},
+      {"Circular Sect. - Bending", "bending", Geometry::kShoulderFillet, LoadCase::kBending, "t/r",
+       4.0},
+      {"Circular Sect. - Torsion", "torsion", Geometry::kShoulderFillet, LoadCase::kTorsion, "t/r",
+       4.0},
+      {"Grooved Sect. - Force", "U-groove under axial force", Geometry::kUGroove,
+       LoadCase::kAxialForce, "h/r", 8.0},
+      {"Grooved Sect. - Bending", "U-groove in bending", Geometry::kUGroove, LoadCase::kBending,
+       "h/r", 8.0},
+      {"Grooved Sect. - Torsion", "U-groove in torsion", Geometry::kUGroove, LoadCase::kTorsion,
+       "h/r", 8.0},
+  };
   const auto models = LoadModels();
-  ASSERT_EQ(models.size(), 3u);
-  EXPECT_STREQ(models[0]->menuLabel, "Circular Sect. - Force");
-  EXPECT_STREQ(models[1]->menuLabel, "Circular Sect. - Bending");
-  EXPECT_STREQ(models[2]->menuLabel, "Circular Sect. - Torsion");
-  EXPECT_STREQ(models[0]->loadName, "axial force");
-  EXPECT_STREQ(models[1]->loadName, "bending");
-  EXPECT_STREQ(models[2]->loadName, "torsion");
+  ASSERT_EQ(models.size(), std::size(rows));
+  for (size_t i = 0; i < std::size(rows); i++) {
+    SCOPED_TRACE(rows[i].menuLabel);
+    EXPECT_STREQ(models[i]->menuLabel, rows[i].menuLabel);
+    EXPECT_STREQ(models[i]->loadName, rows[i].loadName);
+    EXPECT_EQ(models[i]->geometry, rows[i].geometry);
+    EXPECT_EQ(models[i]->load, rows[i].load);
+    EXPECT_STREQ(models[i]->stepRatioName, rows[i].stepRatioName);
+    EXPECT_EQ(models[i]->ktAxis.top, rows[i].ktAxisTop);
+    for (size_t j = 0; j < i; j++)
+      EXPECT_NE(models[i]->menuCommand, models[j]->menuCommand) << rows[j].menuLabel;
+  }
   EXPECT_STREQ(models[0]->source, "Tarvex's own curve fit");
   EXPECT_FALSE(models[0]->hasStepRatioRange);
   EXPECT_EQ(models[1]->stepRatioRange.highest, 20.0);

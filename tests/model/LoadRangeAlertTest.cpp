@@ -30,21 +30,21 @@ TEST(RangeAlertTest, NamesTheIntervalForTheEnteredDiameterRatio)
 {
   const RangeAlertRow rows[] = {
       {Load::kBending, "0.001", "1.2",
-       "For D/d 1.20 under bending the fit holds\nfor 0.005 <= r/d <= 0.30"},
+       "For D/d 1.20 at a shoulder under bending the fit holds\nfor 0.005 <= r/d <= 0.30"},
       {Load::kBending, "0.3", "1.01",
-       "For D/d 1.01 under bending the fit holds\nfor 0.00025 <= r/d <= 0.05"},
+       "For D/d 1.01 at a shoulder under bending the fit holds\nfor 0.00025 <= r/d <= 0.05"},
       {Load::kBending, "0.001", "1.3",
-       "For D/d 1.30 under bending the fit holds\nfor 0.0075 <= r/d <= 0.30"},
+       "For D/d 1.30 at a shoulder under bending the fit holds\nfor 0.0075 <= r/d <= 0.30"},
       {Load::kTorsion, "0.01", "1.2",
-       "For D/d 1.20 under torsion the fit holds\nfor 0.025 <= r/d <= 0.30"},
+       "For D/d 1.20 at a shoulder under torsion the fit holds\nfor 0.025 <= r/d <= 0.30"},
       {Load::kTorsion, "0.25", "1.1",
-       "For D/d 1.10 under torsion the fit holds\nfor 0.0125 <= r/d <= 0.20"},
+       "For D/d 1.10 at a shoulder under torsion the fit holds\nfor 0.0125 <= r/d <= 0.20"},
       {Load::kTorsion, "0.01", "1.09",
-       "For D/d 1.09 under torsion the fit holds\nfor 0.0113 <= r/d <= 0.18"},
+       "For D/d 1.09 at a shoulder under torsion the fit holds\nfor 0.0113 <= r/d <= 0.18"},
       {Load::kTorsion, "0.1", "2",
-       "For D/d 2.00 under torsion the fit holds\nfor 0.125 <= r/d <= 0.30"},
+       "For D/d 2.00 at a shoulder under torsion the fit holds\nfor 0.125 <= r/d <= 0.30"},
       {Load::kTorsion, "0.01", "1.234",
-       "For D/d 1.234 under torsion the fit holds\nfor 0.0293 <= r/d <= 0.30"},
+       "For D/d 1.234 at a shoulder under torsion the fit holds\nfor 0.0293 <= r/d <= 0.30"},
   };
   for (const RangeAlertRow& row : rows) {
     SCOPED_TRACE(std::string(NameOf(row.load)) + " " + row.radiusText + " | " + row.diameterText);

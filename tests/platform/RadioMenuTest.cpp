@@ -31,6 +31,9 @@ public:
     menu->AddItem(new BMenuItem("One", new BMessage('one ')));
     menu->AddItem(new BMenuItem("Two", new BMessage('two ')));
     menu->AddSeparatorItem();
+    menu->AddItem(new BMenuItem("Three", new BMessage('thre')));
+    menu->SetRadioMode(false);
+    menu->AddSeparatorItem();
     menu->AddItem(new BMenuItem("Note", new BMessage('note')));
     menu->ItemAt(0)->SetMarked(true);
   }
@@ -47,7 +50,7 @@ protected:
     auto* bar = qobject_cast<QMenuBar*>(WidgetOf(window->FindView("MenuBar")));
     ASSERT_NE(bar, nullptr);
     ASSERT_TRUE(PumpUntil([&] {
-      return !bar->actions().isEmpty() && bar->actions()[0]->menu()->actions().size() == 4;
+      return !bar->actions().isEmpty() && bar->actions()[0]->menu()->actions().size() == 6;
     }));
     qtMenu = bar->actions()[0]->menu();
   }
@@ -72,8 +75,12 @@ TEST_F(RadioMenuTest, GroupItemsAreCheckableAndTheMarkedOneIsChecked)
   EXPECT_TRUE(Action(1)->isCheckable());
   EXPECT_FALSE(Action(1)->isChecked());
   EXPECT_TRUE(Action(2)->isSeparator());
-  EXPECT_FALSE(Action(3)->isCheckable());
-  EXPECT_EQ(Action(3)->text(), QStringLiteral("Note"));
+  // A separator does not end the group; leaving radio mode does.
+  EXPECT_TRUE(Action(3)->isCheckable());
+  EXPECT_FALSE(Action(3)->isChecked());
+  EXPECT_TRUE(Action(4)->isSeparator());
+  EXPECT_FALSE(Action(5)->isCheckable());
+  EXPECT_EQ(Action(5)->text(), QStringLiteral("Note"));
 }
 
 TEST_F(RadioMenuTest, MarkingAnItemUnmarksTheOthersOfItsGroup)
@@ -87,13 +94,20 @@ TEST_F(RadioMenuTest, MarkingAnItemUnmarksTheOthersOfItsGroup)
   EXPECT_FALSE(window->menu->ItemAt(0)->IsMarked());
   EXPECT_TRUE(PumpUntil([&] { return Action(1)->isChecked() && !Action(0)->isChecked(); }));
 
+  // The item past the separator belongs to the same group.
+  RunInWindow(window, [&] { window->menu->ItemAt(3)->SetMarked(true); });
+  EXPECT_FALSE(window->menu->ItemAt(1)->IsMarked());
+  EXPECT_TRUE(PumpUntil([&] { return Action(3)->isChecked() && !Action(1)->isChecked(); }));
+  RunInWindow(window, [&] { window->menu->ItemAt(1)->SetMarked(true); });
+  EXPECT_TRUE(PumpUntil([&] { return Action(1)->isChecked() && !Action(3)->isChecked(); }));
+
   // Choosing the checked item leaves it checked; choosing the plain command
-  // after the separator checks nothing.
+  // after radio mode ended checks nothing.
   Action(1)->trigger();
-  Action(3)->trigger();
+  Action(5)->trigger();
   PumpFor(20);
   EXPECT_TRUE(Action(1)->isChecked());
-  EXPECT_FALSE(Action(3)->isChecked());
+  EXPECT_FALSE(Action(5)->isChecked());
 }
 
 }  // namespace

@@ -119,7 +119,7 @@ TEST_F(ModelMenuTest, OutsideTheFitsRangeTheAlertNamesWhereItHolds)
   };
   const Row rows[] = {
       {"0.01", "1.2", "r/d out of range",
-       "For D/d 1.20 under torsion the fit holds\nfor 0.025 <= r/d <= 0.30"},
+       "For D/d 1.20 at a shoulder under torsion the fit holds\nfor 0.025 <= r/d <= 0.30"},
       {"0.1", "2.5", "D/d out of range",
        "The value of D/d entered is out of validity range\n( 1.09 <= D/d <= 2)"},
   };

@@ -148,10 +148,14 @@ TEST_F(ShellTest, MenusHoldTheModelsTheirNoteAndAboutWithoutShortcuts)
       {0, 1, "Circular Sect. - Bending", true, false},
       {0, 2, "Circular Sect. - Torsion", true, false},
       {0, 3, nullptr, false, false},
-      {0, 4, "About the models", false, false},
+      {0, 4, "Grooved Sect. - Force", true, false},
+      {0, 5, "Grooved Sect. - Bending", true, false},
+      {0, 6, "Grooved Sect. - Torsion", true, false},
+      {0, 7, nullptr, false, false},
+      {0, 8, "About the models", false, false},
       {1, 0, "About", false, false},
   };
-  ASSERT_EQ(Menu(0)->actions().size(), 5);
+  ASSERT_EQ(Menu(0)->actions().size(), 9);
   ASSERT_EQ(Menu(1)->actions().size(), 1);
   for (const ItemRow& row : rows) {
     SCOPED_TRACE(std::to_string(row.menu) + "/" + std::to_string(row.item));
@@ -178,7 +182,7 @@ struct MenuAlertRow {
 TEST_F(ShellTest, TheModelsNoteAndAboutShowTheirTextsInTheFixedFont)
 {
   const MenuAlertRow rows[] = {
-      {0, 4, "About the models", QMessageBox::Information, true,
+      {0, 8, "About the models", QMessageBox::Information, true,
        "Circular Sect. - Force\n"
        "  Tarvex's own curve fit\n"
        "  0 < r/d <= 0.30, 1.01 <= D/d <= 3\n"
@@ -197,7 +201,31 @@ TEST_F(ShellTest, TheModelsNoteAndAboutShowTheirTextsInTheFixedFont)
        "  Nominal stress 16T/(\u03c0d\u00b3)\n"
        "  Kt is the shear-stress factor (Kts).\n"
        "\n"
-       "t = (D - d)/2 is the height of the shoulder."},
+       "t = (D - d)/2 is the height of the shoulder.\n"
+       "\n"
+       "Grooved Sect. - Force\n"
+       "  Pilkey's polynomial for a U-shaped groove\n"
+       "  0 < r/d <= 0.30, 1.01 <= D/d <= 3\n"
+       "  0.1 <= h/r <= 50\n"
+       "  Nominal stress 4P/(\u03c0d\u00b2)\n"
+       "\n"
+       "Grooved Sect. - Bending\n"
+       "  Pilkey's polynomial for a U-shaped groove\n"
+       "  0 < r/d <= 0.30, 1.01 <= D/d <= 3\n"
+       "  0.25 <= h/r <= 50\n"
+       "  Nominal stress 32M/(\u03c0d\u00b3)\n"
+       "\n"
+       "Grooved Sect. - Torsion\n"
+       "  Pilkey's polynomial for a U-shaped groove\n"
+       "  0 < r/d <= 0.30, 1.01 <= D/d <= 3\n"
+       "  0.25 <= h/r <= 50\n"
+       "  Nominal stress 16T/(\u03c0d\u00b3)\n"
+       "  Kt is the shear-stress factor (Kts).\n"
+       "\n"
+       "h = (D - d)/2 is the depth of the groove; the\n"
+       "fits' two sets of coefficients meet at h/r = 2\n"
+       "only within 4 %: each curve is drawn as they\n"
+       "give it, with its small step there."},
       {1, 0, "About", QMessageBox::Information, true,
        "  Calculation of concentration's\n        factor of stress Kt\n\n"
        "           written  by\n        The Tarvex authors\n\n         to contact me :\n"

@@ -138,7 +138,7 @@ constexpr std::string_view kRangeGerman =
     "( 0 < r/d <= 0.30)";
 
 constexpr std::string_view kIntervalKey =
-    "For D/d %1 under bending the fit holds\n"
+    "For D/d %1 at a shoulder under bending the fit holds\n"
     "for %2 <= r/d <= %3";
 
 constexpr std::string_view kIntervalGerman =

@@ -21,12 +21,18 @@ struct TickRow {
 
 // The drawing order of the frame, with the tick tables expanded in their
 // order: each tick is its line, then the pen at its label, then the label.
-std::vector<RecordRow> ExpectedFrame()
+const std::vector<TickRow> kShoulderKtTicks = {{200, "0.00"}, {175, "0.50"}, {150, "1.00"},
+                                               {125, "1.50"}, {100, "2.00"}, {75, "2.50"},
+                                               {50, "3.00"},  {25, "3.50"}};
+// The groove's taller axis: the same rows, a unit every 25 px.
+const std::vector<TickRow> kGrooveKtTicks = {{200, "0.00"}, {175, "1.00"}, {150, "2.00"},
+                                             {125, "3.00"}, {100, "4.00"}, {75, "5.00"},
+                                             {50, "6.00"},  {25, "7.00"}};
+
+std::vector<RecordRow> ExpectedFrame(const std::vector<TickRow>& ktTicks = kShoulderKtTicks)
 {
   const TickRow radiusTicks[] = {{280, "0.25"}, {230, "0.20"}, {180, "0.15"},
                                  {130, "0.10"}, {80, "0.05"},  {30, "0.00"}};
-  const TickRow ktTicks[] = {{200, "0.00"}, {175, "0.50"}, {150, "1.00"}, {125, "1.50"},
-                             {100, "2.00"}, {75, "2.50"},  {50, "3.00"},  {25, "3.50"}};
   std::vector<RecordRow> calls = {
       {BDrawingOp::SetHighColor, {}, ""},
       {BDrawingOp::StrokeLine, {{30, 0}, {30, 200}}, ""},
@@ -65,6 +71,15 @@ TEST(ChartFrame, DrawsTheFrameInOrderInBlack)
 
   // Exact: every value is a whole or half pixel.
   ExpectRecordMatches(record, ExpectedFrame(), kBlack, 0.0);
+}
+
+TEST(ChartFrame, TheGroovesTallerAxisKeepsTheRowsWithAUnitEvery25Pixels)
+{
+  TestForm form;
+  BDrawingRecord record;
+  form.ChartArea()->SetDrawingRecord(&record);
+  DrawChartFrameInto(form.ChartArea(), kUGrooveKtAxis);
+  ExpectRecordMatches(record, ExpectedFrame(kGrooveKtTicks), kBlack, 0.0);
 }
 
 TEST(ChartFrame, TouchesOnlyTheChartAreaAndKeepsItsFont)

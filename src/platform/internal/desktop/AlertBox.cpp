@@ -82,13 +82,23 @@ void AlertWindow::closeEvent(QCloseEvent* event)
 
 // The dialog centred itself over its owner before the box inside had its
 // size; by now the window has it (under X11, where the position counts).
+// Centred over an owner near a screen's edge, a tall alert (the note about
+// the models) would reach past it, its title bar out of reach: it is kept
+// inside the screen's available area, top-left first where it is larger.
 void AlertWindow::showEvent(QShowEvent* event)
 {
   QDialog::showEvent(event);
   if (OnWayland() || parentWidget() == nullptr)
     return;
   const QRect owner = parentWidget()->window()->frameGeometry();
-  move(owner.center() - rect().center());
+  QPoint topLeft = owner.center() - rect().center();
+  if (const QScreen* screen = parentWidget()->window()->screen()) {
+    const QRect area = screen->availableGeometry();
+    const QSize frame = frameGeometry().size();
+    topLeft.setX(std::max(area.left(), std::min(topLeft.x(), area.right() + 1 - frame.width())));
+    topLeft.setY(std::max(area.top(), std::min(topLeft.y(), area.bottom() + 1 - frame.height())));
+  }
+  move(topLeft);
 }
 
 }  // namespace BPrivate

@@ -1,5 +1,7 @@
 #include "platform/Window.h"
 
+#include <QPointer>
+#include <QWidget>
 #include <string>
 
 #include "platform/Application.h"
@@ -9,6 +11,7 @@
 #include "platform/internal/widgets/WindowBridge.h"
 #include "platform/internal/threads/WindowPort.h"
 #include "platform/internal/threads/WindowRegistry.h"
+#include "platform/internal/desktop/LastFrame.h"
 #include "platform/internal/desktop/WindowSize.h"
 
 using namespace BPrivate;
@@ -51,7 +54,10 @@ BWindow::~BWindow()
   delete fTopView;
   fTopView = nullptr;
   fPort->Close();
-  GuiQueue::Instance().Run([bridge = fBridge] { delete bridge->widget.data(); });
+  GuiQueue::Instance().Run([bridge = fBridge] {
+    QPointer<QWidget> widget = bridge->widget;
+    EndAfterLastFrame(widget, [widget] { delete widget.data(); });
+  });
   WindowRegistry::Instance().Forget(this);
 }
 
@@ -60,6 +66,7 @@ void BWindow::Show()
   if (!fStarted)
     fStarted = WindowRegistry::Instance().StartThread(this, [this] { _Run(); });
   GuiQueue::Instance().Run([bridge = fBridge] {
+    bridge->shows++;
     if (bridge->widget) {
       bridge->widget->show();
       bridge->widget->activateWindow();
@@ -69,9 +76,12 @@ void BWindow::Show()
 
 void BWindow::Hide()
 {
+  // A Show that comes before the hide is done keeps the window shown.
   GuiQueue::Instance().Run([bridge = fBridge] {
-    if (bridge->widget)
-      bridge->widget->hide();
+    EndAfterLastFrame(bridge->widget, [bridge, shows = bridge->shows] {
+      if (bridge->widget && bridge->shows == shows)
+        bridge->widget->hide();
+    });
   });
 }
 

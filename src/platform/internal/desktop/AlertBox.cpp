@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/internal/desktop/DisplayConnection.h"
+#include "platform/internal/desktop/LastFrame.h"
 #include "platform/internal/desktop/WindowSize.h"
 
 namespace BPrivate {
@@ -65,7 +66,12 @@ AlertWindow::AlertWindow(QWidget* owner, AlertBox* box) : QDialog(owner), fBox(b
   setAttribute(Qt::WA_DeleteOnClose);
   box->setParent(this, Qt::Widget);
   KeepWindowAroundContent(this, box, ContentPlace::kCentred);
-  connect(box, &QDialog::finished, this, &QWidget::close);
+  connect(box, &QDialog::finished, this, [this] {
+    EndAfterLastFrame(this, [window = QPointer<AlertWindow>(this)] {
+      if (window)
+        window->close();
+    });
+  });
 }
 
 void AlertWindow::closeEvent(QCloseEvent* event)

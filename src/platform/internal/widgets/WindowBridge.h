@@ -14,6 +14,7 @@ struct WindowPort;
 
 struct WindowBridge {
   QPointer<QWidget> widget;  // GUI thread only
+  int shows = 0;             // Show calls run so far; GUI thread only
 };
 
 class WindowWidget : public QWidget {

@@ -44,12 +44,13 @@ std::string NotchName(const LoadModel& model)
   return FillPlaceholders(be_locale->GetString(key), {be_locale->GetString(model.loadName)});
 }
 
-BStringView* AddLine(BView* box, const FormPart& part, const char* accessibleName)
+// A screen reader reads a line by its text ("Kf : 1.58"), as it reads the
+// main window's result: a name of its own would hide the value.
+BStringView* AddLine(BView* box, const FormPart& part)
 {
   BStringView* line =
       new BStringView(part.frame, part.name, "", B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW);
   box->AddChild(line);
-  line->SetAccessibleName(accessibleName);
   return line;
 }
 
@@ -93,13 +94,12 @@ void NotchView::AttachedToWindow()
   button->SetTarget(this);
   box->AddChild(button);
 
-  // The symbols name the lines for screen readers as they stand.
-  fKtLine = AddLine(box, kNotchKtLine, "Kt");
-  fRadiusLine = AddLine(box, kNotchRadiusLine, "r");
-  fRootLine = AddLine(box, kNotchRootLine, "\u221aa");
-  fSensitivityLine = AddLine(box, kNotchSensitivityLine, "q");
-  fKfLine = AddLine(box, kNotchKfLine, "Kf");
-  fBeyondLine = AddLine(box, kNotchBeyondLine, be_locale->GetString(TextKey("Note on r")));
+  fKtLine = AddLine(box, kNotchKtLine);
+  fRadiusLine = AddLine(box, kNotchRadiusLine);
+  fRootLine = AddLine(box, kNotchRootLine);
+  fSensitivityLine = AddLine(box, kNotchSensitivityLine);
+  fKfLine = AddLine(box, kNotchKfLine);
+  fBeyondLine = AddLine(box, kNotchBeyondLine);
 
   fChartArea = new BView(kNotchChart.frame, kNotchChart.name, B_FOLLOW_ALL_SIDES, 0);
   fChartArea->SetViewColor(ui_color(B_PANEL_BACKGROUND_COLOR));

@@ -1,6 +1,7 @@
 #include "model/ModelsNote.h"
 
 #include "model/LoadModels.h"
+#include "model/NotchSensitivity.h"
 #include "model/TextKey.h"
 #include "model/TextTemplate.h"
 
@@ -20,6 +21,38 @@ std::string Shortest(double value)
 std::string Range(const RatioInterval& interval, const char* ratio)
 {
   return Shortest(interval.lowest) + " <= " + ratio + " <= " + Shortest(interval.highest);
+}
+
+// "340 <= Sut <= 1700 MPa, 50 <= Sut <= 250 kpsi": the fit's range in both
+// unit systems, as the sources state them.
+std::string StrengthRanges(NotchLoad load)
+{
+  std::string text;
+  for (UnitSystem units : {UnitSystem::kMillimetreMegapascal, UnitSystem::kInchKpsi}) {
+    const StrengthRange& range = NeuberConstantFitFor(load, units).range;
+    if (!text.empty())
+      text += ", ";
+    text += Shortest(range.lowest) + " <= Sut <= " + Shortest(range.highest) +
+            (units == UnitSystem::kInchKpsi ? " kpsi" : " MPa");
+  }
+  return text;
+}
+
+// The block on Kf: what it is, where q comes from, the ranges of Sut and
+// the note on radii past the charts' data.
+std::string NotchFactorBlock(const std::function<std::string(const char*)>& lookUp)
+{
+  const std::string indent = "  ";
+  std::string block = lookUp(TextKey("Fatigue notch factor Kf, for steels")) + "\n";
+  block += indent + "Kf = 1 + q (Kt - 1), q = 1/(1 + √a/√r)\n";
+  block += indent + lookUp(TextKey("Neuber's √a after Shigley, Eqs. 6-33 to 6-35")) + "\n";
+  block += indent + lookUp(TextKey("Bending or axial force:")) + "\n";
+  block += indent + indent + StrengthRanges(NotchLoad::kBendingOrAxial) + "\n";
+  block += indent + lookUp(TextKey("Torsion:")) + "\n";
+  block += indent + indent + StrengthRanges(NotchLoad::kTorsion) + "\n";
+  block += indent + lookUp(TextKey("r over 4 mm (0.16 in): past the charts' data.")) + "\n";
+  block += indent + lookUp(TextKey("For such r, Kf errs toward Kt: the safe side."));
+  return block;
 }
 
 }  // namespace
@@ -59,5 +92,6 @@ std::string ComposeModelsNote(const std::function<std::string(const char*)>& loo
         note += "\n\n";
     }
   }
+  note += "\n\n" + NotchFactorBlock(lookUp);
   return note;
 }

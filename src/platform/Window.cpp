@@ -11,6 +11,7 @@
 #include "platform/internal/widgets/WindowBridge.h"
 #include "platform/internal/threads/WindowPort.h"
 #include "platform/internal/threads/WindowRegistry.h"
+#include "platform/internal/desktop/DisplayConnection.h"
 #include "platform/internal/desktop/LastFrame.h"
 #include "platform/internal/desktop/WindowSize.h"
 
@@ -18,18 +19,21 @@ using namespace BPrivate;
 
 BWindow::BWindow(BRect frame, const char* title, window_type, uint32 flags, uint32)
     : BHandler(title),
-      fFrame(frame),
+      fFrames(std::make_shared<WindowFrames>()),
       fPort(std::make_shared<WindowPort>()),
       fBridge(std::make_shared<WindowBridge>())
 {
   WindowRegistry::Instance().Add(this, fPort);
+  fFrames->content = frame;
+  fFrames->decorated = frame;
 
   const int width = static_cast<int>(frame.Width()) + 1;
   const int height = static_cast<int>(frame.Height()) + 1;
   QRect geometry(static_cast<int>(frame.left), static_cast<int>(frame.top), width, height);
   GuiQueue::Instance().Run(
-      [bridge = fBridge, port = fPort, geometry, title = std::string(Name()), flags] {
-        auto* widget = new WindowWidget(port);
+      [bridge = fBridge, port = fPort, frames = fFrames, geometry, title = std::string(Name()),
+       flags] {
+        auto* widget = new WindowWidget(port, frames);
         widget->setWindowTitle(QString::fromStdString(title));
         widget->setGeometry(geometry);
         if ((flags & B_NOT_RESIZABLE) != 0)
@@ -96,6 +100,38 @@ void BWindow::Activate(bool active)
       bridge->widget->showNormal();
     bridge->widget->raise();
     bridge->widget->activateWindow();
+  });
+}
+
+BRect BWindow::Frame() const
+{
+  return fFrames->Content();
+}
+
+BRect BWindow::DecoratorFrame() const
+{
+  return fFrames->Decorated();
+}
+
+// The frame is noted at once, so that Frame() reads back what was asked for
+// until the desktop reports where the window really went.
+void BWindow::MoveTo(BPoint point)
+{
+  if (OnWayland())
+    return;
+  {
+    std::lock_guard lock(fFrames->mutex);
+    const BRect content = fFrames->content;
+    const BRect decorated = fFrames->decorated;
+    fFrames->content.OffsetTo(point);
+    fFrames->decorated.OffsetTo(
+        BPoint(point.x - (content.left - decorated.left), point.y - (content.top - decorated.top)));
+  }
+  const int x = static_cast<int>(point.x);
+  const int y = static_cast<int>(point.y);
+  GuiQueue::Instance().Run([bridge = fBridge, x, y] {
+    if (bridge->widget)
+      bridge->widget->move(x, y);
   });
 }
 

@@ -19,6 +19,7 @@ class BView;
 namespace BPrivate {
 struct WindowPort;
 struct WindowBridge;
+struct WindowFrames;
 class KitTestAccess;
 }  // namespace BPrivate
 
@@ -66,7 +67,16 @@ public:
   // once.
   void Quit();
 
-  BRect Frame() const { return fFrame; }
+  // The content area in screen coordinates, as the desktop last reported it
+  // (the frame asked for until the window is on screen). Any thread.
+  BRect Frame() const;
+  // The same with the window manager's border and title bar around it; the
+  // content's frame where no one has framed the window (yet).
+  BRect DecoratorFrame() const;
+  // Moves the content's top left corner to point, in screen coordinates;
+  // before Show this is where the window first appears. Under Wayland the
+  // compositor places windows, and this does nothing.
+  void MoveTo(BPoint point);
 
 private:
   // Views place their widgets in the window's, controls and menus post to
@@ -88,7 +98,7 @@ private:
   void _Repaint();
   void _PublishSurfaces();
 
-  BRect fFrame;
+  std::shared_ptr<BPrivate::WindowFrames> fFrames;
   bool fStarted = false;
   bool fQuitting = false;
   std::atomic<uint32> fLastUnhandled{0};  // the last code no handler took

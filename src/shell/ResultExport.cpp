@@ -27,8 +27,8 @@ constexpr const char* kNotSavedText = TextKey("The chart could not be saved as %
 // The chart drawn again, call for call, into a vector target of the chart
 // area's name (the SVG's title), size, colours and font outside the window,
 // whose calls become the SVG's shapes.
-status_t WriteChartSvg(const BView* chartArea, const ChartPile& pile, const std::string& path,
-                       std::string* error)
+status_t WriteChartSvg(const BView* chartArea, const std::function<void(BView*)>& drawAgain,
+                       const std::string& path, std::string* error)
 {
   BView target(chartArea->Bounds(), chartArea->Name(), B_FOLLOW_NONE, 0);
   target.SetViewColor(chartArea->ViewColor());
@@ -38,7 +38,7 @@ status_t WriteChartSvg(const BView* chartArea, const ChartPile& pile, const std:
   target.SetFont(&font);
 
   BVectorCapture capture(&target);
-  pile.DrawAll(&target);
+  drawAgain(&target);
   return capture.WriteSvg(path.c_str(), error);
 }
 
@@ -59,10 +59,16 @@ void CopyChartImage(const BView* chartArea)
 
 void SaveChartAs(BView* chartArea, const ChartPile& pile)
 {
+  SaveChartImageAs(chartArea, [&pile](BView* target) { pile.DrawAll(target); }, "kt-chart.png");
+}
+
+void SaveChartImageAs(BView* chartArea, const std::function<void(BView*)>& drawAgain,
+                      const std::string& proposedName)
+{
   BFilePanel panel(be_locale->GetString("Save chart as"));
   panel.AddFilter(be_locale->GetString("PNG image"), "png");
   panel.AddFilter(be_locale->GetString("SVG drawing"), "svg");
-  panel.SetSaveText("kt-chart.png");
+  panel.SetSaveText(proposedName.c_str());
   std::string typed;
   int32 filter = kPngFilter;
   if (panel.Go(&typed, &filter) != B_OK)
@@ -80,7 +86,7 @@ void SaveChartAs(BView* chartArea, const ChartPile& pile)
       status = WriteViewPng(chartArea, choice.path.c_str(), &error);
       break;
     case ChartFormat::Svg:
-      status = WriteChartSvg(chartArea, pile, choice.path, &error);
+      status = WriteChartSvg(chartArea, drawAgain, choice.path, &error);
       break;
   }
   if (status != B_OK) {

@@ -4,6 +4,9 @@
 // are offered (the menu, the shortcut) is the view's business.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "model/CalculateCommand.h"
 
 class BView;
@@ -19,3 +22,8 @@ void CopyChartImage(const BView* chartArea);
 // Asks for a file name and writes chartArea's pixels (PNG) or pile drawn
 // again as vector shapes (SVG).
 void SaveChartAs(BView* chartArea, const ChartPile& pile);
+
+// The same for any chart: the panel proposes proposedName, and drawAgain
+// draws the chart into the vector target of an SVG.
+void SaveChartImageAs(BView* chartArea, const std::function<void(BView*)>& drawAgain,
+                      const std::string& proposedName);

@@ -9,7 +9,8 @@ void ShowShellAlert(ShellAlertKind kind, const char* titleKey, const std::string
   const bool note = kind == ShellAlertKind::kFixedWidthNote;
   BAlert* alert = new BAlert(be_locale->GetString(titleKey), text.c_str(),
                              be_locale->GetString(buttonKey), nullptr, nullptr, B_WIDTH_AS_USUAL,
-                             B_OFFSET_SPACING, note ? B_INFO_ALERT : B_WARNING_ALERT);
+                             B_OFFSET_SPACING,
+                             kind == ShellAlertKind::kWarning ? B_WARNING_ALERT : B_INFO_ALERT);
   if (note)
     alert->TextView()->SetFontAndColor(be_fixed_font, B_FONT_ALL);
   alert->Go();

@@ -145,7 +145,7 @@ void TarvexView::_DescribeChart()
   fChartArea->SetAccessibleDescription(fPile.Describe().c_str());
 }
 
-void TarvexView::Calculate()
+bool TarvexView::Calculate()
 {
   const std::string radiusRatioText = CopyText(fRadiusRatioText);
   const std::string diameterRatioText = CopyText(fDiameterRatioText);
@@ -158,15 +158,16 @@ void TarvexView::Calculate()
           ShellAlertKind::kWarning, outcome.alert.title,
           FillPlaceholders(be_locale->GetString(outcome.alert.message), outcome.alertValues),
           outcome.alert.button);
-      return;
+      return false;
     case OutcomeKind::Result:
       fResultLabel->SetText(outcome.label.c_str());
       fPile.Plot(fChartArea, outcome);
       _DescribeChart();
       fResult = outcome;
       fCopyResultItem->SetEnabled(true);
-      return;
+      return true;
   }
+  return false;
 }
 
 void TarvexView::CopyResult()

@@ -26,7 +26,10 @@ public:
 
   void AttachedToWindow() override;
   void Draw(BRect updateRect) override;
-  virtual void Calculate();
+  // True when the texts gave a result (then Result() holds it), false when
+  // an alert was shown.
+  virtual bool Calculate();
+  const std::optional<CalculateOutcome>& Result() const { return fResult; }
 
   // The window's choice of load: the label goes back to "Kt : 0.00", the
   // chart to its frame and the sketch to the new load; the fields keep

@@ -11,6 +11,7 @@
 #include "platform/MenuBar.h"
 #include "platform/MenuItem.h"
 #include "shell/FormLayout.h"
+#include "shell/NotchWindow.h"
 #include "shell/ShellAlert.h"
 #include "shell/View.h"
 
@@ -46,6 +47,11 @@ TarvexWindow::TarvexWindow(BRect frame)
                           B_ITEMS_IN_ROW, true);
   AddChild(fMenuBar);
   _BuildModelMenu();
+
+  BMenu* fatigueMenu = new BMenu(be_locale->GetString("Fatigue"), B_ITEMS_IN_COLUMN);
+  fMenuBar->AddItem(fatigueMenu);
+  fatigueMenu->AddItem(new BMenuItem(be_locale->GetString("Notch factor Kf…"),
+                                     new BMessage(MSG_OPEN_NOTCH_WINDOW), 0, 0));
 
   BMenu* aboutMenu = new BMenu(be_locale->GetString("About"), B_ITEMS_IN_COLUMN);
   fMenuBar->AddItem(aboutMenu);
@@ -86,7 +92,7 @@ void TarvexWindow::MessageReceived(BMessage* message)
 {
   switch (message->what) {
     case MSG_CALCULATE:
-      fMainView->Calculate();
+      _Calculate();
       return;
     case MSG_COPY_RESULT:
       fMainView->CopyResult();
@@ -102,6 +108,9 @@ void TarvexWindow::MessageReceived(BMessage* message)
       return;
     case MSG_ABOUT:
       _ShowAboutAlert();
+      return;
+    case MSG_OPEN_NOTCH_WINDOW:
+      _OpenNotchWindow();
       return;
   }
   if (const LoadModel* model = _ModelFor(message->what)) {
@@ -140,6 +149,34 @@ void TarvexWindow::_ChooseModel(const LoadModel& model)
       fModelItems[i]->SetMarked(true);
   }
   fMainView->SetModel(model);
+  if (fNotchWindow.IsValid()) {
+    const BMessage cleared = NotchClearedMessage(model);
+    fNotchWindow.SendMessage(&cleared);
+  }
+}
+
+void TarvexWindow::_Calculate()
+{
+  if (fMainView->Calculate() && fNotchWindow.IsValid()) {
+    const BMessage result = NotchResultMessage(*fMainView->Result());
+    fNotchWindow.SendMessage(&result);
+  }
+}
+
+// The window is made only now, so that starting Tarvex costs nothing of it.
+// It follows this window's model and gets its last result, if any, as the
+// first message in its queue.
+void TarvexWindow::_OpenNotchWindow()
+{
+  if (fNotchWindow.IsValid()) {
+    fNotchWindow.SendMessage(MSG_NOTCH_ACTIVATE);
+    return;
+  }
+  NotchWindow* window = new NotchWindow(NotchWindowFrame(Frame(), DecoratorFrame()));
+  fNotchWindow = BMessenger(window);
+  const BMessage first = fMainView->Result() ? NotchResultMessage(*fMainView->Result())
+                                             : NotchClearedMessage(*fModel);
+  fNotchWindow.SendMessage(&first);
 }
 
 // The note lines up its indented lines, so it is shown in the fixed-width

@@ -1,12 +1,15 @@
-// TarvexWindow: the application's only window. It builds the main view and
+// TarvexWindow: the application's main window. It builds the main view and
 // the menu bar, holds which load model is chosen (the Model menu's radio
 // group, one item per model of LoadModels), dispatches the commands
 // (Calculate!, the copies, the models, the note about them, About) to its
-// main view or its alerts, and ends the application when it is closed.
+// main view or its alerts, and ends the application when it is closed. It
+// opens the notch-factor window when first asked for and sends it each
+// result and each change of model.
 #pragma once
 
 #include <vector>
 
+#include "platform/Messenger.h"
 #include "platform/Window.h"
 
 class BMenu;
@@ -25,6 +28,7 @@ enum : uint32 {
   MSG_COPY_RESULT = 'cpyr',
   MSG_COPY_CHART = 'cpyc',
   MSG_SAVE_CHART = 'savc',
+  MSG_OPEN_NOTCH_WINDOW = 'mnkf',
 };
 
 class TarvexWindow : public BWindow {
@@ -41,10 +45,15 @@ private:
   void _ChooseModel(const LoadModel& model);
   void _ShowModelsAlert();
   void _ShowAboutAlert();
+  void _Calculate();
+  // Makes the notch-factor window beside this one, with the last result, or
+  // brings it to the front.
+  void _OpenNotchWindow();
 
   TarvexView* fMainView;
   BMenuBar* fMenuBar;
   BMenu* fModelMenu;
   std::vector<BMenuItem*> fModelItems;  // in the order of LoadModels
   const LoadModel* fModel;
+  BMessenger fNotchWindow;  // to nothing until the window is first opened
 };

@@ -2,10 +2,12 @@
 // (a headless compositor takes no input): it starts decorated, calculates,
 // shows its alerts decorated with their titles over the main window, takes
 // the compositor's size when maximized with its content kept at its own size
-// (however often, whatever layouts come between), and a close ends the
-// program with 0.
+// (however often, whatever layouts come between), so does the notch-factor
+// window, and a close ends the program with 0.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QGuiApplication>
 #include <QResizeEvent>
 #include <QTimer>
@@ -144,6 +146,61 @@ TEST_F(WaylandTest, AMaximizedWindowShowsTheCompositorsSizeWithTheFormUnchanged)
   EXPECT_EQ(MainWindow()->size(), kContentSize);
   EXPECT_TRUE(IsGreen(Chart(130, 160)));
   EXPECT_EQ(CalculatedLabel("0.02", "1.5"), QStringLiteral("Kt : 2.99"));
+}
+
+// The notch-factor window, opened from the Fatigue menu, is a decorated
+// window of its own at its own size, works on the main window's result, and
+// when maximized takes the compositor's size with its form unchanged.
+TEST_F(WaylandTest, TheNotchWindowIsDecoratedAndAMaximizedOneKeepsItsForm)
+{
+  ASSERT_TRUE(PumpUntil([&] { return MainWindow()->isExposed(); }));
+  Menu(0)->actions()[1]->trigger();  // bending
+  Settle();
+  ASSERT_EQ(CalculatedLabel("0.09375", "1.1875"), QStringLiteral("Kt : 1.68"));
+  Menu(1)->actions()[0]->trigger();
+  QWidget* notch = nullptr;
+  ASSERT_TRUE(PumpUntil([&] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (top->windowTitle() == QStringLiteral("Notch factor Kf") && top->windowHandle() != nullptr &&
+          top->windowHandle()->isExposed())
+        notch = top;
+    }
+    return notch != nullptr;
+  }));
+  EXPECT_EQ(notch->size(), QSize(380, 420));
+  EXPECT_TRUE(HasTitleBar(notch->windowHandle()));
+  const auto fields = notch->findChildren<QLineEdit*>();
+  ASSERT_EQ(fields.size(), 2);
+  fields[0]->setText(QStringLiteral("32"));
+  fields[1]->setText(QStringLiteral("690"));
+  notch->findChild<QPushButton*>()->click();
+  auto kfShown = [&](const QString& text) {
+    return PumpUntil([&] {
+      for (const QLabel* label : notch->findChildren<QLabel*>()) {
+        if (label->text() == text)
+          return true;
+      }
+      return false;
+    });
+  };
+  EXPECT_TRUE(kfShown(QStringLiteral("Kf : 1.58")));
+
+  QWidget* form = nullptr;
+  for (QObject* child : notch->children()) {
+    if (auto* widget = qobject_cast<QWidget*>(child); widget != nullptr && widget->isVisible() &&
+                                                      widget->size() == notch->size())
+      form = widget;
+  }
+  ASSERT_NE(form, nullptr) << "no child as large as the window";
+  MaximizeAndRestore(notch, form, false);
+  EXPECT_EQ(notch->size(), QSize(380, 420));
+  EXPECT_TRUE(kfShown(QStringLiteral("Kf : 1.58")));
+
+  // Only the application's end quits it; the test ends it by hand.
+  for (BWindow* live : BPrivate::WindowRegistry::Instance().LiveWindows()) {
+    if (live != window)
+      live->Quit();
+  }
 }
 
 // What the title bar's close button and the compositor's close request do;

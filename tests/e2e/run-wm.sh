@@ -3,7 +3,9 @@
 # its alert, fixed in size, offer no maximize and keep their size when the
 # window manager is asked to maximize them; a close request made through the
 # window manager while an alert is open is kept, and carried out once the
-# alert is dismissed; the program then ends with status 0.
+# alert is dismissed; the program then ends with status 0. The notch-factor
+# window, opened from the Fatigue menu, is fixed in size too, placed beside
+# the main window, not over it, and only hides when closed.
 #   run-wm.sh TARVEX_BINARY
 set -euo pipefail
 
@@ -51,6 +53,28 @@ app_pid=$!
 window=$(wait_window Tarvex) || fail "the Tarvex window did not appear"
 keeps_fixed_size "$window"
 
+# Fatigue > Notch factor Kf… (the menu's title at (81, 9) in the content,
+# its item 22 px below).
+shown_windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l; }
+before=$(shown_windows)
+xdotool mousemove --window "$window" 81 9 click 1
+for _ in $(seq 200); do (( $(shown_windows) > before )) && break; sleep 0.05; done
+(( $(shown_windows) > before )) || fail "the Fatigue menu did not open"
+xdotool mousemove --window "$window" 119 31 click 1
+notch=$(wait_window 'Notch factor Kf') || fail "the notch-factor window did not appear"
+keeps_fixed_size "$notch"
+read -r main_x main_w < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$NF} /Width/ {w=$NF} END {print x, w}')
+read -r notch_x < <(xwininfo -id "$notch" | awk '/Absolute upper-left X/ {print $NF}')
+(( notch_x > main_x + main_w )) ||
+  fail "the notch-factor window at x $notch_x lies over the main window ($main_x, $main_w wide)"
+wmctrl -i -c "$notch"
+for _ in $(seq 200); do
+  xdotool search --onlyvisible --name '^Notch factor Kf$' >/dev/null || break
+  sleep 0.05
+done
+xdotool search --onlyvisible --name '^Notch factor Kf$' >/dev/null && fail "closing did not hide the notch-factor window"
+kill -0 "$app_pid" 2>/dev/null || fail "closing the notch-factor window ended the program"
+
 calculate_rd "$window" 0.31
 alert=$(timeout 10 xdotool search --sync --onlyvisible --name '^r/d out of range$' | head -n1) ||
   fail "the r/d alert did not appear"
@@ -69,4 +93,4 @@ timeout 10 tail --pid="$app_pid" -f /dev/null ||
 wait "$app_pid" || status=$?
 app_pid=
 [[ $status -eq 0 ]] || fail "exit status $status: $(cat "$work/app.log")"
-echo "wm: no maximize on the window and its alert; a close during an alert was carried out after it, status 0"
+echo "wm: no maximize on the window, the notch-factor window (beside it, hidden when closed) and the alert; a close during an alert was carried out after it, status 0"

@@ -80,9 +80,10 @@ TEST_F(I18nTest, WindowMenusBoxAndButtonShowTheCatalogsTexts)
 {
   QMenuBar* bar = MenuBar();
   ASSERT_NE(bar, nullptr);
-  ASSERT_EQ(bar->actions().size(), 2);
+  ASSERT_EQ(bar->actions().size(), 3);
   ASSERT_EQ(Menu(0)->actions().size(), 9);
   ASSERT_EQ(Menu(1)->actions().size(), 1);
+  ASSERT_EQ(Menu(2)->actions().size(), 1);
   QWidget* box = WidgetOf(window->FindView(kBoxName));
   ASSERT_NE(box, nullptr);
 
@@ -99,8 +100,10 @@ TEST_F(I18nTest, WindowMenusBoxAndButtonShowTheCatalogsTexts)
       {"the last grooved item", "Grooved Sect. - Torsion",
        [&] { return Menu(0)->actions()[6]->text(); }},
       {"its note", "About the models", [&] { return Menu(0)->actions()[8]->text(); }},
-      {"second menu", "About", [&] { return bar->actions()[1]->text(); }},
-      {"its item", "About", [&] { return Menu(1)->actions()[0]->text(); }},
+      {"second menu", "Fatigue", [&] { return bar->actions()[1]->text(); }},
+      {"its item", "Notch factor Kf…", [&] { return Menu(1)->actions()[0]->text(); }},
+      {"third menu", "About", [&] { return bar->actions()[2]->text(); }},
+      {"its item", "About", [&] { return Menu(2)->actions()[0]->text(); }},
       {"box label", kBoxKey, [&] { return box->accessibleName(); }},
       {"button label", "Calculate!", [&] { return CalculateButton()->text(); }},
   };
@@ -160,7 +163,7 @@ TEST_F(I18nTest, AlertsShowTheCatalogsTitleMessageAndButton)
         Menu(0)->actions()[8]->trigger();
         break;
       case Trigger::kAboutItem:
-        Menu(1)->actions()[0]->trigger();
+        Menu(2)->actions()[0]->trigger();
         break;
     }
     QMessageBox* alert = WaitForAlert();

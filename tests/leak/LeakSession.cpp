@@ -1,7 +1,8 @@
 // A whole session of the real window, scripted, for the leak check: twenty
 // calculations by the Calculate! button, both range alerts, a calculation
-// under bending and torsion each, the note about the models and the About
-// alert from the menus, and a close by the window manager. Each step
+// under bending and torsion each, the notch-factor window with one Kf, the
+// note about the models and the About alert from the menus, and a close by
+// the window manager (which ends the notch-factor window too). Each step
 // waits for its visible effect, so a session that stalls or goes wrong ends
 // with status 1 instead of passing the leak check with half the work done.
 #include <QAction>
@@ -141,6 +142,42 @@ void ChooseMenuItem(const Form& form, int menuIndex, int itemIndex)
   item->trigger();
 }
 
+// Opens the notch-factor window on the last result (torsion, Kt 1.36) and
+// calculates Kf in it.
+void NotchFactor(const Form& form)
+{
+  ChooseMenuItem(form, 1, 0);
+  QWidget* notch = nullptr;
+  if (!kit_testing::PumpUntil(
+          [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+              if (top->windowTitle() == QStringLiteral("Notch factor Kf") && top->isVisible())
+                notch = top;
+            }
+            return notch != nullptr && notch->findChildren<QLineEdit*>().size() == 2 &&
+                   notch->findChild<QPushButton*>() != nullptr;
+          },
+          kStepTimeoutMs)) {
+    Fail("the notch-factor window did not come up");
+    return;
+  }
+  const auto fields = notch->findChildren<QLineEdit*>();
+  fields[0]->setText(QStringLiteral("32"));
+  fields[1]->setText(QStringLiteral("690"));
+  notch->findChild<QPushButton*>()->click();
+  if (!kit_testing::PumpUntil(
+          [&] {
+            for (const QLabel* label : notch->findChildren<QLabel*>()) {
+              if (label->text().startsWith(QStringLiteral("Kf : ")) &&
+                  label->text() != QStringLiteral("Kf : 0.00"))
+                return true;
+            }
+            return false;
+          },
+          kStepTimeoutMs))
+    Fail("the notch-factor window showed no Kf");
+}
+
 void RunSession(TarvexWindow* window)
 {
   Form form{};
@@ -179,9 +216,10 @@ void RunSession(TarvexWindow* window)
                                 kStepTimeoutMs))
       Fail(std::string("model ") + std::to_string(item) + " did not show \"" + label + "\"");
   }
+  NotchFactor(form);
   ChooseMenuItem(form, 0, 8);
   DismissAlert("About the models");
-  ChooseMenuItem(form, 1, 0);
+  ChooseMenuItem(form, 2, 0);
   DismissAlert("About");
 
   kit_testing::WindowWidgetOf(window)->close();

@@ -2,7 +2,7 @@
 // scale from 1 to 3, with only another sans face installed, with a platform
 // theme that asks for a 14 pt font (these two in English and in German), and
 // under a dark theme (the test's CMakeLists says how). Every run checks that the form's texts fit
-// and both menus show, that every widget and alert has the light panel palette, that the screen
+// and every menu shows (in the main window and the notch-factor window), that every widget and alert has the light panel palette, that the screen
 // shows the areas' surfaces whole, and that an alert keeps its text on its lines beside a sharp
 // icon.
 #include <QApplication>
@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +23,8 @@
 #include "shell/FormLayout.h"
 #include "drawing/AreaNames.h"
 #include "platform/Box.h"
+#include "platform/Locale.h"
+#include "shell/NotchLayout.h"
 
 using namespace kit_testing;
 
@@ -76,13 +79,17 @@ void ExpectInside(const QWidget* widget, const QRect& inner, const char* what)
       << " in " << widget->width() << " x " << widget->height();
 }
 
-TEST_F(LookTest, FormTextsFitAndBothMenusShow)
+// The texts of a window's menu bar, labels, buttons and box fit, and the
+// box's controls keep clear of each other. firstField: the widget of the
+// box's first field, which the box's title must end above.
+void ExpectFormFits(QWidget* windowWidget, BBox* box, const QWidget* firstField,
+                    qsizetype menuCount)
 {
   auto* bar = windowWidget->findChild<QMenuBar*>();
   ASSERT_NE(bar, nullptr);
   for (auto* extension : bar->findChildren<QToolButton*>())
     EXPECT_FALSE(extension->isVisible()) << "the menu bar's overflow button shows";
-  ASSERT_EQ(bar->actions().size(), 2);
+  ASSERT_EQ(bar->actions().size(), menuCount);
   for (QAction* action : bar->actions()) {
     const QRect item = bar->actionGeometry(action);
     EXPECT_FALSE(item.isEmpty()) << action->text().toStdString();
@@ -105,7 +112,6 @@ TEST_F(LookTest, FormTextsFitAndBothMenusShow)
 
   // The box title stands in the frame's top line, 8 px in, with 3 px either
   // side, and must end above the first field.
-  auto* box = dynamic_cast<BBox*>(window->FindView(kBoxName));
   ASSERT_NE(box, nullptr);
   QWidget* boxWidget = WidgetOf(box);
   const QFontMetrics boxMetrics(boxWidget->font());
@@ -113,7 +119,7 @@ TEST_F(LookTest, FormTextsFitAndBothMenusShow)
                QRect(0, 0, 8 + boxMetrics.horizontalAdvance(QString::fromUtf8(box->Label())) + 6,
                      boxMetrics.height()),
                "box title");
-  EXPECT_LE(boxMetrics.height(), Field(kRadiusRatioFieldName)->parentWidget()->geometry().top());
+  EXPECT_LE(boxMetrics.height(), firstField->geometry().top());
 
   // The box's controls keep clear of each other.
   QList<QWidget*> controls;
@@ -127,6 +133,50 @@ TEST_F(LookTest, FormTextsFitAndBothMenusShow)
           << controls[i]->metaObject()->className() << " and "
           << controls[j]->metaObject()->className() << " overlap";
   }
+}
+
+TEST_F(LookTest, FormTextsFitAndEveryMenuShows)
+{
+  ExpectFormFits(windowWidget, dynamic_cast<BBox*>(window->FindView(kBoxName)),
+                 Field(kRadiusRatioFieldName)->parentWidget(), 3);
+}
+
+// The notch-factor window's texts fit too, with the longer labels of either
+// unit system.
+TEST_F(LookTest, NotchWindowTextsFitInBothUnitSystems)
+{
+  Menu(1)->actions()[0]->trigger();
+  BWindow* notch = nullptr;
+  ASSERT_TRUE(PumpUntil([&] {
+    for (BWindow* live : BPrivate::WindowRegistry::Instance().LiveWindows()) {
+      if (live != window)
+        notch = live;
+    }
+    return notch != nullptr && WindowWidgetOf(notch) != nullptr &&
+           WindowWidgetOf(notch)->isVisible();
+  }));
+  RunInWindow(notch, [] {});
+  QWidget* notchWidget = WindowWidgetOf(notch);
+  auto* box = dynamic_cast<BBox*>(notch->FindView(kNotchBoxName));
+  const QWidget* field = WidgetOf(notch->FindView(kNotchDiameterFieldName));
+  for (int units = 0; units < 2; units++) {
+    SCOPED_TRACE(units);
+    auto* bar = notchWidget->findChild<QMenuBar*>();
+    bar->actions().at(0)->menu()->actions().at(units)->trigger();
+    RunInWindow(notch, [] {});
+    ASSERT_TRUE(PumpUntil([&] {
+      const auto* label = WidgetOf(notch->FindView(kNotchStrengthFieldName))->findChild<QLabel*>();
+      return label != nullptr &&
+             label->text() == QString::fromUtf8(be_locale->GetString(
+                                  units == 0 ? "Sut (MPa) : " : "Sut (kpsi) : "));
+    }));
+    ExpectFormFits(notchWidget, box, field, 1);
+  }
+  notch->Quit();
+  EXPECT_TRUE(PumpUntil([&] {
+    const auto live = BPrivate::WindowRegistry::Instance().LiveWindows();
+    return std::find(live.begin(), live.end(), notch) == live.end();
+  }));
 }
 
 // Panel grey windows and buttons, white fields, black text: the palette the

@@ -131,9 +131,10 @@ TEST_F(ShellTest, TabMovesBetweenTheTwoFieldsOnly)
 TEST_F(ShellTest, MenusHoldTheModelsTheirNoteAndAboutWithoutShortcuts)
 {
   auto* bar = qobject_cast<QMenuBar*>(WidgetOf(window->FindView(kMenuBarName)));
-  ASSERT_EQ(bar->actions().size(), 2);
+  ASSERT_EQ(bar->actions().size(), 3);
   EXPECT_EQ(bar->actions()[0]->text(), QStringLiteral("Model"));
-  EXPECT_EQ(bar->actions()[1]->text(), QStringLiteral("About"));
+  EXPECT_EQ(bar->actions()[1]->text(), QStringLiteral("Fatigue"));
+  EXPECT_EQ(bar->actions()[2]->text(), QStringLiteral("About"));
 
   // The three loads in radio mode, force chosen; a separator; the note.
   struct ItemRow {
@@ -153,10 +154,12 @@ TEST_F(ShellTest, MenusHoldTheModelsTheirNoteAndAboutWithoutShortcuts)
       {0, 6, "Grooved Sect. - Torsion", true, false},
       {0, 7, nullptr, false, false},
       {0, 8, "About the models", false, false},
-      {1, 0, "About", false, false},
+      {1, 0, "Notch factor Kf\u2026", false, false},
+      {2, 0, "About", false, false},
   };
   ASSERT_EQ(Menu(0)->actions().size(), 9);
   ASSERT_EQ(Menu(1)->actions().size(), 1);
+  ASSERT_EQ(Menu(2)->actions().size(), 1);
   for (const ItemRow& row : rows) {
     SCOPED_TRACE(std::to_string(row.menu) + "/" + std::to_string(row.item));
     QAction* action = Menu(row.menu)->actions()[row.item];
@@ -225,8 +228,18 @@ TEST_F(ShellTest, TheModelsNoteAndAboutShowTheirTextsInTheFixedFont)
        "h = (D - d)/2 is the depth of the groove; the\n"
        "fits' two sets of coefficients meet at h/r = 2\n"
        "only within 4 %: each curve is drawn as they\n"
-       "give it, with its small step there."},
-      {1, 0, "About", QMessageBox::Information, true,
+       "give it, with its small step there.\n"
+       "\n"
+       "Fatigue notch factor Kf, for steels\n"
+       "  Kf = 1 + q (Kt - 1), q = 1/(1 + \u221aa/\u221ar)\n"
+       "  Neuber's \u221aa after Shigley, Eqs. 6-33 to 6-35\n"
+       "  Bending or axial force:\n"
+       "    340 <= Sut <= 1700 MPa, 50 <= Sut <= 250 kpsi\n"
+       "  Torsion:\n"
+       "    340 <= Sut <= 1500 MPa, 50 <= Sut <= 220 kpsi\n"
+       "  r over 4 mm (0.16 in): past the charts' data.\n"
+       "  For such r, Kf errs toward Kt: the safe side."},
+      {2, 0, "About", QMessageBox::Information, true,
        "  Calculation of concentration's\n        factor of stress Kt\n\n"
        "           written  by\n        The Tarvex authors\n\n         to contact me :\n"
        "        the Tarvex README\n\n              2026\n\n"},

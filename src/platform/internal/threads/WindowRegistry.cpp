@@ -92,6 +92,17 @@ void WindowRegistry::JoinFinished()
   }
 }
 
+std::vector<BWindow*> WindowRegistry::LiveWindows()
+{
+  std::lock_guard lock(fMutex);
+  std::vector<BWindow*> windows;
+  for (const auto& record : fRecords) {
+    if (!record->gone)
+      windows.push_back(record->window);
+  }
+  return windows;
+}
+
 bool WindowRegistry::HasLiveWindows()
 {
   std::lock_guard lock(fMutex);

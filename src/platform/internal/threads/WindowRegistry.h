@@ -32,6 +32,8 @@ public:
   // Joins the threads of windows that have already finished.
   void JoinFinished();
   bool HasLiveWindows();
+  // The windows not yet gone, in the order they were made.
+  std::vector<BWindow*> LiveWindows();
 
 private:
   struct Record {

@@ -1,0 +1,267 @@
+#include "shell/NotchView.h"
+
+#include <string>
+
+#include "drawing/NotchChart.h"
+#include "model/LoadModels.h"
+#include "model/NotchFactorText.h"
+#include "model/TextKey.h"
+#include "model/TextTemplate.h"
+#include "platform/Box.h"
+#include "platform/Button.h"
+#include "platform/Clipboard.h"
+#include "platform/Locale.h"
+#include "platform/MenuItem.h"
+#include "platform/PopUpMenu.h"
+#include "platform/StringView.h"
+#include "platform/TextControl.h"
+#include "shell/NotchChartName.h"
+#include "shell/NotchLayout.h"
+#include "shell/NotchWindow.h"
+#include "shell/ResultExport.h"
+#include "shell/ShellAlert.h"
+
+namespace {
+
+constexpr uint32 kFieldFlags = B_WILL_DRAW | B_NAVIGABLE;
+
+// What the copied line calls the notch and its load.
+constexpr const char* kShoulderNotch = TextKey("shoulder fillet in %1");
+constexpr const char* kGrooveNotch = TextKey("U-groove in %1");
+
+// The whole text of a field, NULs included (they make it no number).
+std::string CopyText(const BTextControl* field)
+{
+  const char* text = field->Text();
+  if (text == nullptr)
+    return std::string();
+  return std::string(text, static_cast<size_t>(field->TextLength()));
+}
+
+std::string NotchName(const LoadModel& model)
+{
+  const char* key = model.geometry == Geometry::kUGroove ? kGrooveNotch : kShoulderNotch;
+  return FillPlaceholders(be_locale->GetString(key), {be_locale->GetString(model.loadName)});
+}
+
+// A screen reader reads a line by its text ("Kf : 1.58"), as it reads the
+// main window's result: a name of its own would hide the value.
+BStringView* AddLine(BView* box, const FormPart& part)
+{
+  BStringView* line =
+      new BStringView(part.frame, part.name, "", B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW);
+  box->AddChild(line);
+  return line;
+}
+
+}  // namespace
+
+NotchView::NotchView(BRect frame, const char* name)
+    : BView(frame, name, B_FOLLOW_ALL_SIDES, B_WILL_DRAW), fModel(LoadModels().front())
+{
+}
+
+NotchView::~NotchView() = default;
+
+void NotchView::AttachedToWindow()
+{
+  BBox* box = new BBox(kNotchBox.frame, kNotchBox.name, B_FOLLOW_NONE,
+                       B_WILL_DRAW | B_FRAME_EVENTS | B_NAVIGABLE_JUMP, B_FANCY_BORDER);
+  box->SetLabel(be_locale->GetString("Fatigue notch factor Kf"));
+  AddChild(box);
+
+  const NotchUnits& units = NotchUnitsOf(fUnits);
+  fDiameterText = new BTextControl(kNotchDiameterField.frame, kNotchDiameterField.name,
+                                   be_locale->GetString(units.diameterLabel), "", nullptr,
+                                   B_FOLLOW_LEFT | B_FOLLOW_TOP, kFieldFlags);
+  fDiameterText->SetDivider(kNotchFieldDivider);
+  fDiameterText->SetTarget(this);
+  box->AddChild(fDiameterText);
+  fDiameterText->SetAccessibleName("d");
+
+  fStrengthText = new BTextControl(kNotchStrengthField.frame, kNotchStrengthField.name,
+                                   be_locale->GetString(units.strengthLabel), "", nullptr,
+                                   B_FOLLOW_LEFT | B_FOLLOW_TOP, kFieldFlags);
+  fStrengthText->SetDivider(kNotchFieldDivider);
+  fStrengthText->SetTarget(this);
+  box->AddChild(fStrengthText);
+  fStrengthText->SetAccessibleName("Sut");
+
+  BButton* button = new BButton(kNotchCalculateButton.frame, kNotchCalculateButton.name,
+                                be_locale->GetString("Calculate!"),
+                                new BMessage(MSG_NOTCH_CALCULATE), B_FOLLOW_ALL_SIDES,
+                                B_FULL_UPDATE_ON_RESIZE | B_WILL_DRAW);
+  button->SetTarget(this);
+  box->AddChild(button);
+
+  fKtLine = AddLine(box, kNotchKtLine);
+  fRadiusLine = AddLine(box, kNotchRadiusLine);
+  fRootLine = AddLine(box, kNotchRootLine);
+  fSensitivityLine = AddLine(box, kNotchSensitivityLine);
+  fKfLine = AddLine(box, kNotchKfLine);
+  fBeyondLine = AddLine(box, kNotchBeyondLine);
+
+  fChartArea = new BView(kNotchChart.frame, kNotchChart.name, B_FOLLOW_ALL_SIDES, 0);
+  fChartArea->SetViewColor(ui_color(B_PANEL_BACKGROUND_COLOR));
+  fChartArea->SetLowColor(ui_color(B_PANEL_BACKGROUND_COLOR));
+  box->AddChild(fChartArea);
+  fChartArea->SetAccessibleName(be_locale->GetString("Kt and Kf chart"));
+
+  _BuildContextMenu();
+  _ShowOutcome(std::nullopt);
+}
+
+// One menu for the chart and the result lines; "Copy result" only while a
+// Kf is shown.
+void NotchView::_BuildContextMenu()
+{
+  fContextMenu = std::make_unique<BPopUpMenu>("NotchResultMenu");
+  fCopyResultItem =
+      new BMenuItem(be_locale->GetString("Copy result"), new BMessage(MSG_NOTCH_COPY_RESULT));
+  fCopyResultItem->SetEnabled(false);
+  fContextMenu->AddItem(fCopyResultItem);
+  fContextMenu->AddItem(
+      new BMenuItem(be_locale->GetString("Copy chart"), new BMessage(MSG_NOTCH_COPY_CHART)));
+  fContextMenu->AddItem(
+      new BMenuItem(be_locale->GetString("Save chart as…"), new BMessage(MSG_NOTCH_SAVE_CHART)));
+  fContextMenu->AttachTo(fChartArea);
+  for (BView* line : {fKtLine, fRadiusLine, fRootLine, fSensitivityLine, fKfLine})
+    fContextMenu->AttachTo(line);
+}
+
+void NotchView::Draw(BRect)
+{
+  _DrawChart(fChartArea);
+}
+
+void NotchView::_DrawChart(BView* target) const
+{
+  if (!fResult || !fMainResult) {
+    DrawNotchChartFrame(target, fModel->ktAxis);
+    return;
+  }
+  const NotchChartPoint point{fModel,
+                              fMainResult->diameterRatio,
+                              fMainResult->radiusRatio,
+                              fResult->values.kt,
+                              fResult->values.kf,
+                              fResult->diameter,
+                              fResult->values.neuberConstantRoot};
+  DrawNotchChart(target, point);
+}
+
+NotchFactorOutcome NotchView::_Evaluate() const
+{
+  return EvaluateNotchFactorTexts(CopyText(fDiameterText), CopyText(fStrengthText), fUnits,
+                                  fMainResult);
+}
+
+void NotchView::_ShowOutcome(const std::optional<NotchFactorOutcome>& outcome)
+{
+  const NotchUnits& units = NotchUnitsOf(fUnits);
+  NotchFactorLines lines = BlankNotchFactorLines(units);
+  if (outcome) {
+    lines = outcome->lines;
+  } else if (fMainResult) {
+    lines.kt = "Kt : " + FactorText(fMainResult->kt);
+  }
+  fKtLine->SetText(lines.kt.c_str());
+  fRadiusLine->SetText(lines.radius.c_str());
+  fRootLine->SetText(lines.neuberConstantRoot.c_str());
+  fSensitivityLine->SetText(lines.notchSensitivity.c_str());
+  fKfLine->SetText(lines.kf.c_str());
+  fBeyondLine->SetText(lines.beyondCharts != nullptr ? be_locale->GetString(lines.beyondCharts)
+                                                     : "");
+  fResult = outcome;
+  fCopyResultItem->SetEnabled(fResult.has_value());
+  _DescribeChart();
+  Invalidate();
+}
+
+// "Kt and Kf curves for bending, D/d 1.19; entered point r/d 0.09, Kt 1.68,
+// Kf 1.58", or with no Kf "Kt and Kf chart for bending, no curve yet".
+void NotchView::_DescribeChart()
+{
+  const std::string load = be_locale->GetString(fModel->loadName);
+  std::string text;
+  if (!fResult || !fMainResult) {
+    text = FillPlaceholders(be_locale->GetString(TextKey("Kt and Kf chart for %1, no curve yet")),
+                            {load});
+  } else {
+    text = FillPlaceholders(
+        be_locale->GetString(
+            TextKey("Kt and Kf curves for %1, D/d %2; entered point r/d %3, Kt %4, Kf %5")),
+        {load, FactorText(fMainResult->diameterRatio), FactorText(fMainResult->radiusRatio),
+         FactorText(fResult->values.kt), FactorText(fResult->values.kf)});
+  }
+  fChartArea->SetAccessibleDescription(text.c_str());
+}
+
+void NotchView::SetMainResult(const LoadModel& model, const KtResult& result)
+{
+  fModel = &model;
+  fMainResult = result;
+  const NotchFactorOutcome outcome = _Evaluate();
+  if (outcome.kind == OutcomeKind::Result)
+    _ShowOutcome(outcome);
+  else
+    _ShowOutcome(std::nullopt);
+}
+
+void NotchView::ClearMainResult(const LoadModel& model)
+{
+  fModel = &model;
+  fMainResult.reset();
+  _ShowOutcome(std::nullopt);
+}
+
+void NotchView::Calculate()
+{
+  const NotchFactorOutcome outcome = _Evaluate();
+  if (outcome.kind == OutcomeKind::Alert) {
+    const ShellAlertKind kind = outcome.alertType == NotchAlertType::kInformation
+                                    ? ShellAlertKind::kInformation
+                                    : ShellAlertKind::kWarning;
+    ShowShellAlert(
+        kind, outcome.alert.title,
+        FillPlaceholders(be_locale->GetString(outcome.alert.message), outcome.alertValues),
+        outcome.alert.button);
+    return;
+  }
+  _ShowOutcome(outcome);
+}
+
+void NotchView::SetUnits(UnitSystem units)
+{
+  if (units == fUnits)
+    return;
+  fUnits = units;
+  const NotchUnits& texts = NotchUnitsOf(fUnits);
+  fDiameterText->SetLabel(be_locale->GetString(texts.diameterLabel));
+  fStrengthText->SetLabel(be_locale->GetString(texts.strengthLabel));
+  _ShowOutcome(std::nullopt);
+}
+
+void NotchView::CopyResult()
+{
+  if (!fResult)
+    return;
+  const std::string notch = NotchName(*fModel);
+  const NotchFactorTextWords words{be_locale->GetString(kNotchFactorTextTemplate), notch,
+                                   be_locale->GetString(kNotchSensitivitySource)};
+  be_clipboard->SetText(ComposeNotchFactorText(words, *fResult, fUnits).c_str());
+}
+
+void NotchView::CopyChart()
+{
+  CopyChartImage(fChartArea);
+}
+
+void NotchView::SaveChart()
+{
+  std::optional<double> diameterRatio;
+  if (fResult && fMainResult)
+    diameterRatio = fMainResult->diameterRatio;
+  SaveChartImageAs(fChartArea, [this](BView* target) { _DrawChart(target); },
+                   NotchChartFileName(*fModel, diameterRatio));
+}

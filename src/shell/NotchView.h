@@ -1,0 +1,76 @@
+// NotchView: the content of the notch-factor window. It builds the form (d,
+// Sut, Calculate!), the result lines (Kt, r, sqrt(a), q, Kf and the line
+// for a radius past the charts' data), the chart and its context menu; it
+// keeps the main window's last result, the unit system and the last Kf
+// result, and turns a Calculate! into a result or an alert
+// (EvaluateNotchFactorTexts). The chart is drawn again on every repaint
+// from what it keeps, so a new result replaces the old curves.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "model/NotchFactorCommand.h"
+#include "platform/View.h"
+
+class BMenuItem;
+class BPopUpMenu;
+class BStringView;
+class BTextControl;
+struct LoadModel;
+
+class NotchView : public BView {
+public:
+  NotchView(BRect frame, const char* name);
+  ~NotchView() override;
+
+  void AttachedToWindow() override;
+  void Draw(BRect updateRect) override;
+
+  // A result of the main window under model: Kt is shown, and Kf computed
+  // at once, without an alert, when both fields pass every check; otherwise
+  // the other lines go back to their blanks.
+  void SetMainResult(const LoadModel& model, const KtResult& result);
+  // The main window chose model: no Kt any more, every line blank and an
+  // empty chart frame on model's axis.
+  void ClearMainResult(const LoadModel& model);
+  void Calculate();
+  // The labels, the formulas and the ranges follow; the results go back to
+  // their blanks (Kt stays: it is the main window's) and the typed texts
+  // stay as typed.
+  void SetUnits(UnitSystem units);
+  UnitSystem Units() const { return fUnits; }
+
+  // Each does nothing when there is nothing to take.
+  void CopyResult();
+  void CopyChart();
+  void SaveChart();
+
+private:
+  void _BuildContextMenu();
+  // The fields' texts through the checks, under the main window's result.
+  NotchFactorOutcome _Evaluate() const;
+  // Sets the lines to outcome (a result) or to the blanks with Kt as the
+  // main window's, and repaints the chart.
+  void _ShowOutcome(const std::optional<NotchFactorOutcome>& outcome);
+  void _DescribeChart();
+  void _DrawChart(BView* target) const;
+
+  BTextControl* fDiameterText = nullptr;
+  BTextControl* fStrengthText = nullptr;
+  BStringView* fKtLine = nullptr;
+  BStringView* fRadiusLine = nullptr;
+  BStringView* fRootLine = nullptr;
+  BStringView* fSensitivityLine = nullptr;
+  BStringView* fKfLine = nullptr;
+  BStringView* fBeyondLine = nullptr;
+  BView* fChartArea = nullptr;
+  std::unique_ptr<BPopUpMenu> fContextMenu;
+  BMenuItem* fCopyResultItem = nullptr;
+
+  UnitSystem fUnits = UnitSystem::kMillimetreMegapascal;
+  const LoadModel* fModel;                   // the main window's model
+  std::optional<KtResult> fMainResult;       // its last result, if any
+  std::optional<NotchFactorOutcome> fResult;  // what the lines show, if a Kf
+};

@@ -1,0 +1,516 @@
+// The notch-factor window as a user meets it, in-process under the offscreen
+// platform, opened from the real main window: the result that arrives from
+// the main window, the checks' alerts, the Units menu, the chart, the copies,
+// and how the window opens, comes to the front and hides.
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QFileDialog>
+#include <QTest>
+#include <cmath>
+
+#include "ExportTesting.h"
+#include "RealWindowFixture.h"
+#include "drawing/ChartMapping.h"
+#include "model/LoadModels.h"
+#include "platform/DrawingRecord.h"
+#include "shell/NotchChartName.h"
+#include "shell/NotchLayout.h"
+
+using namespace kit_testing;
+using namespace export_testing;
+
+namespace {
+
+constexpr const char* kNotchTitle = "Notch factor Kf";
+
+// Neuber's constant after Shigley for bending or axial force in mm and MPa,
+// written out here apart from the code under test.
+double RootOfNeuberConstant(double strength)
+{
+  return 1.24 - 2.25e-3 * strength + 1.60e-6 * strength * strength -
+         4.11e-10 * strength * strength * strength;
+}
+
+double ExpectedKf(double kt, double radius, double strength)
+{
+  const double q = 1 / (1 + RootOfNeuberConstant(strength) / std::sqrt(radius));
+  return 1 + q * (kt - 1);
+}
+
+QString Accessible(QWidget* widget, QAccessible::Text what)
+{
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+  return face != nullptr ? face->text(what) : QStringLiteral("<no interface>");
+}
+
+bool IsBlue(rgb_color c)
+{
+  return c.blue > 150 && c.red < 110 && c.green < 110;
+}
+
+class NotchWindowTest : public RealWindowFixture {
+protected:
+  void TearDown() override
+  {
+    if (notch != nullptr) {
+      // Only the application's end quits it; a test ends it by hand.
+      BWindow* ending = notch;
+      notch->Quit();
+      EXPECT_TRUE(PumpUntil([&] { return !IsLive(ending); }));
+      notch = nullptr;
+    }
+    RealWindowFixture::TearDown();
+  }
+
+  static bool IsLive(const BWindow* window)
+  {
+    for (BWindow* live : BPrivate::WindowRegistry::Instance().LiveWindows()) {
+      if (live == window)
+        return true;
+    }
+    return false;
+  }
+
+  static std::vector<BWindow*> NotchWindows()
+  {
+    std::vector<BWindow*> found;
+    for (BWindow* live : BPrivate::WindowRegistry::Instance().LiveWindows()) {
+      if (std::string(live->Name()) == kNotchTitle)
+        found.push_back(live);
+    }
+    return found;
+  }
+
+  // Chooses Fatigue > Notch factor Kf… and waits until the window shows.
+  void OpenNotch()
+  {
+    Menu(1)->actions()[0]->trigger();
+    ASSERT_TRUE(PumpUntil([&] { return !NotchWindows().empty(); }));
+    notch = NotchWindows().front();
+    ASSERT_TRUE(PumpUntil([&] {
+      QWidget* widget = WindowWidgetOf(notch);
+      return widget != nullptr && widget->isVisible();
+    }));
+    SettleNotch();
+    notchChart = notch->FindView(kNotchChartName);
+    ASSERT_NE(notchChart, nullptr);
+  }
+
+  void SettleNotch()
+  {
+    RunInWindow(notch, [] {});
+    PumpFor(20);
+  }
+
+  // The main window's result: the model at index model, the ratios, then
+  // Calculate!, and the notch window has handled what it was sent.
+  void MainResult(int model, const std::string& radiusRatio, const std::string& diameterRatio)
+  {
+    Menu(0)->actions()[model]->trigger();
+    Settle();
+    Enter(radiusRatio, diameterRatio);
+    PressCalculate();
+    if (notch != nullptr)
+      SettleNotch();
+  }
+
+  QLineEdit* NotchField(const char* name)
+  {
+    return WidgetOf(notch->FindView(name))->findChild<QLineEdit*>();
+  }
+  void Type(const std::string& diameter, const std::string& strength)
+  {
+    NotchField(kNotchDiameterFieldName)->setText(QString::fromStdString(diameter));
+    NotchField(kNotchStrengthFieldName)->setText(QString::fromStdString(strength));
+  }
+  QString Line(const char* name)
+  {
+    return qobject_cast<QLabel*>(WidgetOf(notch->FindView(name)))->text();
+  }
+  // Waits until the line shows text; true if it does.
+  bool Shows(const char* name, const char* text)
+  {
+    return PumpUntil([&] { return Line(name) == QString::fromUtf8(text); });
+  }
+  // Presses Calculate!; an alert it shows is left open.
+  void ClickNotchCalculate()
+  {
+    WidgetOf(notch->FindView(kNotchBoxName))->findChild<QPushButton*>()->click();
+  }
+  // Presses Calculate! and waits until the window has handled it.
+  void PressNotchCalculate()
+  {
+    ClickNotchCalculate();
+    SettleNotch();
+  }
+  QMenu* UnitsMenu()
+  {
+    auto* bar = qobject_cast<QMenuBar*>(WidgetOf(notch->FindView(kNotchMenuBarName)));
+    return bar->actions().at(0)->menu();
+  }
+  void ChooseUnits(int index)
+  {
+    UnitsMenu()->actions().at(index)->trigger();
+    SettleNotch();
+  }
+  rgb_color NotchChart(int x, int y) { return PublishedPixel(notchChart, x, y); }
+  bool BlueNear(int x, double kf, const KtAxis& axis)
+  {
+    const int row = static_cast<int>(std::lround(kChartOriginY - PixelsPerKt(axis) * kf));
+    for (int y = row - 1; y <= row + 1; y++) {
+      if (IsBlue(NotchChart(x, y)))
+        return true;
+    }
+    return false;
+  }
+
+  BWindow* notch = nullptr;
+  BView* notchChart = nullptr;
+};
+
+TEST_F(NotchWindowTest, OpensBesideTheMainWindowOnceComesToTheFrontAndHidesWhenClosed)
+{
+  EXPECT_TRUE(NotchWindows().empty()) << "made before it was asked for";
+  OpenNotch();
+  QWidget* widget = WindowWidgetOf(notch);
+  EXPECT_EQ(widget->windowTitle(), QString::fromUtf8(kNotchTitle));
+  EXPECT_GT(widget->frameGeometry().left(), windowWidget->frameGeometry().right());
+  EXPECT_EQ(widget->geometry().top(), windowWidget->geometry().top());
+  EXPECT_EQ(widget->minimumSize(), widget->maximumSize());
+  EXPECT_EQ(NotchField(kNotchDiameterFieldName)->text(), QString());
+  EXPECT_EQ(NotchField(kNotchStrengthFieldName)->text(), QString());
+  EXPECT_EQ(Accessible(NotchField(kNotchDiameterFieldName), QAccessible::Name), "d");
+  EXPECT_EQ(Accessible(NotchField(kNotchStrengthFieldName), QAccessible::Name), "Sut");
+  EXPECT_EQ(Accessible(WidgetOf(notchChart), QAccessible::Name), "Kt and Kf chart");
+  EXPECT_EQ(Accessible(WidgetOf(notchChart), QAccessible::Description),
+            "Kt and Kf chart for axial force, no curve yet");
+  EXPECT_TRUE(Shows(kNotchKtLineName, "Kt : 0.00"));
+  EXPECT_TRUE(Shows(kNotchKfLineName, "Kf : 0.00"));
+
+  Type("32", "690");
+  ChooseUnits(1);
+  widget->close();
+  ASSERT_TRUE(PumpUntil([&] { return !widget->isVisible(); }));
+  EXPECT_TRUE(IsLive(notch));
+
+  // Asked for again: the same window, shown with what was typed and chosen.
+  Menu(1)->actions()[0]->trigger();
+  ASSERT_TRUE(PumpUntil([&] { return widget->isVisible(); }));
+  ASSERT_EQ(NotchWindows().size(), 1u);
+  EXPECT_EQ(WindowWidgetOf(notch), widget);
+  EXPECT_EQ(NotchField(kNotchDiameterFieldName)->text(), QStringLiteral("32"));
+  EXPECT_EQ(NotchField(kNotchStrengthFieldName)->text(), QStringLiteral("690"));
+  EXPECT_TRUE(UnitsMenu()->actions().at(1)->isChecked());
+  Menu(1)->actions()[0]->trigger();
+  SettleNotch();
+  EXPECT_TRUE(widget->isVisible());
+  EXPECT_EQ(NotchWindows().size(), 1u);
+}
+
+TEST_F(NotchWindowTest, AResultArrivesAlsoInAWindowOpenedAfterItAndAChangeOfModelClearsIt)
+{
+  MainResult(1, "0.09375", "1.1875");  // Shigley's shoulder in bending
+  OpenNotch();
+  EXPECT_TRUE(Shows(kNotchKtLineName, "Kt : 1.68"));
+  EXPECT_TRUE(Shows(kNotchKfLineName, "Kf : 0.00"));
+
+  Type("32", "690");
+  PressNotchCalculate();
+  EXPECT_EQ(CurrentAlert(), nullptr);
+  EXPECT_TRUE(Shows(kNotchRadiusLineName, "r : 3.00 mm"));
+  EXPECT_TRUE(Shows(kNotchRootLineName, "\u221aa : 0.314 \u221amm"));
+  EXPECT_TRUE(Shows(kNotchSensitivityLineName, "q : 0.85"));
+  EXPECT_TRUE(Shows(kNotchKfLineName, "Kf : 1.58"));
+  EXPECT_EQ(Accessible(qobject_cast<QLabel*>(WidgetOf(notch->FindView(kNotchKfLineName))),
+                       QAccessible::Name),
+            QStringLiteral("Kf : 1.58"));
+  EXPECT_TRUE(Shows(kNotchBeyondLineName, ""));
+
+  // A new result with both fields passing: recomputed, no alert; r = 0.15 d
+  // lies past the charts' 4 mm.
+  MainResult(1, "0.15", "1.1875");
+  EXPECT_EQ(CurrentAlert(), nullptr);
+  EXPECT_TRUE(Shows(kNotchRadiusLineName, "r : 4.80 mm"));
+  EXPECT_TRUE(Shows(kNotchBeyondLineName, "r beyond 4 mm: past the charts' data"));
+  EXPECT_NE(Line(kNotchKfLineName), QStringLiteral("Kf : 1.58"));
+
+  // A new result while a field fails: Kt only, and no alert.
+  Type("32", "2000");
+  MainResult(1, "0.09375", "1.1875");
+  EXPECT_EQ(CurrentAlert(), nullptr);
+  EXPECT_TRUE(Shows(kNotchKtLineName, "Kt : 1.68"));
+  EXPECT_TRUE(Shows(kNotchKfLineName, "Kf : 0.00"));
+
+  Type("32", "690");
+  PressNotchCalculate();
+  ASSERT_TRUE(Shows(kNotchKfLineName, "Kf : 1.58"));
+  Menu(0)->actions()[2]->trigger();  // torsion
+  Settle();
+  SettleNotch();
+  EXPECT_TRUE(Shows(kNotchKtLineName, "Kt : 0.00"));
+  EXPECT_TRUE(Shows(kNotchSensitivityLineName, "q : 0.00"));
+  EXPECT_TRUE(Shows(kNotchKfLineName, "Kf : 0.00"));
+  EXPECT_FALSE(IsBlue(NotchChart(230, 130)));
+  ClickNotchCalculate();
+  QMessageBox* box = WaitForAlert();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->windowTitle(), QStringLiteral("No Kt yet"));
+  box->buttons()[0]->click();
+  SettleNotch();
+}
+
+TEST_F(NotchWindowTest, CalculateWithoutKtShowsTheInformationFirst)
+{
+  OpenNotch();
+  ClickNotchCalculate();  // empty fields: the missing Kt is said first
+  QMessageBox* box = WaitForAlert();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->windowTitle(), QStringLiteral("No Kt yet"));
+  EXPECT_EQ(box->text(), QStringLiteral("Calculate Kt in the main window first."));
+  EXPECT_EQ(box->icon(), QMessageBox::Information);
+  ASSERT_EQ(box->buttons().size(), 1);
+  EXPECT_EQ(box->buttons()[0]->text(), QStringLiteral("Ok"));
+  box->buttons()[0]->click();
+  SettleNotch();
+  EXPECT_TRUE(Shows(kNotchKfLineName, "Kf : 0.00"));
+}
+
+struct AlertRow {
+  int model;   // in the Model menu
+  int units;   // in the Units menu
+  const char* diameter;
+  const char* strength;
+  const char* title;
+  const char* message;
+};
+
+TEST_F(NotchWindowTest, TheChecksAlertInOrderWithTheirUnitSystemsTexts)
+{
+  const AlertRow rows[] = {
+      {1, 0, "3,2", "x", "d is not a number",
+       "The text entered for d is not a number.\nWrite it with a decimal point, as in 32.0"},
+      {1, 0, "0", "x", "d out of range", "d must be greater than 0."},
+      {1, 0, "inf", "x", "d out of range", "d must be greater than 0."},
+      {1, 0, "32", "690 MPa", "Sut is not a number",
+       "The text entered for Sut is not a number.\nWrite it with a decimal point, as in 690.0"},
+      {1, 0, "32", "339.99", "Sut out of range",
+       "For steels under bending or axial force the fit holds\nfor 340 <= Sut <= 1700 MPa"},
+      {2, 0, "32", "1500.01", "Sut out of range",
+       "For steels under torsion the fit holds\nfor 340 <= Sut <= 1500 MPa"},
+      {1, 1, "x", "x", "d is not a number",
+       "The text entered for d is not a number.\nWrite it with a decimal point, as in 1.25"},
+      {1, 1, "1.25", "x", "Sut is not a number",
+       "The text entered for Sut is not a number.\nWrite it with a decimal point, as in 100.0"},
+      {0, 1, "1.25", "49.3", "Sut out of range",
+       "For steels under bending or axial force the fit holds\nfor 50 <= Sut <= 250 kpsi"},
+      {2, 1, "1.25", "220.5", "Sut out of range",
+       "For steels under torsion the fit holds\nfor 50 <= Sut <= 220 kpsi"},
+  };
+  MainResult(1, "0.09375", "1.1875");
+  OpenNotch();
+  for (const AlertRow& row : rows) {
+    SCOPED_TRACE(std::string(row.diameter) + " / " + row.strength);
+    MainResult(row.model, "0.1", "1.2");
+    ChooseUnits(row.units);
+    Type(row.diameter, row.strength);
+    ClickNotchCalculate();
+    ExpectWarningAndDismiss(row.title, row.message);
+    SettleNotch();
+    EXPECT_TRUE(Shows(kNotchKfLineName, "Kf : 0.00"));
+  }
+  // The range ends pass as typed, in each unit system.
+  const AlertRow ends[] = {{1, 0, "32", "340", "", ""},  {1, 0, "32", "1700", "", ""},
+                           {2, 0, "32", "1500", "", ""}, {1, 1, "1.25", "50", "", ""},
+                           {1, 1, "1.25", "250", "", ""}, {2, 1, "1.25", "220", "", ""}};
+  for (const AlertRow& row : ends) {
+    SCOPED_TRACE(row.strength);
+    MainResult(row.model, "0.1", "1.2");
+    ChooseUnits(row.units);
+    Type(row.diameter, row.strength);
+    PressNotchCalculate();
+    EXPECT_EQ(CurrentAlert(), nullptr);
+    EXPECT_TRUE(PumpUntil([&] { return Line(kNotchKfLineName) != QStringLiteral("Kf : 0.00"); }));
+  }
+}
+
+TEST_F(NotchWindowTest, SwitchingUnitsResetsTheResultsAndKeepsWhatWasTyped)
+{
+  MainResult(1, "0.09375", "1.1875");
+  OpenNotch();
+  EXPECT_TRUE(UnitsMenu()->actions().at(0)->isChecked());
+  EXPECT_EQ(UnitsMenu()->actions().at(0)->text(), QStringLiteral("mm, MPa"));
+  EXPECT_EQ(UnitsMenu()->actions().at(1)->text(), QStringLiteral("in, kpsi"));
+  Type("32", "690");
+  PressNotchCalculate();
+  ASSERT_TRUE(Shows(kNotchKfLineName, "Kf : 1.58"));
+
+  ChooseUnits(1);
+  EXPECT_TRUE(UnitsMenu()->actions().at(1)->isChecked());
+  EXPECT_FALSE(UnitsMenu()->actions().at(0)->isChecked());
+  EXPECT_TRUE(Shows(kNotchRadiusLineName, "r : 0.000 in"));
+  EXPECT_TRUE(Shows(kNotchRootLineName, "\u221aa : 0.0000 \u221ain"));
+  EXPECT_TRUE(Shows(kNotchSensitivityLineName, "q : 0.00"));
+  EXPECT_TRUE(Shows(kNotchKfLineName, "Kf : 0.00"));
+  EXPECT_TRUE(Shows(kNotchKtLineName, "Kt : 1.68"));
+  EXPECT_EQ(NotchField(kNotchDiameterFieldName)->text(), QStringLiteral("32"));
+  EXPECT_EQ(NotchField(kNotchStrengthFieldName)->text(), QStringLiteral("690"));
+  auto* diameter = qobject_cast<QLabel*>(
+      WidgetOf(notch->FindView(kNotchDiameterFieldName))->findChild<QLabel*>());
+  ASSERT_NE(diameter, nullptr);
+  EXPECT_EQ(diameter->text(), QStringLiteral("d (in) : "));
+
+  // d 1.26 in, Sut 100.08 kpsi: the same shaft in inches.
+  Type("1.26", "100.08");
+  PressNotchCalculate();
+  EXPECT_TRUE(Shows(kNotchRadiusLineName, "r : 0.118 in"));
+  EXPECT_TRUE(Shows(kNotchSensitivityLineName, "q : 0.85"));
+  EXPECT_TRUE(Shows(kNotchKfLineName, "Kf : 1.58"));
+}
+
+// The count of calls of op in colour in record.
+int CountCalls(const BDrawingRecord& record, BDrawingOp op, rgb_color color)
+{
+  int count = 0;
+  for (const BDrawingCall& call : record) {
+    if (call.op == op && call.color == color)
+      count++;
+  }
+  return count;
+}
+
+TEST_F(NotchWindowTest, TheChartDrawsBothCurvesWithTheirMarksAndLabelsOnTheModelsAxis)
+{
+  MainResult(1, "0.1", "1.2");
+  OpenNotch();
+  BDrawingRecord record;
+  RunInWindow(notch, [&] { notchChart->SetDrawingRecord(&record); });
+  Type("32", "690");
+  PressNotchCalculate();
+  SettleNotch();
+  BDrawingRecord seen;
+  RunInWindow(notch, [&] {
+    seen = record;
+    notchChart->SetDrawingRecord(nullptr);
+  });
+
+  const rgb_color black = {0, 0, 0, 255};
+  const rgb_color blue = {0, 0, 255, 255};
+  const rgb_color green = {0, 200, 50, 255};
+  const int ktSegments = CountCalls(seen, BDrawingOp::StrokeLineTo, black);
+  const int kfSegments = CountCalls(seen, BDrawingOp::StrokeLineTo, blue);
+  EXPECT_GT(ktSegments, 200);
+  EXPECT_EQ(kfSegments, ktSegments);
+  EXPECT_EQ(CountCalls(seen, BDrawingOp::StrokeLine, green), 3);
+
+  const LoadModel& bending = *LoadModels()[1];
+  const KtAxis& axis = bending.ktAxis;
+  const PreparedFit fit = bending.prepare(1.2);
+  const double ktAtPoint = bending.evaluate(fit, 0.1);
+  const double kfAtPoint = ExpectedKf(ktAtPoint, 3.2, 690);
+  std::vector<BDrawingCall> marks;
+  std::vector<BDrawingCall> labels;
+  BPoint lastBlue;
+  bool curvesDrawn = false;  // the frame's own "Kt" comes before the curves
+  for (const BDrawingCall& call : seen) {
+    if (call.op == BDrawingOp::StrokeLine && call.color == green)
+      marks.push_back(call);
+    if (call.op == BDrawingOp::StrokeLineTo && call.color == blue)
+      curvesDrawn = true;
+    if (curvesDrawn && call.op == BDrawingOp::DrawString)
+      labels.push_back(call);
+    if (call.op == BDrawingOp::StrokeLineTo && call.color == blue)
+      lastBlue = call.points[0];
+  }
+  ASSERT_EQ(marks.size(), 3u);
+  EXPECT_FLOAT_EQ(marks[0].points[0].x, 130);
+  EXPECT_NEAR(marks[0].points[0].y, kChartOriginY - PixelsPerKt(axis) * ktAtPoint, 0.01);
+  EXPECT_FLOAT_EQ(marks[0].points[1].y, kChartOriginY);
+  EXPECT_NEAR(marks[2].points[0].y, kChartOriginY - PixelsPerKt(axis) * kfAtPoint, 0.01);
+  EXPECT_FLOAT_EQ(marks[2].points[1].x, kChartOriginX);
+
+  // The Kf curve's last point, at r/d 0.28, from q computed here.
+  const double kfAtEnd = ExpectedKf(bending.evaluate(fit, 0.28), 0.28 * 32, 690);
+  EXPECT_NEAR(lastBlue.x, 310, 0.01);
+  EXPECT_NEAR(lastBlue.y, kChartOriginY - PixelsPerKt(axis) * kfAtEnd, 0.01);
+
+  // Each label in its curve's colour, Kt's above Kf's at the right end.
+  ASSERT_EQ(labels.size(), 2u);
+  EXPECT_EQ(labels[0].text, "Kt");
+  EXPECT_EQ(labels[0].color, black);
+  EXPECT_EQ(labels[1].text, "Kf");
+  EXPECT_EQ(labels[1].color, blue);
+  EXPECT_LT(labels[0].points[0].y, labels[1].points[0].y);
+  EXPECT_GT(labels[1].points[0].x, 250);
+
+  // The pixels: the Kf curve in blue at r/d 0.20 on this model's axis.
+  const double kfAt20 = ExpectedKf(bending.evaluate(fit, 0.2), 0.2 * 32, 690);
+  EXPECT_TRUE(PumpUntil([&] { return BlueNear(230, kfAt20, axis); }));
+  EXPECT_TRUE(IsGreen(NotchChart(130, 190)));
+
+  // A new result repaints the chart: the old Kf curve is gone, the new one
+  // shown, nothing piled up.
+  const PreparedFit wide = bending.prepare(2.0);
+  const double kfWide = ExpectedKf(bending.evaluate(wide, 0.05), 0.05 * 32, 690);
+  const double kfNarrow = ExpectedKf(bending.evaluate(fit, 0.05), 0.05 * 32, 690);
+  ASSERT_GT(std::fabs(kfWide - kfNarrow) * PixelsPerKt(axis), 6);
+  ASSERT_TRUE(BlueNear(80, kfNarrow, axis));
+  MainResult(1, "0.1", "2.0");
+  EXPECT_TRUE(PumpUntil([&] { return BlueNear(80, kfWide, axis); }));
+  EXPECT_FALSE(BlueNear(80, kfNarrow, axis));
+  EXPECT_TRUE(PumpUntil([&] {
+    return WidgetOf(notchChart)->accessibleDescription().startsWith(
+        QStringLiteral("Kt and Kf curves for bending, D/d 2.00; entered point r/d 0.10, Kt "));
+  })) << WidgetOf(notchChart)->accessibleDescription().toStdString();
+}
+
+TEST_F(NotchWindowTest, CtrlCAndTheContextMenuCopyTheLineAndTheSavePanelProposesItsName)
+{
+  MainResult(1, "0.09375", "1.1875");
+  OpenNotch();
+  QMenu* menu = OpenContextMenu(WidgetOf(notchChart));
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(ItemTexts(menu), QStringList({"Copy result", "Copy chart", "Save chart as\u2026"}));
+  EXPECT_FALSE(menu->actions().at(0)->isEnabled());
+  menu->close();
+
+  Type("32", "690");
+  PressNotchCalculate();
+  ASSERT_TRUE(Shows(kNotchKfLineName, "Kf : 1.58"));
+  const QString line = QStringLiteral(
+      "Kf = 1.58 (q 0.85, Kt 1.68, r 3.00 mm, Sut 690 MPa, shoulder fillet in bending; "
+      "Neuber's notch sensitivity after Shigley)");
+
+  QApplication::clipboard()->setText(QStringLiteral("before"));
+  QTest::keyClick(WindowWidgetOf(notch), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_TRUE(PumpUntil([&] { return ClipboardText() == line; })) << ClipboardText().toStdString();
+
+  QApplication::clipboard()->setText(QStringLiteral("before"));
+  menu = OpenContextMenu(WidgetOf(notchChart));
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(PumpUntil([&] { return menu->actions().at(0)->isEnabled(); }));
+  Choose(menu, 0);
+  EXPECT_TRUE(PumpUntil([&] { return ClipboardText() == line; }));
+
+  menu = OpenContextMenu(WidgetOf(notchChart));
+  ASSERT_NE(menu, nullptr);
+  Choose(menu, 2);
+  QFileDialog* panel = WaitForSavePanel();
+  ASSERT_NE(panel, nullptr);
+  auto* name = panel->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->text(), QStringLiteral("kf-shoulder-bending-Dd-1_1875.png"));
+  panel->reject();
+  SettleNotch();
+}
+
+TEST(NotchChartNameTest, NamesTheModelAndDdWithAnUnderscoreForThePoint)
+{
+  const auto models = LoadModels();
+  EXPECT_EQ(NotchChartFileName(*models[1], 1.2), "kf-shoulder-bending-Dd-1_2.png");
+  EXPECT_EQ(NotchChartFileName(*models[0], 2.0), "kf-shoulder-axial-Dd-2.png");
+  EXPECT_EQ(NotchChartFileName(*models[2], 1.1875), "kf-shoulder-torsion-Dd-1_1875.png");
+  EXPECT_EQ(NotchChartFileName(*models[1], std::nullopt), "kf-shoulder-bending.png");
+}
+
+}  // namespace

@@ -56,6 +56,7 @@ constexpr LoadModel kBendingModel = {
     StepFilletRadiusIntervalFor<kPilkeyBending>,
     "t/r",
     TextKey("t = (D - d)/2 is the height of the shoulder."),
+    TextKey("shoulder fillet in bending"),
 };
 
 }  // namespace

@@ -50,6 +50,7 @@ constexpr LoadModel kForceModel = {
     RadiusInterval,
     "t/r",
     TextKey("t = (D - d)/2 is the height of the shoulder."),
+    TextKey("shoulder fillet under axial force"),
 };
 
 }  // namespace

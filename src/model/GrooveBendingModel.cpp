@@ -33,6 +33,7 @@ constexpr LoadModel kGrooveBendingModel = {
     StepFilletRadiusIntervalFor<kPilkeyGrooveBending>,
     "h/r",
     kGrooveNote,
+    TextKey("U-groove in bending"),
 };
 
 }  // namespace

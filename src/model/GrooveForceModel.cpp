@@ -33,6 +33,7 @@ constexpr LoadModel kGrooveForceModel = {
     StepFilletRadiusIntervalFor<kPilkeyGrooveForce>,
     "h/r",
     kGrooveNote,
+    TextKey("U-groove under axial force"),
 };
 
 }  // namespace

@@ -33,6 +33,7 @@ constexpr LoadModel kGrooveTorsionModel = {
     StepFilletRadiusIntervalFor<kPilkeyGrooveTorsion>,
     "h/r",
     kGrooveNote,
+    TextKey("U-groove in torsion"),
 };
 
 }  // namespace

@@ -97,4 +97,8 @@ struct LoadModel {
   // of this geometry (what t or h is, and anything the fits share).
   const char* stepRatioName;
   const char* geometryNote;
+
+  // The key of the notch and its load in a sentence, as the notch factor's
+  // copied line names them: "shoulder fillet in bending".
+  const char* notchName;
 };

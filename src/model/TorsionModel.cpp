@@ -50,6 +50,7 @@ constexpr LoadModel kTorsionModel = {
     StepFilletRadiusIntervalFor<kPilkeyTorsion>,
     "t/r",
     TextKey("t = (D - d)/2 is the height of the shoulder."),
+    TextKey("shoulder fillet in torsion"),
 };
 
 }  // namespace

@@ -25,10 +25,6 @@ namespace {
 
 constexpr uint32 kFieldFlags = B_WILL_DRAW | B_NAVIGABLE;
 
-// What the copied line calls the notch and its load.
-constexpr const char* kShoulderNotch = TextKey("shoulder fillet in %1");
-constexpr const char* kGrooveNotch = TextKey("U-groove in %1");
-
 // The whole text of a field, NULs included (they make it no number).
 std::string CopyText(const BTextControl* field)
 {
@@ -36,12 +32,6 @@ std::string CopyText(const BTextControl* field)
   if (text == nullptr)
     return std::string();
   return std::string(text, static_cast<size_t>(field->TextLength()));
-}
-
-std::string NotchName(const LoadModel& model)
-{
-  const char* key = model.geometry == Geometry::kUGroove ? kGrooveNotch : kShoulderNotch;
-  return FillPlaceholders(be_locale->GetString(key), {be_locale->GetString(model.loadName)});
 }
 
 // A screen reader reads a line by its text ("Kf : 1.58"), as it reads the
@@ -246,7 +236,7 @@ void NotchView::CopyResult()
 {
   if (!fResult)
     return;
-  const std::string notch = NotchName(*fModel);
+  const std::string notch = be_locale->GetString(fModel->notchName);
   const NotchFactorTextWords words{be_locale->GetString(kNotchFactorTextTemplate), notch,
                                    be_locale->GetString(kNotchSensitivitySource)};
   be_clipboard->SetText(ComposeNotchFactorText(words, *fResult, fUnits).c_str());

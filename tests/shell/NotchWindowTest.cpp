@@ -504,6 +504,50 @@ TEST_F(NotchWindowTest, CtrlCAndTheContextMenuCopyTheLineAndTheSavePanelProposes
   SettleNotch();
 }
 
+// The grooved shaft in bending (the Model menu's sixth item, past its
+// separator): its taller axis, and its name in the copied line and the file.
+TEST_F(NotchWindowTest, AGroovedModelsResultUsesItsOwnAxisAndNamesTheGroove)
+{
+  const LoadModel& groove = *LoadModels()[4];
+  ASSERT_EQ(groove.geometry, Geometry::kUGroove);
+  ASSERT_EQ(groove.load, LoadCase::kBending);
+  MainResult(5, "0.05", "2");
+  OpenNotch();
+  BDrawingRecord record;
+  RunInWindow(notch, [&] { notchChart->SetDrawingRecord(&record); });
+  // Pilkey's groove fit gives 2.514 here; r = 1.6 mm, q from Shigley's form.
+  const PreparedFit fit = groove.prepare(2.0);
+  const double kt = groove.evaluate(fit, 0.05);
+  ASSERT_NEAR(kt, 2.514, 5e-4);
+  const double kf = ExpectedKf(kt, 1.6, 690);
+  char shown[32];
+  std::snprintf(shown, sizeof shown, "Kf : %.2f", kf);
+
+  Type("32", "690");
+  PressNotchCalculate();
+  ASSERT_TRUE(Shows(kNotchKfLineName, shown));
+  BDrawingRecord seen;
+  RunInWindow(notch, [&] {
+    seen = record;
+    notchChart->SetDrawingRecord(nullptr);
+  });
+  const rgb_color green = {0, 200, 50, 255};
+  std::vector<BDrawingCall> marks;
+  for (const BDrawingCall& call : seen)
+    if (call.op == BDrawingOp::StrokeLine && call.color == green)
+      marks.push_back(call);
+  ASSERT_EQ(marks.size(), 3u);
+  EXPECT_EQ(PixelsPerKt(groove.ktAxis), 25.0);
+  EXPECT_NEAR(marks[0].points[0].y, kChartOriginY - 25.0 * kt, 0.01);
+  EXPECT_NEAR(marks[2].points[0].y, kChartOriginY - 25.0 * kf, 0.01);
+
+  QApplication::clipboard()->setText(QStringLiteral("before"));
+  QTest::keyClick(WindowWidgetOf(notch), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_TRUE(PumpUntil([&] { return ClipboardText().contains(QStringLiteral(", U-groove in bending;")); }))
+      << ClipboardText().toStdString();
+  EXPECT_EQ(NotchChartFileName(groove, 2.0), "kf-groove-bending-Dd-2.png");
+}
+
 TEST(NotchChartNameTest, NamesTheModelAndDdWithAnUnderscoreForThePoint)
 {
   const auto models = LoadModels();

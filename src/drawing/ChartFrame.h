@@ -10,7 +10,7 @@ class BView;
 
 // Finds "drawView" among mainView's descendants and draws the frame for axis
 // into it (DrawChartFrameInto).
-void DrawChartFrame(BView* mainView, const KtAxis& axis = kShoulderFilletKtAxis);
+void DrawChartFrame(BView* mainView, const KtAxis& axis);
 
 // Draws the whole frame into chartArea, in the area's own font.
 void DrawChartFrameInto(BView* chartArea, const KtAxis& axis);

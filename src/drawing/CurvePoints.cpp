@@ -47,7 +47,7 @@ CurvePoints ComputeCurvePoints(const LoadModel& model, const PreparedFit& fit)
     if (!model.holds(fit, radiusRatio) || (lowEnd && column == low.x) ||
         (highEnd && column == high.x))
       continue;
-    Add(curve, BPoint(column, CurveY(model.ktAxis, model.evaluate(fit, radiusRatio))));
+    Add(curve, BPoint(column, CurveSampleY(model, fit, sample)));
   }
   if (highEnd && !(lowEnd && high.x == low.x))
     Add(curve, high);

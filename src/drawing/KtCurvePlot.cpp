@@ -29,15 +29,9 @@ void PlotKtCurveInto(BView* area, const LoadModel& model, const RatioPair& ratio
     area->StrokeLine(curve.points[static_cast<size_t>(i)], B_SOLID_HIGH);
 }
 
-void PlotKtCurve(BView* mainView, const LoadModel& model, const RatioPair& ratioPair,
-                 const PreparedFit& fit, double kt)
-{
-  PlotKtCurveInto(mainView->FindView(kChartAreaName), model, ratioPair, fit, kt);
-}
-
 void PlotKtCurve(BView* mainView, const RatioPair& ratioPair, const KtCoefficients& coefficients,
                  double kt)
 {
   const PreparedFit fit{ratioPair.diameterRatio, {coefficients.a, coefficients.b, coefficients.c}};
-  PlotKtCurve(mainView, ForceModel(), ratioPair, fit, kt);
+  PlotKtCurveInto(mainView->FindView(kChartAreaName), ForceModel(), ratioPair, fit, kt);
 }

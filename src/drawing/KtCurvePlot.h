@@ -15,10 +15,7 @@ class BView;
 void PlotKtCurveInto(BView* chartArea, const LoadModel& model, const RatioPair& ratioPair,
                      const PreparedFit& fit, double kt);
 
-// The same into mainView's descendant "drawView".
-void PlotKtCurve(BView* mainView, const LoadModel& model, const RatioPair& ratioPair,
-                 const PreparedFit& fit, double kt);
-
-// The same under the axial-force model, with its fit's coefficients for D/d.
+// The same under the axial-force model, with its fit's coefficients for D/d,
+// into mainView's descendant "drawView".
 void PlotKtCurve(BView* mainView, const RatioPair& ratioPair, const KtCoefficients& coefficients,
                  double kt);

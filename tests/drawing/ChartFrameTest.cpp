@@ -67,7 +67,7 @@ TEST(ChartFrame, DrawsTheFrameInOrderInBlack)
   form.ChartArea()->SetHighColor({0, 200, 50, 255});  // the frame sets its own colour
   BDrawingRecord record;
   form.ChartArea()->SetDrawingRecord(&record);
-  DrawChartFrame(&form);
+  DrawChartFrame(&form, kShoulderFilletKtAxis);
 
   // Exact: every value is a whole or half pixel.
   ExpectRecordMatches(record, ExpectedFrame(), kBlack, 0.0);
@@ -87,7 +87,7 @@ TEST(ChartFrame, TouchesOnlyTheChartAreaAndKeepsItsFont)
   TestForm form;
   BDrawingRecord sketchRecord;
   form.SketchArea()->SetDrawingRecord(&sketchRecord);
-  DrawChartFrame(&form);
+  DrawChartFrame(&form, kShoulderFilletKtAxis);
   EXPECT_TRUE(sketchRecord.empty());
   BFont font;
   form.ChartArea()->GetFont(&font);
@@ -99,7 +99,7 @@ TEST(ChartFrame, TouchesOnlyTheChartAreaAndKeepsItsFont)
 TEST(ChartFramePixels, AxesLieOnRow200AndColumn30)
 {
   TestForm form;
-  DrawChartFrame(&form);
+  DrawChartFrame(&form, kShoulderFilletKtAxis);
   const SurfacePixels pixels(form.ChartArea());
   ASSERT_EQ(pixels.Width(), 311);
   ASSERT_EQ(pixels.Height(), 211);
@@ -140,7 +140,7 @@ TEST(ChartFramePixels, LabelsStandRightOfAndAboveTheirPens)
       {"Kt title", 10, 10, 26},
   };
   TestForm form;
-  DrawChartFrame(&form);
+  DrawChartFrame(&form, kShoulderFilletKtAxis);
   const SurfacePixels pixels(form.ChartArea());
   for (const LabelRow& row : rows) {
     int ink = 0;

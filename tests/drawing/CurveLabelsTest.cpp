@@ -112,7 +112,7 @@ std::vector<BDrawingRecord> PlotWithLabels(TestForm& form, const std::vector<con
     EXPECT_EQ(outcome.kind, OutcomeKind::Result) << diameterRatio;
     BDrawingRecord plot;
     form.ChartArea()->SetDrawingRecord(&plot);
-    PlotKtCurve(&form, model, outcome.ratios, outcome.fit, outcome.kt);
+    PlotKtCurveInto(form.ChartArea(), model, outcome.ratios, outcome.fit, outcome.kt);
     BDrawingRecord label;
     form.ChartArea()->SetDrawingRecord(&label);
     DrawCurveLabel(form.ChartArea(), model, outcome.ratios, outcome.fit, placed);

@@ -13,7 +13,9 @@
 
 #include "TestForm.h"
 #include "drawing/KtCurvePlot.h"
+#include "model/BendingModel.h"
 #include "model/CalculateCommand.h"
+#include "model/TorsionModel.h"
 #include "platform/Application.h"
 
 int main(int argc, char** argv)
@@ -44,10 +46,10 @@ int main(int argc, char** argv)
   };
   save("chart", form.ChartArea());
   save("sketch", form.SketchArea());
-  for (auto [name, load] : {std::pair{"sketch-bending", LoadCase::kBending},
-                            {"sketch-torsion", LoadCase::kTorsion}}) {
+  for (auto [name, model] : {std::pair{"sketch-bending", &BendingModel()},
+                             {"sketch-torsion", &TorsionModel()}}) {
     TestForm loaded;
-    loaded.SetLoad(load);
+    loaded.SetModel(*model);
     loaded.Invalidate();
     save(name, loaded.SketchArea());
   }

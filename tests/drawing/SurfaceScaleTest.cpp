@@ -143,7 +143,7 @@ TEST(SurfaceScales, RadiusTickLabelsKeepTheirBottomsOnWholeRows)
   for (int quarters : kQuarterScales) {
     const ScaleGuard guard(Scale(quarters));
     TestForm form;
-    DrawChartFrame(&form);
+    DrawChartFrame(&form, kShoulderFilletKtAxis);
     const QImage chart = SurfaceImage(form.ChartArea());
     for (const RadiusTick& tick : kRadiusTicks) {
       SCOPED_TRACE(std::string(tick.label) + " at scale " + std::to_string(Scale(quarters)));

@@ -7,9 +7,12 @@
 #include "drawing/ChartFrame.h"
 #include "drawing/ShaftSketch.h"
 #include "KitTestAccess.h"
+#include "model/ForceModel.h"
 #include "platform/internal/surfaces/ViewSurface.h"
 
-TestForm::TestForm() : BView(BRect(0, 0, 380, 350), kTarvexViewName, B_FOLLOW_ALL_SIDES, B_WILL_DRAW)
+TestForm::TestForm()
+    : BView(BRect(0, 0, 380, 350), kTarvexViewName, B_FOLLOW_ALL_SIDES, B_WILL_DRAW),
+      fModel(&ForceModel())
 {
   BView* box = new BView(kFormBox.frame, kFormBox.name, B_FOLLOW_NONE, B_WILL_DRAW);
   AddChild(box);
@@ -24,8 +27,8 @@ TestForm::TestForm() : BView(BRect(0, 0, 380, 350), kTarvexViewName, B_FOLLOW_AL
 
 void TestForm::Draw(BRect)
 {
-  DrawShaftSketch(this, fLoad);
-  DrawChartFrame(this);
+  DrawShaftSketch(this, fModel->load, fModel->geometry);
+  DrawChartFrame(this, fModel->ktAxis);
 }
 
 SurfacePixels::SurfacePixels(BView* view)

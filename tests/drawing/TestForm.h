@@ -1,7 +1,7 @@
 // A stand-in for the main view, outside any window: a box holding the chart
 // area "drawView" and the sketch area "iconView" at the form's frames (the
 // shell's FormLayout table), and a Draw that paints the sketch and then the
-// frame, as the shell's does. Also a reader for the pixels an area has
+// frame of its model, as the shell's does. Also a reader for the pixels an area has
 // painted. The shell's own form is not used.
 #pragma once
 
@@ -19,8 +19,9 @@ public:
 
   void Draw(BRect updateRect) override;
 
-  // The load the sketch shows on the next Draw; axial force at first.
-  void SetLoad(LoadCase load) { fLoad = load; }
+  // The model whose sketch and frame the next Draw shows, as the shell's
+  // view takes them from its model; axial force at first.
+  void SetModel(const LoadModel& model) { fModel = &model; }
 
   BView* ChartArea() const { return fChartArea; }
   BView* SketchArea() const { return fSketchArea; }
@@ -28,7 +29,7 @@ public:
 private:
   BView* fChartArea;
   BView* fSketchArea;
-  LoadCase fLoad = LoadCase::kAxialForce;
+  const LoadModel* fModel;
 };
 
 // A copy of what a view's surface holds now, read in the view's own

@@ -3,13 +3,13 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <cmath>
 
 #include "platform/View.h"
 #include "platform/internal/QtConvert.h"
 #include "platform/internal/ViewSurface.h"
+#include "platform/internal/WholeFile.h"
 
 using namespace BPrivate;
 
@@ -25,18 +25,9 @@ struct VectorCapture {
 
 namespace {
 
-// QSaveFile writes into a temporary file next to path and renames it over
-// path on commit; a failed or abandoned write removes the temporary file.
 status_t WriteWhole(const char* path, const QByteArray& bytes, std::string* error)
 {
-  QSaveFile file(QString::fromUtf8(path));
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    if (error != nullptr)
-      *error = file.errorString().toStdString();
-    file.cancelWriting();
-    return B_ERROR;
-  }
-  return B_OK;
+  return WriteWholeFile(path, bytes.constData(), static_cast<size_t>(bytes.size()), error);
 }
 
 // Qt writes the drawing's size in millimetres, which viewers round to whole

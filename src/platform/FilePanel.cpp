@@ -1,8 +1,7 @@
 #include "platform/FilePanel.h"
 
-#include <QDir>
 #include <QCoreApplication>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -12,6 +11,8 @@
 #include "platform/Window.h"
 #include "platform/internal/GuiQueue.h"
 #include "platform/internal/GuiWait.h"
+#include "platform/internal/PanelFolder.h"
+#include "platform/internal/SaveDialog.h"
 #include "platform/internal/WindowBridge.h"
 #include "platform/internal/WindowRegistry.h"
 
@@ -29,7 +30,9 @@ struct panel_state {
 struct panel_request {
   std::string title;
   std::string saveText;
-  std::vector<std::string> filters;  // "PNG image (*.png)"
+  std::string folder;
+  std::vector<std::string> filters;     // "PNG image (*.png)"
+  std::vector<std::string> extensions;  // "png"
   std::shared_ptr<WindowBridge> owner;
 };
 
@@ -57,18 +60,17 @@ void ShowPanel(const panel_request& request, const std::shared_ptr<panel_state>&
 {
   LoadDialogTranslations();
   QWidget* ownerWidget = request.owner ? request.owner->widget.data() : nullptr;
-  auto* dialog = new QFileDialog(ownerWidget, QString::fromStdString(request.title));
-  dialog->setObjectName(QStringLiteral("BFilePanel"));
-  dialog->setOption(QFileDialog::DontUseNativeDialog, true);
-  dialog->setAcceptMode(QFileDialog::AcceptSave);
-  dialog->setFileMode(QFileDialog::AnyFile);
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  dialog->setWindowModality(ownerWidget != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
-  QStringList filters;
+  QStringList filters, extensions;
   for (const std::string& filter : request.filters)
     filters << QString::fromStdString(filter);
-  dialog->setNameFilters(filters);
-  dialog->setDirectory(QDir::currentPath());
+  for (const std::string& extension : request.extensions)
+    extensions << QString::fromStdString(extension);
+  auto* dialog =
+      new SaveDialog(ownerWidget, QString::fromStdString(request.title), filters, extensions);
+  dialog->setObjectName(QStringLiteral("BFilePanel"));
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->setWindowModality(ownerWidget != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
+  dialog->setDirectory(QString::fromStdString(request.folder));
   dialog->selectFile(QString::fromStdString(request.saveText));
 
   QPointer<QWidget> owner(ownerWidget);
@@ -111,6 +113,7 @@ status_t BFilePanel::Go(std::string* path, int32* filterIndex)
   panel_request request;
   request.title = fTitle;
   request.saveText = fSaveText;
+  request.extensions = fExtensions;
   for (size_t i = 0; i < fLabels.size(); i++)
     request.filters.push_back(fLabels[i] + " (*." + fExtensions[i] + ")");
   if (BWindow* window = CurrentWindow())
@@ -120,18 +123,26 @@ status_t BFilePanel::Go(std::string* path, int32* filterIndex)
   GuiQueue& queue = GuiQueue::Instance();
   if (queue.IsGuiThread())
     return B_ERROR;  // Only window threads may wait for the panel.
+  // The settings file is read and written here, in the window's thread, so
+  // that the GUI thread never waits for the disk.
+  request.folder = PanelStartFolder();
   queue.Post([request, state] { ShowPanel(request, state); });
   GuiWait::Instance().WaitUntil([&] { return state->done; });
 
   bool accepted = false;
+  std::string chosen;
   GuiWait::Instance().Notify([&] {
     accepted = state->done && state->accepted;
     if (accepted) {
+      chosen = state->path;
       if (path != nullptr)
         *path = state->path;
       if (filterIndex != nullptr)
         *filterIndex = state->filter;
     }
   });
-  return accepted ? B_OK : B_CANCELED;
+  if (!accepted)
+    return B_CANCELED;
+  KeepPanelFolder(QFileInfo(QString::fromStdString(chosen)).absolutePath().toStdString());
+  return B_OK;
 }

@@ -9,12 +9,12 @@
 #include <memory>
 
 #include "platform/Window.h"
-#include "platform/internal/GuiQueue.h"
-#include "platform/internal/GuiWait.h"
-#include "platform/internal/PanelFolder.h"
-#include "platform/internal/SaveDialog.h"
-#include "platform/internal/WindowBridge.h"
-#include "platform/internal/WindowRegistry.h"
+#include "platform/internal/dialogs/PanelFolder.h"
+#include "platform/internal/dialogs/SaveDialog.h"
+#include "platform/internal/threads/GuiQueue.h"
+#include "platform/internal/threads/GuiWait.h"
+#include "platform/internal/threads/WindowRegistry.h"
+#include "platform/internal/widgets/WindowBridge.h"
 
 using namespace BPrivate;
 

@@ -7,9 +7,9 @@
 #include <cmath>
 
 #include "platform/View.h"
-#include "platform/internal/QtConvert.h"
-#include "platform/internal/ViewSurface.h"
-#include "platform/internal/WholeFile.h"
+#include "platform/internal/widgets/QtConvert.h"
+#include "platform/internal/surfaces/ViewSurface.h"
+#include "platform/internal/files/WholeFile.h"
 
 using namespace BPrivate;
 

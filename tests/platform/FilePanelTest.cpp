@@ -35,7 +35,7 @@
 #include "platform/View.h"
 #include "platform/ViewExport.h"
 #include "platform/Window.h"
-#include "platform/internal/WindowRegistry.h"
+#include "platform/internal/threads/WindowRegistry.h"
 
 using namespace kit_testing;
 using export_testing::WaitForSavePanel;

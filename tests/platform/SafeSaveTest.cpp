@@ -18,7 +18,7 @@
 
 #include "platform/View.h"
 #include "platform/ViewExport.h"
-#include "platform/internal/WholeFile.h"
+#include "platform/internal/files/WholeFile.h"
 
 using namespace BPrivate;
 

@@ -64,7 +64,7 @@ status_t WriteViewPng(BView* view, const char* path, std::string* error)
 // rule the surface follows (the half-pixel shift, the pens, the baseline of
 // text) holds for the vector shapes too. The background is the view colour,
 // as on a freshly cleared surface.
-BVectorCapture::BVectorCapture(BView* view)
+BVectorCapture::BVectorCapture(BView* view, const char* title)
     : fView(view), fCapture(std::make_unique<VectorCapture>())
 {
   if (fView == nullptr)
@@ -77,11 +77,13 @@ BVectorCapture::BVectorCapture(BView* view)
   fCapture->generator.setResolution(96);
   fCapture->generator.setSize(QSize(width, height));
   fCapture->generator.setViewBox(QRect(0, 0, width, height));
-  fCapture->generator.setTitle(QString::fromUtf8(fView->Name()));
+  fCapture->generator.setTitle(
+      QString::fromUtf8(title != nullptr && *title != '\0' ? title : fView->Name()));
 
   ViewSurface* surface = fView->_Surface(true);
   surface->End();
   surface->target = &fCapture->generator;
+  surface->drawnPaths.clear();
   QPainter& painter = surface->Painter();
   painter.fillRect(QRectF(-0.5, -0.5, width, height), ToQColor(fView->ViewColor()));
 }

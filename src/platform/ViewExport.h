@@ -28,9 +28,13 @@ status_t WriteViewPng(BView* view, const char* path, std::string* error);
 // Turns every drawing call view receives from construction to WriteSvg into
 // vector shapes and text, drawn with the same pens and fonts as on the
 // surface. Meant for a view outside any window, drawn for the purpose.
+// Straight lines drawn one after another in one colour become one path (a
+// curve's segments one subpath), and a path drawn again exactly as before
+// is written once. title is the file's title (what the drawing shows, for
+// screen readers and file browsers); the view's name when none is given.
 class BVectorCapture {
 public:
-  explicit BVectorCapture(BView* view);
+  explicit BVectorCapture(BView* view, const char* title = nullptr);
   ~BVectorCapture();
 
   BVectorCapture(const BVectorCapture&) = delete;

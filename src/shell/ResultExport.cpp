@@ -25,8 +25,8 @@ constexpr const char* kNotSavedTitle = TextKey("Chart not saved");
 constexpr const char* kNotSavedText = TextKey("The chart could not be saved as %1:\n%2");
 
 // The chart drawn again, call for call, into a vector target of the chart
-// area's name (the SVG's title), size, colours and font outside the window,
-// whose calls become the SVG's shapes.
+// area's size, colours and font outside the window, whose calls become the
+// SVG's shapes; its title is what the chart shows, as screen readers hear it.
 status_t WriteChartSvg(const BView* chartArea, const ChartPile& pile, const std::string& path,
                        std::string* error)
 {
@@ -37,7 +37,7 @@ status_t WriteChartSvg(const BView* chartArea, const ChartPile& pile, const std:
   chartArea->GetFont(&font);
   target.SetFont(&font);
 
-  BVectorCapture capture(&target);
+  BVectorCapture capture(&target, pile.Describe().c_str());
   pile.DrawAll(&target);
   return capture.WriteSvg(path.c_str(), error);
 }

@@ -12,10 +12,9 @@
 #include <vector>
 
 #include "drawing/AreaNames.h"
-#include "drawing/ChartFrame.h"
-#include "drawing/CurveLabels.h"
-#include "drawing/KtCurvePlot.h"
+#include "drawing/ChartPile.h"
 #include "model/CalculateCommand.h"
+#include "model/ForceModel.h"
 #include "platform/Application.h"
 #include "platform/View.h"
 #include "platform/ViewExport.h"
@@ -41,36 +40,27 @@ int main(int argc, char** argv)
   BApplication app("application/x-vnd.tarvex-svg-measure");
   const int count = std::atoi(argv[1]);
 
-  // The chart area as the window has it: 311 x 211 at (20, 100).
-  BView holder(BRect(0, 0, 0, 0), "chartExport", B_FOLLOW_NONE, 0);
-  auto* area = new BView(BRect(0, 0, 310, 210), kChartAreaName, B_FOLLOW_NONE, 0);
-  area->SetViewColor({216, 216, 216, 255});
-  area->SetLowColor({216, 216, 216, 255});
-  holder.AddChild(area);
-
-  std::vector<CalculateOutcome> pile;
+  // The chart area as the window has it: 311 x 211, drawn again into a
+  // target of its size outside any window, as the save does.
+  const BRect bounds(0, 0, 310, 210);
+  ChartPile pile(ForceModel());
+  BView scratch(bounds, kChartAreaName, B_FOLLOW_NONE, 0);
+  int piled = 0;
   for (int i = 0; i < count; i++) {
     const std::string diameterRatio = Hundredths(101 + i % 200);
     const std::string radiusRatio = Hundredths(1 + (i + i / 200) % 30);
-    CalculateOutcome outcome = EvaluateRatioTexts(radiusRatio, diameterRatio);
-    if (outcome.kind == OutcomeKind::Result)
-      pile.push_back(outcome);
-  }
-
-  BVectorCapture capture(area);
-  DrawChartFrame(&holder);
-  std::vector<BRect> labels;
-  std::vector<double> labelled;
-  for (const CalculateOutcome& outcome : pile) {
-    PlotKtCurve(&holder, *outcome.model, outcome.ratios, outcome.fit, outcome.kt);
-    bool seen = false;
-    for (double d : labelled)
-      seen = seen || d == outcome.ratios.diameterRatio;
-    if (!seen) {
-      DrawCurveLabel(&holder, *outcome.model, outcome.ratios, outcome.fit, labels);
-      labelled.push_back(outcome.ratios.diameterRatio);
+    const CalculateOutcome outcome = EvaluateRatioTexts(ForceModel(), radiusRatio, diameterRatio);
+    if (outcome.kind == OutcomeKind::Result) {
+      pile.Plot(&scratch, outcome);
+      piled++;
     }
   }
+
+  BView area(bounds, kChartAreaName, B_FOLLOW_NONE, 0);
+  area.SetViewColor({216, 216, 216, 255});
+  area.SetLowColor({216, 216, 216, 255});
+  BVectorCapture capture(&area);
+  pile.DrawAll(&area);
   std::string error;
   if (capture.WriteSvg(argv[2], &error) != B_OK) {
     std::fprintf(stderr, "not written: %s\n", error.c_str());
@@ -78,7 +68,7 @@ int main(int argc, char** argv)
   }
   std::FILE* file = std::fopen(argv[2], "rb");
   std::fseek(file, 0, SEEK_END);
-  std::printf("%zu calculations: %ld bytes\n", pile.size(), std::ftell(file));
+  std::printf("%d calculations: %ld bytes\n", piled, std::ftell(file));
   std::fclose(file);
   return 0;
 }

@@ -12,7 +12,7 @@
 #include "platform/internal/dialogs/PanelFolder.h"
 #include "platform/internal/dialogs/SaveDialog.h"
 #include "platform/internal/threads/GuiQueue.h"
-#include "platform/internal/threads/GuiWait.h"
+#include "platform/internal/threads/ModalWait.h"
 #include "platform/internal/threads/WindowRegistry.h"
 #include "platform/internal/widgets/WindowBridge.h"
 
@@ -20,12 +20,14 @@ using namespace BPrivate;
 
 namespace {
 
-struct panel_state {
-  bool done = false;
+// What the panel was answered: the chosen path (empty when cancelled) and
+// the index of the chosen filter.
+struct panel_answer {
   bool accepted = false;
   std::string path;
   int32 filter = 0;
 };
+using PanelWait = ModalWait<panel_answer>;
 
 struct panel_request {
   std::string title;
@@ -56,7 +58,7 @@ void LoadDialogTranslations()
 
 // GUI thread: opens the dialog; when it closes the waiting thread is
 // released and the owner window is made active again.
-void ShowPanel(const panel_request& request, const std::shared_ptr<panel_state>& state)
+void ShowPanel(const panel_request& request, const std::shared_ptr<PanelWait>& wait)
 {
   LoadDialogTranslations();
   QWidget* ownerWidget = request.owner ? request.owner->widget.data() : nullptr;
@@ -74,17 +76,14 @@ void ShowPanel(const panel_request& request, const std::shared_ptr<panel_state>&
   dialog->selectFile(QString::fromStdString(request.saveText));
 
   QPointer<QWidget> owner(ownerWidget);
-  QObject::connect(dialog, &QDialog::finished, dialog, [dialog, state, owner, filters](int result) {
+  QObject::connect(dialog, &QDialog::finished, dialog, [dialog, wait, owner, filters](int result) {
     const QStringList chosen = dialog->selectedFiles();
-    const bool accepted = result == QDialog::Accepted && !chosen.isEmpty();
-    const std::string path = accepted ? chosen.first().toStdString() : std::string();
+    panel_answer answer;
+    answer.accepted = result == QDialog::Accepted && !chosen.isEmpty();
+    answer.path = answer.accepted ? chosen.first().toStdString() : std::string();
     const auto filter = static_cast<int32>(filters.indexOf(dialog->selectedNameFilter()));
-    GuiWait::Instance().Notify([&] {
-      state->accepted = accepted;
-      state->path = path;
-      state->filter = filter < 0 ? 0 : filter;
-      state->done = true;
-    });
+    answer.filter = filter < 0 ? 0 : filter;
+    wait->Give(answer);
     if (owner)
       owner->activateWindow();
   });
@@ -119,30 +118,20 @@ status_t BFilePanel::Go(std::string* path, int32* filterIndex)
   if (BWindow* window = CurrentWindow())
     request.owner = window->_BridgeShared();
 
-  auto state = std::make_shared<panel_state>();
-  GuiQueue& queue = GuiQueue::Instance();
-  if (queue.IsGuiThread())
+  if (GuiQueue::Instance().IsGuiThread())
     return B_ERROR;  // Only window threads may wait for the panel.
   // The settings file is read and written here, in the window's thread, so
   // that the GUI thread never waits for the disk.
   request.folder = PanelStartFolder();
-  queue.Post([request, state] { ShowPanel(request, state); });
-  GuiWait::Instance().WaitUntil([&] { return state->done; });
-
-  bool accepted = false;
-  std::string chosen;
-  GuiWait::Instance().Notify([&] {
-    accepted = state->done && state->accepted;
-    if (accepted) {
-      chosen = state->path;
-      if (path != nullptr)
-        *path = state->path;
-      if (filterIndex != nullptr)
-        *filterIndex = state->filter;
-    }
-  });
-  if (!accepted)
+  const std::optional<panel_answer> answer =
+      PanelWait::Ask([request](const std::shared_ptr<PanelWait>& wait) { ShowPanel(request, wait); });
+  if (!answer || !answer->accepted)
     return B_CANCELED;
+  if (path != nullptr)
+    *path = answer->path;
+  if (filterIndex != nullptr)
+    *filterIndex = answer->filter;
+  const std::string chosen = answer->path;
   KeepPanelFolder(QFileInfo(QString::fromStdString(chosen)).absolutePath().toStdString());
   return B_OK;
 }

@@ -23,6 +23,8 @@ constexpr const char* kUnsupportedText = TextKey(
 constexpr const char* kNotSavedTitle = TextKey("Chart not saved");
 // %1: the file name; %2: the reason, in the system's words.
 constexpr const char* kNotSavedText = TextKey("The chart could not be saved as %1:\n%2");
+// %1: the file name.
+constexpr const char* kNotRegularText = TextKey("%1 is not a regular file.");
 
 // The chart drawn again, call for call, into a vector target of the chart
 // area's size, colours and font outside the window, whose calls become the
@@ -62,7 +64,9 @@ void SaveChartAs(BView* chartArea, const ChartPile& pile)
   BFilePanel panel(be_locale->GetString("Save chart as"));
   panel.AddFilter(be_locale->GetString("PNG image"), "png");
   panel.AddFilter(be_locale->GetString("SVG drawing"), "svg");
-  panel.SetSaveText("kt-chart.png");
+  const LoadModel& model = pile.Model();
+  panel.SetSaveText(
+      ProposedChartName("kt", model.geometry, model.load, pile.DiameterRatios()).c_str());
   std::string typed;
   int32 filter = kPngFilter;
   if (panel.Go(&typed, &filter) != B_OK)
@@ -83,7 +87,10 @@ void SaveChartAs(BView* chartArea, const ChartPile& pile)
       status = WriteChartSvg(chartArea, pile, choice.path, &error);
       break;
   }
-  if (status != B_OK) {
+  if (status == B_NOT_A_REGULAR_FILE) {
+    ShowShellAlert(ShellAlertKind::kWarning, kNotSavedTitle,
+                   FillPlaceholders(be_locale->GetString(kNotRegularText), {choice.path}));
+  } else if (status != B_OK) {
     ShowShellAlert(ShellAlertKind::kWarning, kNotSavedTitle,
                    FillPlaceholders(be_locale->GetString(kNotSavedText), {choice.path, error}));
   }

@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -194,8 +196,8 @@ QByteArray Read(const QString& path)
 }
 
 // Types name into the panel and presses Save. When the panel asks whether
-// to replace a file, answer is pressed (from inside the question's own event
-// loop, which Save runs) and the question's text is kept in asked.
+// to replace a file (an alert window of the kit's, modal over the panel),
+// answer is pressed and the question's text is kept in asked.
 void TypeAndSave(QFileDialog* panel, int filterRow, const QString& name,
                  QMessageBox::StandardButton answer, QString* asked)
 {
@@ -204,15 +206,25 @@ void TypeAndSave(QFileDialog* panel, int filterRow, const QString& name,
   QTimer answerer;
   QObject::connect(&answerer, &QTimer::timeout, [&] {
     for (QWidget* top : QApplication::topLevelWidgets()) {
-      auto* question = qobject_cast<QMessageBox*>(top);
-      if (question != nullptr && question->isVisible() && question->button(answer) != nullptr) {
-        *asked = question->text();
-        question->button(answer)->click();
-      }
+      if (qobject_cast<QMessageBox*>(top) != nullptr && top->isVisible())
+        ADD_FAILURE() << "a message box of Qt's own, a fixed-size top-level window";
+    }
+    QMessageBox* question = CurrentAlert();
+    if (question != nullptr && question->button(answer) != nullptr) {
+      EXPECT_EQ(question->icon(), QMessageBox::Question);
+      EXPECT_EQ(static_cast<QAbstractButton*>(question->defaultButton()),
+                question->button(QMessageBox::No));
+      *asked = question->text();
+      question->button(answer)->click();
     }
   });
   answerer.start(10);
+  QPointer<QFileDialog> open(panel);
   static_cast<QDialog*>(panel)->accept();  // what Save does
+  // Until the panel has closed, or stays open after the answer "No".
+  EXPECT_TRUE(PumpUntil([&] {
+    return !open || !open->isVisible() || (!asked->isEmpty() && CurrentAlert() == nullptr);
+  }));
 }
 
 struct ReplaceRow {

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <cmath>
+#include <sys/stat.h>
 #include <vector>
 
 #include "RealWindowFixture.h"
@@ -157,7 +158,7 @@ protected:
   QString InFolder(const char* name) const { return folder.filePath(QString::fromUtf8(name)); }
   QStringList FolderEntries() const
   {
-    return QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    return QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   }
 
   QByteArray Read(const QString& path)
@@ -321,6 +322,35 @@ TEST_F(SaveChartTest, AFileThatCannotBeWrittenWarnsWithTheReasonAndLeavesNothing
   }
   EXPECT_EQ(FolderEntries(), QStringList{QStringLiteral("plain-file")});
   EXPECT_EQ(Read(InFolder("plain-file")), QByteArray("kept"));
+}
+
+// A FIFO is never opened (that would block) nor replaced by a plain file.
+TEST_F(SaveChartTest, SavingOverAFifoWarnsThatItIsNotARegularFileAndChangesNothing)
+{
+  ASSERT_EQ(mkfifo(InFolder("pipe.png").toUtf8().constData(), 0644), 0);
+  ChooseFromChartMenu(2);
+  ASSERT_TRUE(AnswerSavePanel(InFolder("pipe.png"), kPngFilterRow));
+  if (QMessageBox* question = WaitForAlert(); question != nullptr &&
+                                              question->button(QMessageBox::Yes) != nullptr)
+    question->button(QMessageBox::Yes)->click();  // "replace it?"
+  ExpectWarning(QStringLiteral("Chart not saved"),
+                {InFolder("pipe.png") + QStringLiteral(" is not a regular file.")});
+  struct stat status;
+  ASSERT_EQ(stat(InFolder("pipe.png").toUtf8().constData(), &status), 0);
+  EXPECT_TRUE(S_ISFIFO(status.st_mode));
+  EXPECT_EQ(FolderEntries(), QStringList{QStringLiteral("pipe.png")});
+}
+
+// The name proposed says what the chart shows: its model and the piled D/d.
+TEST_F(SaveChartTest, ThePanelProposesANameSayingWhatTheChartShows)
+{
+  ChooseFromChartMenu(2);
+  QFileDialog* panel = WaitForSavePanel();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(),
+            QStringLiteral("kt-shoulder-axial-Dd-1_05-1_2-2.png"));
+  panel->reject();
+  Settle();
 }
 
 TEST_F(SaveChartTest, CancellingThePanelWritesNothing)

@@ -4,6 +4,8 @@
 // like the PNG; a name decides the format; a failed save warns and leaves
 // nothing behind.
 #include <QDir>
+#include <QKeySequence>
+#include <QTest>
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -351,6 +353,63 @@ TEST_F(SaveChartTest, ThePanelProposesANameSayingWhatTheChartShows)
             QStringLiteral("kt-shoulder-axial-Dd-1_05-1_2-2.png"));
   panel->reject();
   Settle();
+}
+
+// The menu's shortcuts are shown beside its items and work wherever the
+// focus is; the Menu key and Shift+F10 on Calculate! open the chart's menu.
+TEST_F(SaveChartTest, TheMenusShortcutsWorkEverywhereAndTheKeyboardOpensTheMenu)
+{
+  QMenu* menu = OpenContextMenu(WidgetOf(chart));
+  ASSERT_NE(menu, nullptr);
+  QStringList shortcuts;
+  for (const QAction* action : menu->actions())
+    shortcuts << action->shortcut().toString(QKeySequence::PortableText);
+  EXPECT_EQ(shortcuts, (QStringList{"Ctrl+C", "Ctrl+Shift+C", "Ctrl+S"}));
+  menu->close();
+
+  for (QWidget* focus : {static_cast<QWidget*>(Field(kRadiusRatioFieldName)),
+                         static_cast<QWidget*>(CalculateButton())}) {
+    SCOPED_TRACE(focus->metaObject()->className());
+    focus->setFocus();
+    QTest::keyClick(focus, Qt::Key_S, Qt::ControlModifier);
+    QFileDialog* panel = WaitForSavePanel();
+    ASSERT_NE(panel, nullptr) << "Ctrl+S opens no panel";
+    panel->reject();
+    Settle();
+  }
+
+  auto keyboardMenu = [] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      auto* candidate = qobject_cast<QMenu*>(top);
+      if (candidate != nullptr && candidate->objectName() == QLatin1String("BPopUpMenu") &&
+          candidate->isVisible())
+        return candidate;
+    }
+    return static_cast<QMenu*>(nullptr);
+  };
+  CalculateButton()->setFocus();
+  const QPoint middle = CalculateButton()->rect().center();
+  QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, middle,
+                            CalculateButton()->mapToGlobal(middle));
+  QApplication::sendEvent(CalculateButton(), &menuKey);
+  ASSERT_TRUE(PumpUntil([&] { return keyboardMenu() != nullptr; })) << "Menu key";
+  EXPECT_EQ(keyboardMenu()->parentWidget(), WidgetOf(chart));
+  keyboardMenu()->close();
+  QTest::keyClick(CalculateButton(), Qt::Key_F10, Qt::ShiftModifier);
+  ASSERT_TRUE(PumpUntil([&] { return keyboardMenu() != nullptr; })) << "Shift+F10";
+  Choose(keyboardMenu(), 1);
+  ASSERT_TRUE(PumpUntil([] { return !QApplication::clipboard()->image().isNull(); }));
+
+  // A field keeps its own edit menu.
+  QLineEdit* field = Field(kDiameterRatioFieldName);
+  field->setFocus();
+  QTest::keyClick(field, Qt::Key_F10, Qt::ShiftModifier);
+  Settle();
+  EXPECT_EQ(keyboardMenu(), nullptr);
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (qobject_cast<QMenu*>(top) != nullptr && top->isVisible())
+      top->close();
+  }
 }
 
 TEST_F(SaveChartTest, CancellingThePanelWritesNothing)

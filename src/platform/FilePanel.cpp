@@ -2,9 +2,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <QStringList>
 #include <memory>
 
@@ -14,6 +11,7 @@
 #include "platform/internal/threads/GuiQueue.h"
 #include "platform/internal/threads/ModalWait.h"
 #include "platform/internal/threads/WindowRegistry.h"
+#include "platform/internal/widgets/QtTranslations.h"
 #include "platform/internal/widgets/WindowBridge.h"
 
 using namespace BPrivate;
@@ -38,29 +36,11 @@ struct panel_request {
   std::shared_ptr<WindowBridge> owner;
 };
 
-// The dialog's own words (its buttons, its column titles) are Qt's; their
-// translations are loaded when the first panel opens, so that starting the
-// program costs nothing for them. The language is the one the user asked
-// for (LANGUAGE first), as for the program's own texts.
-void LoadDialogTranslations()
-{
-  static bool loaded = false;
-  if (loaded)
-    return;
-  loaded = true;
-  auto* translator = new QTranslator(QCoreApplication::instance());
-  if (translator->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QCoreApplication::installTranslator(translator);
-  else
-    delete translator;
-}
-
 // GUI thread: opens the dialog; when it closes the waiting thread is
 // released and the owner window is made active again.
 void ShowPanel(const panel_request& request, const std::shared_ptr<PanelWait>& wait)
 {
-  LoadDialogTranslations();
+  LoadQtTranslations();
   QWidget* ownerWidget = request.owner ? request.owner->widget.data() : nullptr;
   QStringList filters, extensions;
   for (const std::string& filter : request.filters)

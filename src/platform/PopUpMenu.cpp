@@ -16,6 +16,7 @@
 #include "platform/Window.h"
 #include "platform/internal/threads/ControlLink.h"
 #include "platform/internal/threads/GuiQueue.h"
+#include "platform/internal/widgets/QtTranslations.h"
 #include "platform/internal/widgets/ViewBridge.h"
 
 using namespace BPrivate;
@@ -47,6 +48,7 @@ bool IsEnabled(const std::shared_ptr<ControlLink>& link)
 // GUI thread: a fresh menu for each opening, gone once it closes.
 void OpenMenu(QWidget* widget, const QPoint& at, const std::shared_ptr<PopUpItems>& items)
 {
+  LoadQtTranslations();  // the shortcuts' key names
   auto* menu = new QMenu(widget);
   menu->setObjectName(QStringLiteral("BPopUpMenu"));
   menu->setAttribute(Qt::WA_DeleteOnClose);

@@ -91,6 +91,8 @@ void SaveDialog::_AskBeforeReplacing(const QString& path)
     }
   });
   window->open();
+  // Return answers "No" too: the focused button is the one Return presses.
+  box->button(QMessageBox::No)->setFocus();
 }
 
 }  // namespace BPrivate

@@ -47,6 +47,14 @@ void ChartPile::Plot(BView* chartArea, const CalculateOutcome& outcome)
   fCurves.push_back(curve);
 }
 
+std::vector<double> ChartPile::DiameterRatios() const
+{
+  std::vector<double> ratios;
+  for (const Curve& curve : fCurves)
+    ratios.push_back(curve.ratios.diameterRatio);
+  return ratios;
+}
+
 void ChartPile::Clear()
 {
   fCurves.clear();

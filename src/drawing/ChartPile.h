@@ -25,6 +25,8 @@ public:
   void Plot(BView* chartArea, const CalculateOutcome& outcome);
   void Clear();
   bool IsEmpty() const { return fCurves.empty(); }
+  // The D/d of every curve, in the order plotted (repeats included).
+  std::vector<double> DiameterRatios() const;
 
   // The frame on the model's Kt axis and every curve with its label, in the
   // order plotted, into chartArea.

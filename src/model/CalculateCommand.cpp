@@ -65,10 +65,11 @@ std::string FormatKtLabel(double kt)
 }
 
 CalculateOutcome AlertOutcome(const LoadModel& model, const AlertTexts& alert,
-                              const RatioPair& ratios)
+                              const RatioPair& ratios, RatioField field)
 {
   CalculateOutcome outcome{};
   outcome.kind = OutcomeKind::Alert;
+  outcome.faultyField = field;
   outcome.alert = alert;
   outcome.ratios = ratios;
   outcome.model = &model;
@@ -79,7 +80,7 @@ CalculateOutcome AlertOutcome(const LoadModel& model, const AlertTexts& alert,
 // r/d <= 0.30": the interval stays on one line.
 CalculateOutcome RangeAlertOutcome(const LoadModel& model, const RatioPair& ratios)
 {
-  CalculateOutcome outcome = AlertOutcome(model, model.rangeAlert, ratios);
+  CalculateOutcome outcome = AlertOutcome(model, model.rangeAlert, ratios, RatioField::kRadiusRatio);
   const RatioInterval interval = model.radiusInterval(ratios.diameterRatio);
   outcome.alertValues = {DiameterRatioText(ratios.diameterRatio), LowerBoundText(interval.lowest),
                          UpperBoundText(interval.highest)};
@@ -99,13 +100,13 @@ CalculateOutcome EvaluateRatioTexts(const LoadModel& model, std::string_view rad
   const RatioPair ratios{radiusRatio.value_or(kNotANumber), diameterRatio.value_or(kNotANumber)};
 
   if (!radiusRatio)
-    return AlertOutcome(model, kRadiusRatioNotANumberAlert, ratios);
+    return AlertOutcome(model, kRadiusRatioNotANumberAlert, ratios, RatioField::kRadiusRatio);
   if (!RadiusRatioInRange(ratios.radiusRatio))
-    return AlertOutcome(model, kRadiusRatioAlert, ratios);
+    return AlertOutcome(model, kRadiusRatioAlert, ratios, RatioField::kRadiusRatio);
   if (!diameterRatio)
-    return AlertOutcome(model, kDiameterRatioNotANumberAlert, ratios);
+    return AlertOutcome(model, kDiameterRatioNotANumberAlert, ratios, RatioField::kDiameterRatio);
   if (!DiameterRatioInRange(model, ratios.diameterRatio))
-    return AlertOutcome(model, model.diameterAlert, ratios);
+    return AlertOutcome(model, model.diameterAlert, ratios, RatioField::kDiameterRatio);
 
   const PreparedFit fit = model.prepare(ratios.diameterRatio);
   if (!model.holds(fit, ratios.radiusRatio))

@@ -16,10 +16,16 @@
 
 enum class OutcomeKind { Alert, Result };
 
+// The entry an alert is about, to be corrected there: the r/d alerts' and
+// the fit-range alert's (it names the r/d interval) is r/d, the D/d alerts'
+// D/d.
+enum class RatioField { kNone, kRadiusRatio, kDiameterRatio };
+
 struct CalculateOutcome {
   OutcomeKind kind;
   AlertTexts alert;                      // for Alert
   std::vector<std::string> alertValues;  // for Alert: %1, %2, ... of its message, if any
+  RatioField faultyField;                // for Alert; kNone for Result
   std::string label;                     // for Result: "Kt : 1.69"
   RatioPair ratios;                      // as converted, for both kinds; NaN for a non-number
   KtCoefficients coefficients;           // for Result under ForceModel: the fit's a, b, c

@@ -1,7 +1,6 @@
 #include "platform/Alert.h"
 
 #include <QAbstractButton>
-#include <QEventLoop>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -9,8 +8,7 @@
 
 #include "platform/Window.h"
 #include "platform/internal/desktop/AlertBox.h"
-#include "platform/internal/threads/GuiQueue.h"
-#include "platform/internal/threads/GuiWait.h"
+#include "platform/internal/threads/ModalWait.h"
 #include "platform/internal/widgets/QtConvert.h"
 #include "platform/internal/widgets/WindowBridge.h"
 #include "platform/internal/threads/WindowRegistry.h"
@@ -19,10 +17,8 @@ using namespace BPrivate;
 
 namespace {
 
-struct AlertState {
-  bool done = false;
-  int32 index = -1;
-};
+// The index of the button pressed.
+using AlertWait = ModalWait<int32>;
 
 QMessageBox::Icon IconFor(alert_type type)
 {
@@ -52,7 +48,7 @@ struct AlertRequest {
 // GUI thread: shows the box; when it is dismissed the waiting thread is
 // released and the owner window is made active again, so that it gets the
 // keyboard focus back.
-QMessageBox* ShowAlert(const AlertRequest& request, const std::shared_ptr<AlertState>& state)
+void ShowAlert(const AlertRequest& request, const std::shared_ptr<AlertWait>& wait)
 {
   QWidget* ownerWidget = request.owner ? request.owner->widget.data() : nullptr;
   auto* box = new AlertBox(IconFor(request.type), QString::fromStdString(request.title),
@@ -79,20 +75,14 @@ QMessageBox* ShowAlert(const AlertRequest& request, const std::shared_ptr<AlertS
   // Closing the box by its title bar counts as its escape button, the last
   // one; Qt names that button only after finished() has been sent.
   QPointer<QWidget> owner(ownerWidget);
-  QObject::connect(box, &QDialog::finished, box, [box, state, owner, buttons] {
+  QObject::connect(box, &QDialog::finished, box, [box, wait, owner, buttons] {
     QAbstractButton* pressed =
         box->clickedButton() != nullptr ? box->clickedButton() : box->escapeButton();
-    const auto index = static_cast<int32>(buttons.indexOf(pressed));
-    GuiWait::Instance().Notify([&] {
-      state->index = index;
-      state->done = true;
-    });
-    if (owner) {
+    wait->Give(static_cast<int32>(buttons.indexOf(pressed)));
+    if (owner)
       owner->activateWindow();
-    }
   });
   window->open();
-  return box;
 }
 
 }  // namespace
@@ -124,21 +114,8 @@ int32 BAlert::Go()
   if (BWindow* window = CurrentWindow())
     request.owner = window->_BridgeShared();
 
-  auto state = std::make_shared<AlertState>();
-  GuiQueue& queue = GuiQueue::Instance();
-  if (queue.IsGuiThread()) {
-    // Outside any window thread: wait in a local event loop instead.
-    QEventLoop loop;
-    QMessageBox* box = ShowAlert(request, state);
-    QObject::connect(box, &QDialog::finished, &loop, &QEventLoop::quit);
-    loop.exec();
-  } else {
-    queue.Post([request, state] { ShowAlert(request, state); });
-    GuiWait::Instance().WaitUntil([&] { return state->done; });
-  }
-
-  int32 index = -1;
-  GuiWait::Instance().Notify([&] { index = state->done ? state->index : -1; });
+  const std::optional<int32> index =
+      AlertWait::Ask([request](const std::shared_ptr<AlertWait>& wait) { ShowAlert(request, wait); });
   delete this;
-  return index;
+  return index.value_or(-1);
 }

@@ -1,88 +1,69 @@
 #include "platform/FilePanel.h"
 
-#include <QDir>
 #include <QCoreApplication>
-#include <QFileDialog>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
+#include <QFileInfo>
 #include <QStringList>
 #include <memory>
 
 #include "platform/Window.h"
+#include "platform/internal/dialogs/PanelFolder.h"
+#include "platform/internal/dialogs/SaveDialog.h"
 #include "platform/internal/threads/GuiQueue.h"
-#include "platform/internal/threads/GuiWait.h"
-#include "platform/internal/widgets/WindowBridge.h"
+#include "platform/internal/threads/ModalWait.h"
 #include "platform/internal/threads/WindowRegistry.h"
+#include "platform/internal/widgets/QtTranslations.h"
+#include "platform/internal/widgets/WindowBridge.h"
 
 using namespace BPrivate;
 
 namespace {
 
-struct panel_state {
-  bool done = false;
+// What the panel was answered: the chosen path (empty when cancelled) and
+// the index of the chosen filter.
+struct panel_answer {
   bool accepted = false;
   std::string path;
   int32 filter = 0;
 };
+using PanelWait = ModalWait<panel_answer>;
 
 struct panel_request {
   std::string title;
   std::string saveText;
-  std::vector<std::string> filters;  // "PNG image (*.png)"
+  std::string folder;
+  std::vector<std::string> filters;     // "PNG image (*.png)"
+  std::vector<std::string> extensions;  // "png"
   std::shared_ptr<WindowBridge> owner;
 };
 
-// The dialog's own words (its buttons, its column titles) are Qt's; their
-// translations are loaded when the first panel opens, so that starting the
-// program costs nothing for them. The language is the one the user asked
-// for (LANGUAGE first), as for the program's own texts.
-void LoadDialogTranslations()
-{
-  static bool loaded = false;
-  if (loaded)
-    return;
-  loaded = true;
-  auto* translator = new QTranslator(QCoreApplication::instance());
-  if (translator->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QCoreApplication::installTranslator(translator);
-  else
-    delete translator;
-}
-
 // GUI thread: opens the dialog; when it closes the waiting thread is
 // released and the owner window is made active again.
-void ShowPanel(const panel_request& request, const std::shared_ptr<panel_state>& state)
+void ShowPanel(const panel_request& request, const std::shared_ptr<PanelWait>& wait)
 {
-  LoadDialogTranslations();
+  LoadQtTranslations();
   QWidget* ownerWidget = request.owner ? request.owner->widget.data() : nullptr;
-  auto* dialog = new QFileDialog(ownerWidget, QString::fromStdString(request.title));
-  dialog->setObjectName(QStringLiteral("BFilePanel"));
-  dialog->setOption(QFileDialog::DontUseNativeDialog, true);
-  dialog->setAcceptMode(QFileDialog::AcceptSave);
-  dialog->setFileMode(QFileDialog::AnyFile);
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  dialog->setWindowModality(ownerWidget != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
-  QStringList filters;
+  QStringList filters, extensions;
   for (const std::string& filter : request.filters)
     filters << QString::fromStdString(filter);
-  dialog->setNameFilters(filters);
-  dialog->setDirectory(QDir::currentPath());
+  for (const std::string& extension : request.extensions)
+    extensions << QString::fromStdString(extension);
+  auto* dialog =
+      new SaveDialog(ownerWidget, QString::fromStdString(request.title), filters, extensions);
+  dialog->setObjectName(QStringLiteral("BFilePanel"));
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->setWindowModality(ownerWidget != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
+  dialog->setDirectory(QString::fromStdString(request.folder));
   dialog->selectFile(QString::fromStdString(request.saveText));
 
   QPointer<QWidget> owner(ownerWidget);
-  QObject::connect(dialog, &QDialog::finished, dialog, [dialog, state, owner, filters](int result) {
+  QObject::connect(dialog, &QDialog::finished, dialog, [dialog, wait, owner, filters](int result) {
     const QStringList chosen = dialog->selectedFiles();
-    const bool accepted = result == QDialog::Accepted && !chosen.isEmpty();
-    const std::string path = accepted ? chosen.first().toStdString() : std::string();
+    panel_answer answer;
+    answer.accepted = result == QDialog::Accepted && !chosen.isEmpty();
+    answer.path = answer.accepted ? chosen.first().toStdString() : std::string();
     const auto filter = static_cast<int32>(filters.indexOf(dialog->selectedNameFilter()));
-    GuiWait::Instance().Notify([&] {
-      state->accepted = accepted;
-      state->path = path;
-      state->filter = filter < 0 ? 0 : filter;
-      state->done = true;
-    });
+    answer.filter = filter < 0 ? 0 : filter;
+    wait->Give(answer);
     if (owner)
       owner->activateWindow();
   });
@@ -111,27 +92,26 @@ status_t BFilePanel::Go(std::string* path, int32* filterIndex)
   panel_request request;
   request.title = fTitle;
   request.saveText = fSaveText;
+  request.extensions = fExtensions;
   for (size_t i = 0; i < fLabels.size(); i++)
     request.filters.push_back(fLabels[i] + " (*." + fExtensions[i] + ")");
   if (BWindow* window = CurrentWindow())
     request.owner = window->_BridgeShared();
 
-  auto state = std::make_shared<panel_state>();
-  GuiQueue& queue = GuiQueue::Instance();
-  if (queue.IsGuiThread())
+  if (GuiQueue::Instance().IsGuiThread())
     return B_ERROR;  // Only window threads may wait for the panel.
-  queue.Post([request, state] { ShowPanel(request, state); });
-  GuiWait::Instance().WaitUntil([&] { return state->done; });
-
-  bool accepted = false;
-  GuiWait::Instance().Notify([&] {
-    accepted = state->done && state->accepted;
-    if (accepted) {
-      if (path != nullptr)
-        *path = state->path;
-      if (filterIndex != nullptr)
-        *filterIndex = state->filter;
-    }
-  });
-  return accepted ? B_OK : B_CANCELED;
+  // The settings file is read and written here, in the window's thread, so
+  // that the GUI thread never waits for the disk.
+  request.folder = PanelStartFolder();
+  const std::optional<panel_answer> answer =
+      PanelWait::Ask([request](const std::shared_ptr<PanelWait>& wait) { ShowPanel(request, wait); });
+  if (!answer || !answer->accepted)
+    return B_CANCELED;
+  if (path != nullptr)
+    *path = answer->path;
+  if (filterIndex != nullptr)
+    *filterIndex = answer->filter;
+  const std::string chosen = answer->path;
+  KeepPanelFolder(QFileInfo(QString::fromStdString(chosen)).absolutePath().toStdString());
+  return B_OK;
 }

@@ -1,7 +1,11 @@
 // The save panel: Qt's own file dialog (not the desktop's, so that it keeps
 // the window's palette and fonts), window-modal over the calling window. Go
 // blocks the calling window thread until the user chooses or cancels, as an
-// alert does; what is then written, and where, is the caller's.
+// alert does; what is then written, and where, is the caller's. The panel
+// opens in the folder last saved into (kept in the program's settings file,
+// $XDG_CONFIG_HOME/tarvex/tarvex.conf), the first time in the user's
+// Pictures folder, or home; it never reads a file's contents to show it, so
+// no file (/proc/kmsg, a FIFO) can block it.
 #pragma once
 
 #include <string>
@@ -18,11 +22,15 @@ public:
   // A file type the user can choose, e.g. ("PNG image", "png"); shown in the
   // order added, the first chosen at start.
   void AddFilter(const char* label, const char* extension);
+  // The name proposed in the name field, e.g. "kt-shoulder-bending.png".
   void SetSaveText(const char* name);
 
-  // B_OK with the chosen path, as typed (no extension is added), and the index
-  // of the chosen filter; B_CANCELED when the user cancels or the application
-  // ends meanwhile.
+  // B_OK with the chosen path and the index of the chosen filter; B_CANCELED
+  // when the user cancels or the application ends meanwhile. The extension
+  // is settled before the panel closes: a name without one ("chart", no '.'
+  // past the name's first character) gets the chosen filter's ("chart.png"),
+  // and the panel asks before that name replaces an existing file, as for
+  // any name. On B_OK the path's folder is kept for the next panel.
   status_t Go(std::string* path, int32* filterIndex);
 
 private:

@@ -7,9 +7,10 @@
 
 using namespace BPrivate;
 
-BMenuItem::BMenuItem(const char* label, BMessage* message, char shortcut, uint32)
+BMenuItem::BMenuItem(const char* label, BMessage* message, char shortcut, uint32 modifiers)
     : fLabel(label != nullptr ? label : ""),
       fShortcut(shortcut),
+      fModifiers(modifiers),
       fLink(std::make_shared<ControlLink>()),
       fBridge(std::make_shared<MenuItemBridge>())
 {

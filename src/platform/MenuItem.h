@@ -24,7 +24,10 @@ public:
 
   const char* Label() const { return fLabel.c_str(); }
   BMessage* Message() const;
+  // The key ('A' to 'Z', either case) that chooses the item with the
+  // command key and modifiers (B_SHIFT_KEY), 0 for none; shown beside it.
   char Shortcut() const { return fShortcut; }
+  uint32 Modifiers() const { return fModifiers; }
 
   // A disabled item is shown greyed and sends nothing.
   void SetEnabled(bool enabled);
@@ -50,6 +53,7 @@ private:
 
   std::string fLabel;
   char fShortcut;
+  uint32 fModifiers;
   bool fMarked = false;
   bool fSeparator = false;
   bool fInRadioGroup = false;

@@ -1,8 +1,13 @@
 #include "platform/PopUpMenu.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
+#include <QPointer>
 #include <QWidget>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -11,6 +16,7 @@
 #include "platform/Window.h"
 #include "platform/internal/threads/ControlLink.h"
 #include "platform/internal/threads/GuiQueue.h"
+#include "platform/internal/widgets/QtTranslations.h"
 #include "platform/internal/widgets/ViewBridge.h"
 
 using namespace BPrivate;
@@ -20,6 +26,7 @@ namespace BPrivate {
 struct PopUpEntry {
   std::string label;
   std::shared_ptr<ControlLink> link;
+  QKeySequence shortcut;
 };
 
 // What the GUI thread needs to build the menu: labels and links, copied when
@@ -41,15 +48,65 @@ bool IsEnabled(const std::shared_ptr<ControlLink>& link)
 // GUI thread: a fresh menu for each opening, gone once it closes.
 void OpenMenu(QWidget* widget, const QPoint& at, const std::shared_ptr<PopUpItems>& items)
 {
+  LoadQtTranslations();  // the shortcuts' key names
   auto* menu = new QMenu(widget);
   menu->setObjectName(QStringLiteral("BPopUpMenu"));
   menu->setAttribute(Qt::WA_DeleteOnClose);
   for (const PopUpEntry& entry : items->entries) {
     QAction* action = menu->addAction(QString::fromStdString(entry.label));
     action->setEnabled(IsEnabled(entry.link));
+    // Shown, and taken by the menu while it is open; the window's shortcut
+    // does the rest.
+    action->setShortcut(entry.shortcut);
+    action->setShortcutContext(Qt::WidgetShortcut);
     QObject::connect(action, &QAction::triggered, action, [link = entry.link] { link->Send(); });
   }
   menu->popup(widget->mapToGlobal(at));
+}
+
+// The Menu key (Qt's keyboard context-menu event) and Shift+F10 on the
+// control open the menu over another widget.
+class KeyboardMenuFilter : public QObject {
+public:
+  KeyboardMenuFilter(QWidget* control, QWidget* shownOn, std::shared_ptr<PopUpItems> items)
+      : QObject(control), fShownOn(shownOn), fItems(std::move(items))
+  {
+  }
+
+protected:
+  bool eventFilter(QObject*, QEvent* event) override
+  {
+    bool open = false;
+    if (event->type() == QEvent::ContextMenu)
+      open = static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard;
+    if (event->type() == QEvent::KeyPress) {
+      auto* key = static_cast<QKeyEvent*>(event);
+      const Qt::KeyboardModifiers held =
+          key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+      open = key->key() == Qt::Key_F10 && held == Qt::ShiftModifier;
+    }
+    if (!open || fShownOn.isNull())
+      return false;
+    OpenMenu(fShownOn.data(), fShownOn->rect().center(), fItems);
+    return true;
+  }
+
+private:
+  QPointer<QWidget> fShownOn;
+  std::shared_ptr<PopUpItems> fItems;
+};
+
+QKeySequence KeysOf(const BMenuItem& item)
+{
+  if (item.Shortcut() == 0)
+    return QKeySequence();
+  const char key = static_cast<char>(std::toupper(static_cast<unsigned char>(item.Shortcut())));
+  if (key < 'A' || key > 'Z')
+    return QKeySequence();
+  QKeyCombination combination(Qt::ControlModifier, static_cast<Qt::Key>(Qt::Key_A + (key - 'A')));
+  if ((item.Modifiers() & B_SHIFT_KEY) != 0)
+    combination = QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, combination.key());
+  return QKeySequence(combination);
 }
 
 }  // namespace
@@ -61,10 +118,8 @@ BPopUpMenu::BPopUpMenu(const char* name)
 
 BPopUpMenu::~BPopUpMenu() = default;
 
-void BPopUpMenu::AttachTo(BView* view)
+std::shared_ptr<PopUpItems> BPopUpMenu::_CopyItems(BView* view)
 {
-  if (view == nullptr || view->Window() == nullptr)
-    return;
   auto items = std::make_shared<PopUpItems>();
   for (int32 i = 0; i < CountItems(); i++) {
     BMenuItem* item = ItemAt(i);
@@ -72,9 +127,28 @@ void BPopUpMenu::AttachTo(BView* view)
       std::lock_guard lock(item->_Link()->mutex);
       item->_Link()->port = view->Window()->_Port();
     }
-    items->entries.push_back({item->Label(), item->_Link()});
+    items->entries.push_back({item->Label(), item->_Link(), KeysOf(*item)});
   }
   fItems = items;
+  return items;
+}
+
+void BPopUpMenu::AttachTo(BView* view)
+{
+  if (view == nullptr || view->Window() == nullptr)
+    return;
+  auto items = _CopyItems(view);
+  if (!fShortcutsAdded) {
+    fShortcutsAdded = true;
+    for (int32 i = 0; i < CountItems(); i++) {
+      BMenuItem* item = ItemAt(i);
+      if (KeysOf(*item).isEmpty() || item->Message() == nullptr)
+        continue;
+      const auto key = static_cast<uint32>(std::toupper(static_cast<unsigned char>(item->Shortcut())));
+      view->Window()->AddShortcut(key, B_COMMAND_KEY | (item->Modifiers() & B_SHIFT_KEY),
+                                  new BMessage(*item->Message()));
+    }
+  }
   GuiQueue::Instance().Run([bridge = view->_BridgeShared(), items] {
     QWidget* widget = bridge->widget.data();
     if (widget == nullptr)
@@ -82,5 +156,19 @@ void BPopUpMenu::AttachTo(BView* view)
     widget->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(widget, &QWidget::customContextMenuRequested, widget,
                      [widget, items](const QPoint& at) { OpenMenu(widget, at, items); });
+  });
+}
+
+void BPopUpMenu::AttachKeyboardTo(BView* control, BView* shownOn)
+{
+  if (control == nullptr || shownOn == nullptr || control->Window() == nullptr)
+    return;
+  auto items = _CopyItems(control);
+  GuiQueue::Instance().Run([from = control->_BridgeShared(), to = shownOn->_BridgeShared(), items] {
+    QWidget* widget = from->AccessibleWidget();
+    QWidget* target = to->widget.data();
+    if (widget == nullptr || target == nullptr)
+      return;
+    widget->installEventFilter(new KeyboardMenuFilter(widget, target, items));
   });
 }

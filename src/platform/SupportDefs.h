@@ -17,6 +17,9 @@ using status_t = int32;
 constexpr status_t B_OK = 0;
 constexpr status_t B_ERROR = -1;
 constexpr status_t B_BAD_VALUE = -2;
+// B_CANCELED (-3) is the file panel's.
+// A name that must be a regular file is a folder, a FIFO, a device or a socket.
+constexpr status_t B_NOT_A_REGULAR_FILE = -4;
 // A message holds no value of that name, or one of another type.
 constexpr status_t B_NAME_NOT_FOUND = -10;
 constexpr status_t B_BAD_TYPE = -11;

@@ -3,6 +3,8 @@
 // technology is told. Drawing state and drawing calls are in ViewDrawing.cpp.
 #include "platform/View.h"
 
+#include <QLineEdit>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -182,6 +184,24 @@ void BView::_ApplyAccessibility()
     if (!name.empty())
       widget->setAccessibleName(QString::fromStdString(name));
     widget->setAccessibleDescription(QString::fromStdString(description));
+  });
+}
+
+void BView::MakeFocus(bool focus)
+{
+  if (!fBridge)
+    return;
+  GuiQueue::Instance().Run([bridge = fBridge, focus] {
+    QWidget* widget = bridge->AccessibleWidget();
+    if (widget == nullptr)
+      return;
+    if (!focus) {
+      widget->clearFocus();
+      return;
+    }
+    widget->setFocus(Qt::OtherFocusReason);
+    if (auto* field = qobject_cast<QLineEdit*>(widget))
+      field->selectAll();
   });
 }
 

@@ -64,6 +64,12 @@ public:
   // Asks for a repaint: the surfaces are cleared and Draw is called again.
   void Invalidate();
 
+  // Gives the view the keyboard focus within its window (the window's own
+  // activation is the user's); a text field's whole text is selected, so
+  // that typing replaces it. Views take the focus by Tab in the order they
+  // were added to the window, those flagged B_NAVIGABLE.
+  void MakeFocus(bool focus = true);
+
   // What assistive technology (a screen reader) announces for the view.
   void SetAccessibleName(const char* name);
   void SetAccessibleDescription(const char* description);

@@ -3,13 +3,13 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <cmath>
 
 #include "platform/View.h"
 #include "platform/internal/widgets/QtConvert.h"
 #include "platform/internal/surfaces/ViewSurface.h"
+#include "platform/internal/files/WholeFile.h"
 
 using namespace BPrivate;
 
@@ -25,18 +25,9 @@ struct VectorCapture {
 
 namespace {
 
-// QSaveFile writes into a temporary file next to path and renames it over
-// path on commit; a failed or abandoned write removes the temporary file.
 status_t WriteWhole(const char* path, const QByteArray& bytes, std::string* error)
 {
-  QSaveFile file(QString::fromUtf8(path));
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    if (error != nullptr)
-      *error = file.errorString().toStdString();
-    file.cancelWriting();
-    return B_ERROR;
-  }
-  return B_OK;
+  return WriteWholeFile(path, bytes.constData(), static_cast<size_t>(bytes.size()), error);
 }
 
 // Qt writes the drawing's size in millimetres, which viewers round to whole
@@ -73,7 +64,7 @@ status_t WriteViewPng(BView* view, const char* path, std::string* error)
 // rule the surface follows (the half-pixel shift, the pens, the baseline of
 // text) holds for the vector shapes too. The background is the view colour,
 // as on a freshly cleared surface.
-BVectorCapture::BVectorCapture(BView* view)
+BVectorCapture::BVectorCapture(BView* view, const char* title)
     : fView(view), fCapture(std::make_unique<VectorCapture>())
 {
   if (fView == nullptr)
@@ -86,11 +77,13 @@ BVectorCapture::BVectorCapture(BView* view)
   fCapture->generator.setResolution(96);
   fCapture->generator.setSize(QSize(width, height));
   fCapture->generator.setViewBox(QRect(0, 0, width, height));
-  fCapture->generator.setTitle(QString::fromUtf8(fView->Name()));
+  fCapture->generator.setTitle(
+      QString::fromUtf8(title != nullptr && *title != '\0' ? title : fView->Name()));
 
   ViewSurface* surface = fView->_Surface(true);
   surface->End();
   surface->target = &fCapture->generator;
+  surface->drawnPaths.clear();
   QPainter& painter = surface->Painter();
   painter.fillRect(QRectF(-0.5, -0.5, width, height), ToQColor(fView->ViewColor()));
 }

@@ -1,7 +1,15 @@
 // Writing what a view draws to a file: its surface's pixels as PNG, or its
 // drawing calls as SVG. Files are written whole or not at all: the bytes go
 // to a temporary file in the same folder, which is renamed over the target
-// only once complete. Which view, which calls and which name are the caller's.
+// only once every write to it succeeded. Which view, which calls and which
+// name are the caller's.
+//
+// Both writers return B_OK; B_ERROR with error set to the system's reason
+// ("No space left on device"), the old file as it was and no temporary file
+// left; or B_NOT_A_REGULAR_FILE when the name (or the target of its symbolic
+// link) is a folder, a FIFO, a device or a socket, which are never replaced
+// (nothing is written, error is left alone: the caller says "<name> is not a
+// regular file."). A symbolic link to a regular file replaces its target.
 #pragma once
 
 #include <memory>
@@ -14,16 +22,19 @@ namespace BPrivate {
 struct VectorCapture;
 }
 
-// The pixels view holds now, at the screen's density, as a PNG file. On
-// failure error says why, in the system's words.
+// The pixels view holds now, at the screen's density, as a PNG file.
 status_t WriteViewPng(BView* view, const char* path, std::string* error);
 
 // Turns every drawing call view receives from construction to WriteSvg into
 // vector shapes and text, drawn with the same pens and fonts as on the
 // surface. Meant for a view outside any window, drawn for the purpose.
+// Straight lines drawn one after another in one colour become one path (a
+// curve's segments one subpath), and a path drawn again exactly as before
+// is written once. title is the file's title (what the drawing shows, for
+// screen readers and file browsers); the view's name when none is given.
 class BVectorCapture {
 public:
-  explicit BVectorCapture(BView* view);
+  explicit BVectorCapture(BView* view, const char* title = nullptr);
   ~BVectorCapture();
 
   BVectorCapture(const BVectorCapture&) = delete;

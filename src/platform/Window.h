@@ -58,6 +58,13 @@ public:
   // the field has a selection, so copying in a field works as users expect.
   void AddShortcut(uint32 key, uint32 modifiers, BMessage* message);
 
+  // Enter or Return anywhere in the window presses button (in the window),
+  // as a click would, unless a control with a use of its own for the key
+  // has the focus (another button presses itself). The button is drawn as
+  // the window's default. Null: no default button.
+  void SetDefaultButton(BButton* button);
+  BButton* DefaultButton() const { return fDefaultButton; }
+
   bool Lock();
   void Unlock();
 
@@ -103,6 +110,7 @@ private:
   bool fQuitting = false;
   std::atomic<uint32> fLastUnhandled{0};  // the last code no handler took
   BView* fTopView;
+  BButton* fDefaultButton = nullptr;
   std::shared_ptr<BPrivate::WindowPort> fPort;
   std::shared_ptr<BPrivate::WindowBridge> fBridge;
   std::recursive_mutex fLock;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -36,4 +38,75 @@ ChartFileChoice ChooseChartFile(std::string_view path, int filterIndex)
   if (extension == "svg")
     return {ChartFormat::Svg, std::string(path)};
   return {ChartFormat::Unsupported, std::string(path)};
+}
+
+namespace {
+
+const char* GeometryWord(Geometry geometry)
+{
+  switch (geometry) {
+    case Geometry::kShoulderFillet:
+      return "shoulder";
+    case Geometry::kUGroove:
+      return "groove";
+  }
+  return "shaft";
+}
+
+const char* LoadWord(LoadCase load)
+{
+  switch (load) {
+    case LoadCase::kAxialForce:
+      return "axial";
+    case LoadCase::kBending:
+      return "bending";
+    case LoadCase::kTorsion:
+      return "torsion";
+  }
+  return "load";
+}
+
+// 1.2 -> "1_2", 2.0 -> "2", 1.05 -> "1_05".
+std::string NameValue(double value)
+{
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", std::round(value * 100.0) / 100.0);
+  std::string digits(text);
+  while (!digits.empty() && digits.back() == '0')
+    digits.pop_back();
+  if (!digits.empty() && digits.back() == '.')
+    digits.pop_back();
+  std::replace(digits.begin(), digits.end(), '.', '_');
+  return digits;
+}
+
+}  // namespace
+
+std::string ProposedChartName(std::string_view prefix, Geometry geometry, LoadCase load,
+                              const std::vector<double>& diameterRatios)
+{
+  constexpr std::string_view kExtension = ".png";
+  std::string name(prefix);
+  name += '-';
+  name += GeometryWord(geometry);
+  name += '-';
+  name += LoadWord(load);
+  std::vector<std::string> values;
+  for (double ratio : diameterRatios) {
+    const std::string value = NameValue(ratio);
+    if (std::find(values.begin(), values.end(), value) == values.end())
+      values.push_back(value);
+  }
+  std::string list;
+  for (const std::string& value : values) {
+    const size_t length = name.size() + std::string_view("-Dd").size() + list.size() + 1 +
+                          value.size() + kExtension.size();
+    if (length > kProposedNameLimit)
+      break;
+    list += '-';
+    list += value;
+  }
+  if (!list.empty())
+    name += "-Dd" + list;
+  return name + std::string(kExtension);
 }

@@ -15,7 +15,7 @@
 #include "platform/PopUpMenu.h"
 #include "platform/StringView.h"
 #include "platform/TextControl.h"
-#include "shell/NotchChartName.h"
+#include "shell/ChartFileName.h"
 #include "shell/NotchLayout.h"
 #include "shell/NotchWindow.h"
 #include "shell/ResultExport.h"
@@ -172,6 +172,11 @@ void NotchView::_ShowOutcome(const std::optional<NotchFactorOutcome>& outcome)
 // Kf 1.58", or with no Kf "Kt and Kf chart for bending, no curve yet".
 void NotchView::_DescribeChart()
 {
+  fChartArea->SetAccessibleDescription(_ChartDescription().c_str());
+}
+
+std::string NotchView::_ChartDescription() const
+{
   const std::string load = be_locale->GetString(fModel->loadName);
   std::string text;
   if (!fResult || !fMainResult) {
@@ -184,7 +189,7 @@ void NotchView::_DescribeChart()
         {load, FactorText(fMainResult->diameterRatio), FactorText(fMainResult->radiusRatio),
          FactorText(fResult->values.kt), FactorText(fResult->values.kf)});
   }
-  fChartArea->SetAccessibleDescription(text.c_str());
+  return text;
 }
 
 void NotchView::SetMainResult(const LoadModel& model, const KtResult& result)
@@ -249,9 +254,9 @@ void NotchView::CopyChart()
 
 void NotchView::SaveChart()
 {
-  std::optional<double> diameterRatio;
+  std::vector<double> diameterRatios;
   if (fResult && fMainResult)
-    diameterRatio = fMainResult->diameterRatio;
-  SaveChartImageAs(fChartArea, [this](BView* target) { _DrawChart(target); },
-                   NotchChartFileName(*fModel, diameterRatio));
+    diameterRatios.push_back(fMainResult->diameterRatio);
+  SaveChartImageAs(fChartArea, [this](BView* target) { _DrawChart(target); }, _ChartDescription(),
+                   ProposedChartName("kf", fModel->geometry, fModel->load, diameterRatios));
 }

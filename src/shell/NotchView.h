@@ -55,6 +55,7 @@ private:
   // main window's, and repaints the chart.
   void _ShowOutcome(const std::optional<NotchFactorOutcome>& outcome);
   void _DescribeChart();
+  std::string _ChartDescription() const;
   void _DrawChart(BView* target) const;
 
   BTextControl* fDiameterText = nullptr;

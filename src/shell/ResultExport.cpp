@@ -1,5 +1,6 @@
 #include "shell/ResultExport.h"
 
+#include <functional>
 #include <string>
 
 #include "drawing/ChartPile.h"
@@ -23,12 +24,14 @@ constexpr const char* kUnsupportedText = TextKey(
 constexpr const char* kNotSavedTitle = TextKey("Chart not saved");
 // %1: the file name; %2: the reason, in the system's words.
 constexpr const char* kNotSavedText = TextKey("The chart could not be saved as %1:\n%2");
+// %1: the file name.
+constexpr const char* kNotRegularText = TextKey("%1 is not a regular file.");
 
 // The chart drawn again, call for call, into a vector target of the chart
-// area's name (the SVG's title), size, colours and font outside the window,
-// whose calls become the SVG's shapes.
+// area's size, colours and font outside the window, whose calls become the
+// SVG's shapes; its title is what the chart shows, as screen readers hear it.
 status_t WriteChartSvg(const BView* chartArea, const std::function<void(BView*)>& drawAgain,
-                       const std::string& path, std::string* error)
+                       const std::string& title, const std::string& path, std::string* error)
 {
   BView target(chartArea->Bounds(), chartArea->Name(), B_FOLLOW_NONE, 0);
   target.SetViewColor(chartArea->ViewColor());
@@ -37,7 +40,7 @@ status_t WriteChartSvg(const BView* chartArea, const std::function<void(BView*)>
   chartArea->GetFont(&font);
   target.SetFont(&font);
 
-  BVectorCapture capture(&target);
+  BVectorCapture capture(&target, title.c_str());
   drawAgain(&target);
   return capture.WriteSvg(path.c_str(), error);
 }
@@ -59,11 +62,14 @@ void CopyChartImage(const BView* chartArea)
 
 void SaveChartAs(BView* chartArea, const ChartPile& pile)
 {
-  SaveChartImageAs(chartArea, [&pile](BView* target) { pile.DrawAll(target); }, "kt-chart.png");
+  const LoadModel& model = pile.Model();
+  SaveChartImageAs(
+      chartArea, [&pile](BView* target) { pile.DrawAll(target); }, pile.Describe(),
+      ProposedChartName("kt", model.geometry, model.load, pile.DiameterRatios()));
 }
 
 void SaveChartImageAs(BView* chartArea, const std::function<void(BView*)>& drawAgain,
-                      const std::string& proposedName)
+                      const std::string& title, const std::string& proposedName)
 {
   BFilePanel panel(be_locale->GetString("Save chart as"));
   panel.AddFilter(be_locale->GetString("PNG image"), "png");
@@ -86,10 +92,13 @@ void SaveChartImageAs(BView* chartArea, const std::function<void(BView*)>& drawA
       status = WriteViewPng(chartArea, choice.path.c_str(), &error);
       break;
     case ChartFormat::Svg:
-      status = WriteChartSvg(chartArea, drawAgain, choice.path, &error);
+      status = WriteChartSvg(chartArea, drawAgain, title, choice.path, &error);
       break;
   }
-  if (status != B_OK) {
+  if (status == B_NOT_A_REGULAR_FILE) {
+    ShowShellAlert(ShellAlertKind::kWarning, kNotSavedTitle,
+                   FillPlaceholders(be_locale->GetString(kNotRegularText), {choice.path}));
+  } else if (status != B_OK) {
     ShowShellAlert(ShellAlertKind::kWarning, kNotSavedTitle,
                    FillPlaceholders(be_locale->GetString(kNotSavedText), {choice.path, error}));
   }

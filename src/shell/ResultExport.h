@@ -24,6 +24,7 @@ void CopyChartImage(const BView* chartArea);
 void SaveChartAs(BView* chartArea, const ChartPile& pile);
 
 // The same for any chart: the panel proposes proposedName, and drawAgain
-// draws the chart into the vector target of an SVG.
+// draws the chart into the vector target of an SVG titled title (the
+// chart's accessible description).
 void SaveChartImageAs(BView* chartArea, const std::function<void(BView*)>& drawAgain,
-                      const std::string& proposedName);
+                      const std::string& title, const std::string& proposedName);

@@ -73,12 +73,16 @@ void TarvexView::AttachedToWindow()
                                  B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW);
   box->AddChild(fResultLabel);
 
+  // Tab goes r/d, D/d, Calculate! and round; Enter or Return in either
+  // field presses Calculate!, the form's default button.
   BMessage* calculate = new BMessage(MSG_CALCULATE);
-  BButton* button =
-      new BButton(kCalculateButton.frame, kCalculateButton.name, be_locale->GetString("Calculate!"),
-                  calculate, B_FOLLOW_ALL_SIDES, B_FULL_UPDATE_ON_RESIZE | B_WILL_DRAW);
+  BButton* button = new BButton(kCalculateButton.frame, kCalculateButton.name,
+                                be_locale->GetString("Calculate!"), calculate, B_FOLLOW_ALL_SIDES,
+                                B_FULL_UPDATE_ON_RESIZE | B_WILL_DRAW | B_NAVIGABLE);
   button->SetTarget(this);
   box->AddChild(button);
+  Window()->SetDefaultButton(button);
+  fCalculateButton = button;
 
   BView* chartArea = new BView(kChartArea.frame, kChartArea.name, B_FOLLOW_ALL_SIDES, 0);
   chartArea->SetViewColor(ui_color(B_PANEL_BACKGROUND_COLOR));
@@ -97,21 +101,26 @@ void TarvexView::AttachedToWindow()
   _BuildContextMenu();
 }
 
-// One menu for the chart and the result label. "Copy result" is enabled only
-// while the label shows a result.
+// One menu for the chart and the result label, also opened by the Menu key
+// or Shift+F10 on Calculate! (a field keeps its own edit menu). "Copy
+// result" is enabled only while the label shows a result. The shortcuts,
+// shown beside the items, work wherever the focus is in the window, in
+// every language: Ctrl+C (unless a field has a selection to copy),
+// Ctrl+Shift+C and Ctrl+S.
 void TarvexView::_BuildContextMenu()
 {
   fContextMenu = std::make_unique<BPopUpMenu>("ResultMenu");
   fCopyResultItem =
-      new BMenuItem(be_locale->GetString("Copy result"), new BMessage(MSG_COPY_RESULT));
+      new BMenuItem(be_locale->GetString("Copy result"), new BMessage(MSG_COPY_RESULT), 'C');
   fCopyResultItem->SetEnabled(fResult.has_value());
   fContextMenu->AddItem(fCopyResultItem);
-  fContextMenu->AddItem(
-      new BMenuItem(be_locale->GetString("Copy chart"), new BMessage(MSG_COPY_CHART)));
-  fContextMenu->AddItem(
-      new BMenuItem(be_locale->GetString("Save chart as…"), new BMessage(MSG_SAVE_CHART)));
+  fContextMenu->AddItem(new BMenuItem(be_locale->GetString("Copy chart"),
+                                      new BMessage(MSG_COPY_CHART), 'C', B_SHIFT_KEY));
+  fContextMenu->AddItem(new BMenuItem(be_locale->GetString("Save chart as…"),
+                                      new BMessage(MSG_SAVE_CHART), 'S'));
   fContextMenu->AttachTo(fChartArea);
   fContextMenu->AttachTo(fResultLabel);
+  fContextMenu->AttachKeyboardTo(fCalculateButton, fChartArea);
 }
 
 // Both areas are drawn in full whatever the update rectangle says. The
@@ -158,6 +167,11 @@ bool TarvexView::Calculate()
           ShellAlertKind::kWarning, outcome.alert.title,
           FillPlaceholders(be_locale->GetString(outcome.alert.message), outcome.alertValues),
           outcome.alert.button);
+      // Back to the entry to correct, its text selected to be typed over.
+      if (outcome.faultyField == RatioField::kRadiusRatio)
+        fRadiusRatioText->MakeFocus();
+      else if (outcome.faultyField == RatioField::kDiameterRatio)
+        fDiameterRatioText->MakeFocus();
       return false;
     case OutcomeKind::Result:
       fResultLabel->SetText(outcome.label.c_str());

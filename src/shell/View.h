@@ -16,6 +16,7 @@
 class BMenuItem;
 class BPopUpMenu;
 class BStringView;
+class BButton;
 class BTextControl;
 struct LoadModel;
 
@@ -48,6 +49,7 @@ private:
   BTextControl* fRadiusRatioText = nullptr;
   BTextControl* fDiameterRatioText = nullptr;
   BStringView* fResultLabel = nullptr;
+  BButton* fCalculateButton = nullptr;
   BView* fChartArea = nullptr;
 
   std::unique_ptr<BPopUpMenu> fContextMenu;

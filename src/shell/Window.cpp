@@ -57,8 +57,6 @@ TarvexWindow::TarvexWindow(BRect frame)
   fMenuBar->AddItem(aboutMenu);
   aboutMenu->AddItem(new BMenuItem(be_locale->GetString("About"), new BMessage(MSG_ABOUT), 0, 0));
 
-  AddShortcut('C', B_COMMAND_KEY, new BMessage(MSG_COPY_RESULT));
-
   Show();
 }
 

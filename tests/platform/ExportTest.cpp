@@ -80,8 +80,8 @@ TEST_F(ExportTest, AnSvgHoldsTheCallsAtTheirCoordinates)
   EXPECT_TRUE(svg.contains("<svg width=\"311\" height=\"211\"")) << svg.left(200).toStdString();
   EXPECT_TRUE(svg.contains("viewBox=\"0 0 311 211\""));
   EXPECT_TRUE(svg.contains("fill=\"#d8d8d8\""));  // the view colour behind
-  EXPECT_TRUE(svg.contains("points=\"30,0 30,200 \""));
-  EXPECT_TRUE(svg.contains("points=\"31,50 32,60 \""));
+  // Lines of one colour drawn one after another are one path.
+  EXPECT_TRUE(svg.contains("d=\"M30,0 L30,200 M31,50 L32,60\"")) << svg.toStdString();
   EXPECT_TRUE(svg.contains(">Kt</text>"));
   EXPECT_TRUE(svg.contains("font-size=\"10\""));
   // Half a pixel, as on the surface: integer coordinates are pixel centres.
@@ -95,6 +95,34 @@ TEST_F(ExportTest, AnSvgHoldsTheCallsAtTheirCoordinates)
   surface->End();
   EXPECT_EQ(surface->target, nullptr);
   EXPECT_EQ(surface->image.pixelColor(100, 100), QColor(Qt::black));
+}
+
+// A chain of segments is one subpath; the same chain drawn again in the same
+// colour is written once, in another colour again; a text between two lines
+// keeps them apart, so the drawing order stays. The title is the one given.
+TEST_F(ExportTest, AnSvgMergesLinesIntoPathsAndDrawsARepeatedPathOnce)
+{
+  BView view(BRect(0, 0, 99, 99), "drawView", B_FOLLOW_ALL_SIDES, 0);
+  const rgb_color black{0, 0, 0, 255}, green{0, 192, 0, 255};
+  std::string error;
+  {
+    BVectorCapture capture(&view, "Kt curve for axial force");
+    for (rgb_color color : {black, black, green}) {
+      view.SetHighColor(color);
+      view.MovePenTo(BPoint(10, 10));
+      view.StrokeLine(BPoint(20, 15));
+      view.StrokeLine(BPoint(30, 25));
+      view.StrokeLine(BPoint(40, 40));
+      view.MovePenTo(BPoint(5, 90));
+      view.DrawString("x");
+    }
+    ASSERT_EQ(capture.WriteSvg(Path("paths.svg").toUtf8().constData(), &error), B_OK) << error;
+  }
+  const QByteArray svg = Read("paths.svg");
+  EXPECT_EQ(svg.count("d=\"M10,10 L20,15 L30,25 L40,40\""), 2) << svg.toStdString();
+  EXPECT_EQ(svg.count("<polyline"), 0);
+  EXPECT_EQ(svg.count(">x</text>"), 3);
+  EXPECT_TRUE(svg.contains("<title>Kt curve for axial force</title>"));
 }
 
 TEST_F(ExportTest, AWriteThatFailsSaysWhyAndLeavesNothing)

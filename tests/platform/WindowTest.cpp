@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +17,7 @@
 #include "FormWindow.h"
 #include "KitTestAccess.h"
 #include "KitTesting.h"
+#include "platform/PopUpMenu.h"
 #include "platform/internal/threads/WindowRegistry.h"
 
 using namespace kit_testing;
@@ -129,6 +132,83 @@ TEST_F(FormWindowTest, NavigationReachesTheFieldsButNotTheButton)
   EXPECT_EQ(Edit(window->view->first)->focusPolicy(), Qt::StrongFocus);
   EXPECT_EQ(Edit(window->view->second)->focusPolicy(), Qt::StrongFocus);
   EXPECT_EQ(WidgetOf(window->view->button)->focusPolicy(), Qt::NoFocus);
+}
+
+// Enter or Return in any field presses the window's default button, once;
+// without one they send nothing. MakeFocus puts the focus in a field with
+// its text selected.
+TEST_F(FormWindowTest, TheDefaultButtonTakesEnterFromAnyFieldAndMakeFocusSelectsTheText)
+{
+  RunInWindow(window, [&] { window->SetDefaultButton(window->view->button); });
+  auto* button = qobject_cast<QPushButton*>(WidgetOf(window->view->button));
+  ASSERT_TRUE(PumpUntil([&] { return button->isDefault(); }));
+  QTest::keyClick(Edit(window->view->first), Qt::Key_Return);
+  QTest::keyClick(Edit(window->view->second), Qt::Key_Enter, Qt::KeypadModifier);
+  QTest::keyClick(Edit(window->view->second), Qt::Key_Return, Qt::ControlModifier);  // not Enter
+  RunInWindow(window, [] {});
+  EXPECT_EQ(log.Messages(), (std::vector<uint32>{kMsgPress, kMsgPress}));
+
+  RunInWindow(window, [&] { window->view->second->MakeFocus(); });
+  QLineEdit* second = Edit(window->view->second);
+  EXPECT_TRUE(PumpUntil([&] { return QApplication::focusWidget() == second; }));
+  EXPECT_EQ(second->selectedText(), QStringLiteral("1.2"));
+
+  RunInWindow(window, [&] { window->SetDefaultButton(nullptr); });
+  ASSERT_TRUE(PumpUntil([&] { return !button->isDefault(); }));
+  QTest::keyClick(second, Qt::Key_Return);
+  RunInWindow(window, [] {});
+  EXPECT_EQ(log.Messages().size(), 2u);
+}
+
+// A pop-up menu's shortcuts are shown beside its items and work in the whole
+// window, once however many views the menu serves; the Menu key and
+// Shift+F10 on a control open it over the view given.
+TEST_F(FormWindowTest, APopUpMenusShortcutsWorkWindowWideAndTheKeyboardOpensIt)
+{
+  BPopUpMenu menu("Menu");
+  RunInWindow(window, [&] {
+    menu.AddItem(new BMenuItem("Save", new BMessage(kMsgMenu), 'S'));
+    menu.AddItem(new BMenuItem("Press", new BMessage(kMsgPress), 'P', B_SHIFT_KEY));
+    menu.AttachTo(window->FindView("drawView"));
+    menu.AttachKeyboardTo(window->view->button, window->FindView("drawView"));
+    menu.AttachTo(window->FindView("iconView"));
+  });
+  // The GUI thread's part is done in order: the last one is the icon view's.
+  QWidget* icon = WidgetOf(window->FindView("iconView"));
+  ASSERT_TRUE(PumpUntil([&] { return icon->contextMenuPolicy() == Qt::CustomContextMenu; }));
+  QLineEdit* field = Edit(window->view->first);
+  QTest::keyClick(field, Qt::Key_S, Qt::ControlModifier);
+  QTest::keyClick(field, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+  QTest::keyClick(field, Qt::Key_P, Qt::ControlModifier);  // not a shortcut
+  RunInWindow(window, [] {});
+  EXPECT_EQ(log.Messages(), (std::vector<uint32>{kMsgMenu, kMsgPress}));
+
+  auto openMenu = [] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (top->objectName() == QLatin1String("BPopUpMenu") && top->isVisible())
+        return qobject_cast<QMenu*>(top);
+    }
+    return static_cast<QMenu*>(nullptr);
+  };
+  QWidget* button = WidgetOf(window->view->button);
+  QTest::keyClick(button, Qt::Key_F10, Qt::ShiftModifier);
+  ASSERT_TRUE(PumpUntil([&] { return openMenu() != nullptr; }));
+  EXPECT_EQ(openMenu()->parentWidget(), WidgetOf(window->FindView("drawView")));
+  QStringList shown;
+  for (const QAction* action : openMenu()->actions())
+    shown << action->shortcut().toString(QKeySequence::PortableText);
+  EXPECT_EQ(shown, (QStringList{"Ctrl+S", "Ctrl+Shift+P"}));
+  openMenu()->close();
+  const QPoint middle = button->rect().center();
+  QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, middle, button->mapToGlobal(middle));
+  QApplication::sendEvent(button, &menuKey);
+  ASSERT_TRUE(PumpUntil([&] { return openMenu() != nullptr; }));
+  openMenu()->close();
+  // A right-click on the control is not the keyboard's.
+  QContextMenuEvent click(QContextMenuEvent::Mouse, middle, button->mapToGlobal(middle));
+  QApplication::sendEvent(button, &click);
+  PumpFor(50);
+  EXPECT_EQ(openMenu(), nullptr);
 }
 
 TEST_F(FormWindowTest, ControlsKeepTheFormsFramesWithoutOverlap)

@@ -1,5 +1,9 @@
-// The format a saved chart gets from the typed name and the chosen type.
+// The format a saved chart gets from the typed name and the chosen type, and
+// the name proposed for it.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "shell/ChartFileName.h"
 
@@ -36,6 +40,45 @@ TEST(ChartFileName, TheExtensionDecidesAndANameWithoutOneGetsTheChosenTypes)
     EXPECT_EQ(choice.format, row.format);
     EXPECT_EQ(choice.path, row.path);
   }
+}
+
+struct ProposedRow {
+  const char* prefix;
+  Geometry geometry;
+  LoadCase load;
+  std::vector<double> piled;
+  const char* proposed;
+};
+
+TEST(ChartFileName, TheProposedNameSaysWhatTheChartShowsWithoutADotBeforeTheExtension)
+{
+  const ProposedRow rows[] = {
+      {"kt", Geometry::kShoulderFillet, LoadCase::kBending, {1.2, 2.0}, "kt-shoulder-bending-Dd-1_2-2.png"},
+      {"kt", Geometry::kShoulderFillet, LoadCase::kBending, {}, "kt-shoulder-bending.png"},
+      {"kf", Geometry::kShoulderFillet, LoadCase::kBending, {1.2}, "kf-shoulder-bending-Dd-1_2.png"},
+      {"kt", Geometry::kShoulderFillet, LoadCase::kAxialForce, {1.05, 1.2, 1.05, 1.2000001},
+       "kt-shoulder-axial-Dd-1_05-1_2.png"},  // each value once, as shown
+      {"kt", Geometry::kUGroove, LoadCase::kTorsion, {3.0, 1.006}, "kt-groove-torsion-Dd-3-1_01.png"},
+  };
+  for (const ProposedRow& row : rows) {
+    SCOPED_TRACE(row.proposed);
+    EXPECT_EQ(ProposedChartName(row.prefix, row.geometry, row.load, row.piled), row.proposed);
+  }
+}
+
+// A long pile keeps as many values as fit in 100 characters, whole ones.
+TEST(ChartFileName, AProposedNameIsAtMostAHundredCharactersWithFurtherValuesLeftOut)
+{
+  std::vector<double> piled;
+  for (int i = 0; i < 60; i++)
+    piled.push_back(1.01 + 0.01 * i);
+  const std::string name =
+      ProposedChartName("kt", Geometry::kShoulderFillet, LoadCase::kBending, piled);
+  EXPECT_LE(name.size(), kProposedNameLimit);
+  EXPECT_GT(name.size(), kProposedNameLimit - 6) << name;  // no room for one more value
+  EXPECT_EQ(name.rfind("kt-shoulder-bending-Dd-1_01-1_02-1_03-", 0), 0u) << name;
+  EXPECT_EQ(name.substr(name.size() - 4), ".png");
+  EXPECT_EQ(name.find('.'), name.size() - 4) << name;
 }
 
 }  // namespace

@@ -164,12 +164,11 @@ TEST_F(CopyResultTest, CtrlCCopiesTheResultUnlessAFieldHasASelection)
   Settle();
   EXPECT_EQ(ClipboardText(), QStringLiteral("1.2")) << "the result came after the selection";
 
-  // Ctrl+Shift+C and a plain C are not the shortcut.
+  // Ctrl+Shift+C is Copy chart, even in a field with a selection.
   QApplication::clipboard()->setText(QString::fromUtf8(kSentinel));
-  field->deselect();
   QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-  Settle();
-  EXPECT_EQ(ClipboardText(), QString::fromUtf8(kSentinel));
+  EXPECT_TRUE(PumpUntil([] { return !QApplication::clipboard()->image().isNull(); }));
+  EXPECT_NE(ClipboardText(), result);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // chosen load changes nothing; Calculate! then works under the new model.
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
 
 #include <string>
 
@@ -116,18 +118,22 @@ TEST_F(ModelMenuTest, OutsideTheFitsRangeTheAlertNamesWhereItHolds)
     const char* diameterRatio;
     const char* title;
     const char* message;
+    const char* fieldAtFault;  // where the focus goes back to
   };
   const Row rows[] = {
       {"0.01", "1.2", "r/d out of range",
-       "For D/d 1.20 at a shoulder under torsion the fit holds\nfor 0.025 <= r/d <= 0.30"},
+       "For D/d 1.20 at a shoulder under torsion the fit holds\nfor 0.025 <= r/d <= 0.30",
+       kRadiusRatioFieldName},
       {"0.1", "2.5", "D/d out of range",
-       "The value of D/d entered is out of validity range\n( 1.09 <= D/d <= 2)"},
+       "The value of D/d entered is out of validity range\n( 1.09 <= D/d <= 2)",
+       kDiameterRatioFieldName},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string(row.radiusRatio) + " | " + row.diameterRatio);
     Enter(row.radiusRatio, row.diameterRatio);
     CalculateButton()->click();
     ASSERT_NO_FATAL_FAILURE(ExpectWarningAndDismiss(row.title, row.message));
+    EXPECT_TRUE(PumpUntil([&] { return QApplication::focusWidget() == Field(row.fieldAtFault); }));
     EXPECT_EQ(ResultLabel()->text(), QStringLiteral("Kt : 1.36"));
     EXPECT_EQ(ChartImage(), before);
   }

@@ -14,7 +14,7 @@
 #include "drawing/ChartMapping.h"
 #include "model/LoadModels.h"
 #include "platform/DrawingRecord.h"
-#include "shell/NotchChartName.h"
+#include "shell/ChartFileName.h"
 #include "shell/NotchLayout.h"
 
 using namespace kit_testing;
@@ -499,7 +499,7 @@ TEST_F(NotchWindowTest, CtrlCAndTheContextMenuCopyTheLineAndTheSavePanelProposes
   ASSERT_NE(panel, nullptr);
   auto* name = panel->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
   ASSERT_NE(name, nullptr);
-  EXPECT_EQ(name->text(), QStringLiteral("kf-shoulder-bending-Dd-1_1875.png"));
+  EXPECT_EQ(name->text(), QStringLiteral("kf-shoulder-bending-Dd-1_19.png"));
   panel->reject();
   SettleNotch();
 }
@@ -545,16 +545,7 @@ TEST_F(NotchWindowTest, AGroovedModelsResultUsesItsOwnAxisAndNamesTheGroove)
   QTest::keyClick(WindowWidgetOf(notch), Qt::Key_C, Qt::ControlModifier);
   EXPECT_TRUE(PumpUntil([&] { return ClipboardText().contains(QStringLiteral(", U-groove in bending;")); }))
       << ClipboardText().toStdString();
-  EXPECT_EQ(NotchChartFileName(groove, 2.0), "kf-groove-bending-Dd-2.png");
-}
-
-TEST(NotchChartNameTest, NamesTheModelAndDdWithAnUnderscoreForThePoint)
-{
-  const auto models = LoadModels();
-  EXPECT_EQ(NotchChartFileName(*models[1], 1.2), "kf-shoulder-bending-Dd-1_2.png");
-  EXPECT_EQ(NotchChartFileName(*models[0], 2.0), "kf-shoulder-axial-Dd-2.png");
-  EXPECT_EQ(NotchChartFileName(*models[2], 1.1875), "kf-shoulder-torsion-Dd-1_1875.png");
-  EXPECT_EQ(NotchChartFileName(*models[1], std::nullopt), "kf-shoulder-bending.png");
+  EXPECT_EQ(ProposedChartName("kf", groove.geometry, groove.load, {2.0}), "kf-groove-bending-Dd-2.png");
 }
 
 }  // namespace

@@ -4,12 +4,15 @@
 // like the PNG; a name decides the format; a failed save warns and leaves
 // nothing behind.
 #include <QDir>
+#include <QKeySequence>
+#include <QTest>
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <cmath>
+#include <sys/stat.h>
 #include <vector>
 
 #include "RealWindowFixture.h"
@@ -32,10 +35,11 @@ struct Segment {
   double x0, y0, x1, y1;
 };
 
-// Every straight segment of the SVG's polylines stroked in black.
-std::vector<Segment> BlackSegments(const QByteArray& svg)
+// The straight segments of the SVG's paths stroked in black, one list for
+// each path ("M x,y L x,y L x,y M x,y ...": a subpath at every M).
+std::vector<std::vector<Segment>> BlackPaths(const QByteArray& svg)
 {
-  std::vector<Segment> segments;
+  std::vector<std::vector<Segment>> paths;
   std::vector<bool> black;
   QXmlStreamReader reader(svg);
   while (!reader.atEnd()) {
@@ -47,16 +51,31 @@ std::vector<Segment> BlackSegments(const QByteArray& svg)
     const auto stroke = reader.attributes().value(QLatin1String("stroke"));
     if (reader.name() == QLatin1String("g"))
       black.push_back(stroke == QLatin1String("#000000"));
-    if (reader.name() != QLatin1String("polyline") || black.empty() || !black.back())
+    EXPECT_NE(reader.name(), QLatin1String("polyline")) << "lines are written as paths";
+    if (reader.name() != QLatin1String("path") || black.empty() || !black.back())
       continue;
-    const QStringList points =
-        reader.attributes().value(QLatin1String("points")).toString().split(' ', Qt::SkipEmptyParts);
-    for (qsizetype i = 1; i < points.size(); i++) {
-      const QStringList a = points[i - 1].split(','), b = points[i].split(',');
-      segments.push_back({a[0].toDouble(), a[1].toDouble(), b[0].toDouble(), b[1].toDouble()});
+    std::vector<Segment> path;
+    double x = 0, y = 0;
+    const QString d = reader.attributes().value(QLatin1String("d")).toString();
+    for (const QString& step : d.split(' ', Qt::SkipEmptyParts)) {
+      const QStringList xy = step.mid(1).split(',');
+      const double nx = xy.value(0).toDouble(), ny = xy.value(1).toDouble();
+      if (step.startsWith('L'))
+        path.push_back({x, y, nx, ny});
+      x = nx;
+      y = ny;
     }
+    paths.push_back(path);
   }
   EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+  return paths;
+}
+
+std::vector<Segment> BlackSegments(const QByteArray& svg)
+{
+  std::vector<Segment> segments;
+  for (const std::vector<Segment>& path : BlackPaths(svg))
+    segments.insert(segments.end(), path.begin(), path.end());
   return segments;
 }
 
@@ -78,14 +97,22 @@ QImage Opaque(const QImage& image)
   return copy;
 }
 
-// Pixels of a with no pixel of b in the 3 x 3 square around them that is
-// close in colour.
+// What a pixel of the chart shows: the grey ground, a green cross line, or
+// black ink (a curve, the frame, a glyph), however dark its antialiasing.
+enum class Ink { kGround, kGreen, kBlack };
+Ink InkOf(QColor p)
+{
+  if (p.green() > p.red() + 40)
+    return Ink::kGreen;
+  return p.red() + p.green() + p.blue() >= 3 * 176 ? Ink::kGround : Ink::kBlack;
+}
+
+// Pixels of a with no pixel of b in the 3 x 3 square around them showing the
+// same: a curve the vector file draws as one path is antialiased more
+// lightly than the surface's segments, whose square ends overlap.
 int PixelsWithoutAMatch(const QImage& a, const QImage& b)
 {
-  auto close = [](QColor p, QColor q) {
-    return std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) +
-               std::abs(p.blue() - q.blue()) <= 120;
-  };
+  auto close = [](QColor p, QColor q) { return InkOf(p) == InkOf(q); };
   int unmatched = 0;
   for (int y = 0; y < a.height(); y++) {
     for (int x = 0; x < a.width(); x++) {
@@ -133,7 +160,7 @@ protected:
   QString InFolder(const char* name) const { return folder.filePath(QString::fromUtf8(name)); }
   QStringList FolderEntries() const
   {
-    return QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    return QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   }
 
   QByteArray Read(const QString& path)
@@ -207,8 +234,8 @@ TEST_F(SaveChartTest, AnSvgHoldsEveryCurveAndLooksLikeThePng)
   // Rendered at the surface's size it shows the same picture as the pixels:
   // glyphs may land a fraction of a pixel apart and antialiasing may differ,
   // so a pixel matches when one of the other image's pixels next to it does.
-  // Glyph edges leave some 70 pixels without a match; a missing curve (280
-  // columns) or cross line (over 100) is well beyond the 262 allowed.
+  // Glyph edges leave a few pixels without a match; a missing curve (280
+  // columns) or cross line (over 100) is well beyond the 65 allowed.
   const QImage surface = Opaque(ChartImage());
   QImage rendered(surface.size(), QImage::Format_RGB32);
   rendered.fill(Qt::white);
@@ -217,8 +244,30 @@ TEST_F(SaveChartTest, AnSvgHoldsEveryCurveAndLooksLikeThePng)
   QPainter painter(&rendered);
   renderer.render(&painter);
   painter.end();
-  EXPECT_LT(PixelsWithoutAMatch(surface, rendered), surface.width() * surface.height() / 250);
-  EXPECT_LT(PixelsWithoutAMatch(rendered, surface), surface.width() * surface.height() / 250);
+  EXPECT_LT(PixelsWithoutAMatch(surface, rendered), surface.width() * surface.height() / 1000);
+  EXPECT_LT(PixelsWithoutAMatch(rendered, surface), surface.width() * surface.height() / 1000);
+}
+
+// Each curve is one path of its 279 segments, however often it was
+// calculated; the file's title is what the chart shows.
+TEST_F(SaveChartTest, AnSvgDrawsEachCurveOnceAsOnePathTitledWithTheChartsDescription)
+{
+  Enter("0.20", "1.2");  // the same curve again, another point on it
+  PressCalculate();
+  Save(InFolder("chart.svg"), kSvgFilterRow);
+  const QByteArray svg = Read(InFolder("chart.svg"));
+  int curves = 0;
+  for (const std::vector<Segment>& path : BlackPaths(svg))
+    curves += path.size() > 200 ? 1 : 0;
+  EXPECT_EQ(curves, 3);
+  QXmlStreamReader reader(svg);
+  while (reader.readNextStartElement() || !reader.atEnd()) {
+    if (reader.isStartElement() && reader.name() == QLatin1String("title"))
+      break;
+  }
+  const QString title = reader.readElementText();
+  EXPECT_EQ(title, WidgetOf(chart)->accessibleDescription());
+  EXPECT_TRUE(title.contains(QStringLiteral("1.05, 1.20 and 2.00"))) << title.toStdString();
 }
 
 struct NameRow {
@@ -275,6 +324,92 @@ TEST_F(SaveChartTest, AFileThatCannotBeWrittenWarnsWithTheReasonAndLeavesNothing
   }
   EXPECT_EQ(FolderEntries(), QStringList{QStringLiteral("plain-file")});
   EXPECT_EQ(Read(InFolder("plain-file")), QByteArray("kept"));
+}
+
+// A FIFO is never opened (that would block) nor replaced by a plain file.
+TEST_F(SaveChartTest, SavingOverAFifoWarnsThatItIsNotARegularFileAndChangesNothing)
+{
+  ASSERT_EQ(mkfifo(InFolder("pipe.png").toUtf8().constData(), 0644), 0);
+  ChooseFromChartMenu(2);
+  ASSERT_TRUE(AnswerSavePanel(InFolder("pipe.png"), kPngFilterRow));
+  if (QMessageBox* question = WaitForAlert(); question != nullptr &&
+                                              question->button(QMessageBox::Yes) != nullptr)
+    question->button(QMessageBox::Yes)->click();  // "replace it?"
+  ExpectWarning(QStringLiteral("Chart not saved"),
+                {InFolder("pipe.png") + QStringLiteral(" is not a regular file.")});
+  struct stat status;
+  ASSERT_EQ(stat(InFolder("pipe.png").toUtf8().constData(), &status), 0);
+  EXPECT_TRUE(S_ISFIFO(status.st_mode));
+  EXPECT_EQ(FolderEntries(), QStringList{QStringLiteral("pipe.png")});
+}
+
+// The name proposed says what the chart shows: its model and the piled D/d.
+TEST_F(SaveChartTest, ThePanelProposesANameSayingWhatTheChartShows)
+{
+  ChooseFromChartMenu(2);
+  QFileDialog* panel = WaitForSavePanel();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(),
+            QStringLiteral("kt-shoulder-axial-Dd-1_05-1_2-2.png"));
+  panel->reject();
+  Settle();
+}
+
+// The menu's shortcuts are shown beside its items and work wherever the
+// focus is; the Menu key and Shift+F10 on Calculate! open the chart's menu.
+TEST_F(SaveChartTest, TheMenusShortcutsWorkEverywhereAndTheKeyboardOpensTheMenu)
+{
+  QMenu* menu = OpenContextMenu(WidgetOf(chart));
+  ASSERT_NE(menu, nullptr);
+  QStringList shortcuts;
+  for (const QAction* action : menu->actions())
+    shortcuts << action->shortcut().toString(QKeySequence::PortableText);
+  EXPECT_EQ(shortcuts, (QStringList{"Ctrl+C", "Ctrl+Shift+C", "Ctrl+S"}));
+  menu->close();
+
+  for (QWidget* focus : {static_cast<QWidget*>(Field(kRadiusRatioFieldName)),
+                         static_cast<QWidget*>(CalculateButton())}) {
+    SCOPED_TRACE(focus->metaObject()->className());
+    focus->setFocus();
+    QTest::keyClick(focus, Qt::Key_S, Qt::ControlModifier);
+    QFileDialog* panel = WaitForSavePanel();
+    ASSERT_NE(panel, nullptr) << "Ctrl+S opens no panel";
+    panel->reject();
+    Settle();
+  }
+
+  auto keyboardMenu = [] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      auto* candidate = qobject_cast<QMenu*>(top);
+      if (candidate != nullptr && candidate->objectName() == QLatin1String("BPopUpMenu") &&
+          candidate->isVisible())
+        return candidate;
+    }
+    return static_cast<QMenu*>(nullptr);
+  };
+  CalculateButton()->setFocus();
+  const QPoint middle = CalculateButton()->rect().center();
+  QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, middle,
+                            CalculateButton()->mapToGlobal(middle));
+  QApplication::sendEvent(CalculateButton(), &menuKey);
+  ASSERT_TRUE(PumpUntil([&] { return keyboardMenu() != nullptr; })) << "Menu key";
+  EXPECT_EQ(keyboardMenu()->parentWidget(), WidgetOf(chart));
+  keyboardMenu()->close();
+  QTest::keyClick(CalculateButton(), Qt::Key_F10, Qt::ShiftModifier);
+  ASSERT_TRUE(PumpUntil([&] { return keyboardMenu() != nullptr; })) << "Shift+F10";
+  Choose(keyboardMenu(), 1);
+  ASSERT_TRUE(PumpUntil([] { return !QApplication::clipboard()->image().isNull(); }));
+
+  // A field keeps its own edit menu.
+  QLineEdit* field = Field(kDiameterRatioFieldName);
+  field->setFocus();
+  QTest::keyClick(field, Qt::Key_F10, Qt::ShiftModifier);
+  Settle();
+  EXPECT_EQ(keyboardMenu(), nullptr);
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (qobject_cast<QMenu*>(top) != nullptr && top->isVisible())
+      top->close();
+  }
 }
 
 TEST_F(SaveChartTest, CancellingThePanelWritesNothing)

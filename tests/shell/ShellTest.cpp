@@ -3,9 +3,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontInfo>
+#include <QLineEdit>
 #include <QTest>
+#include <vector>
 
 #include "KitTestAccess.h"
+#include "model/CalculateCommand.h"
 #include "RealWindowFixture.h"
 
 using namespace kit_testing;
@@ -93,39 +96,86 @@ TEST_F(ShellTest, ResultsPileUpUntilARepaintLeavesTheFrameAlone)
   EXPECT_EQ(ResultLabel()->text(), QStringLiteral("Kt : 2.99"));
 }
 
-TEST_F(ShellTest, TypingOrEnterInAFieldCalculatesNothing)
+// Calculate! is the form's default button: Enter or Return in either field
+// presses it; typing alone calculates nothing.
+TEST_F(ShellTest, EnterOrReturnInEitherFieldPressesCalculate)
 {
   QLineEdit* field = Field(kRadiusRatioFieldName);
   field->setFocus();
   field->selectAll();
   QTest::keyClicks(field, QStringLiteral("0.2"));
-  QTest::keyClick(field, Qt::Key_Return);
-  QTest::keyClick(Field(kDiameterRatioFieldName), Qt::Key_Enter);
   Settle();
   EXPECT_EQ(ResultLabel()->text(), QStringLiteral("Kt : 0.00"));
-  EXPECT_FALSE(IsGreen(Chart(230, 190)));
+  EXPECT_TRUE(CalculateButton()->isDefault());
+
+  QTest::keyClick(field, Qt::Key_Return);
+  Settle();
+  EXPECT_EQ(ResultText(), EvaluateRatioTexts("0.2", "1.2").label);
+  EXPECT_TRUE(IsGreen(Chart(230, 190)));
+
+  QLineEdit* second = Field(kDiameterRatioFieldName);
+  second->setFocus();
+  second->selectAll();
+  QTest::keyClicks(second, QStringLiteral("2"));
+  QTest::keyClick(second, Qt::Key_Enter, Qt::KeypadModifier);
+  Settle();
+  EXPECT_EQ(ResultText(), EvaluateRatioTexts("0.2", "2").label);
 }
 
-TEST_F(ShellTest, TabMovesBetweenTheTwoFieldsOnly)
+// Tab goes r/d, D/d, Calculate! and round; nothing else takes the focus.
+TEST_F(ShellTest, TabGoesRdDdCalculateAndRound)
 {
   QLineEdit* first = Field(kRadiusRatioFieldName);
-  QLineEdit* second = Field(kDiameterRatioFieldName);
-  // Walk the whole focus chain: only the two fields take focus by Tab.
+  const std::vector<QWidget*> expected{Field(kDiameterRatioFieldName), CalculateButton(), first};
+  std::vector<QWidget*> reached;
   QWidget* widget = first;
-  int fields = 0;
-  for (int i = 0; i < 50; i++) {
+  for (int i = 0; i < 50 && reached.size() < 4; i++) {
     widget = widget->nextInFocusChain();
-    if (widget->focusPolicy() & Qt::TabFocus) {
-      EXPECT_TRUE(widget == first || widget == second)
-          << widget->metaObject()->className() << " in " << widget->window()->metaObject()->className()
-          << " " << widget->window()->windowTitle().toStdString();
-      fields++;
-    }
+    if ((widget->focusPolicy() & Qt::TabFocus) && widget->window() == first->window())
+      reached.push_back(widget);
     if (widget == first)
       break;
   }
-  EXPECT_EQ(fields, 2);
-  EXPECT_EQ(CalculateButton()->focusPolicy(), Qt::NoFocus);
+  EXPECT_EQ(reached, expected);
+
+  // And the keys do it: Tab from r/d twice lands on Calculate!, where Space
+  // and Return press it.
+  first->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), CalculateButton());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  Settle();
+  EXPECT_EQ(ResultLabel()->text(), QStringLiteral("Kt : 1.69"));
+}
+
+// After an alert about an entry the focus is back on it with its text
+// selected, ready to be typed over; the fit-range alert is about r/d.
+TEST_F(ShellTest, AfterAnAlertTheFocusIsOnTheFieldAtFaultWithItsTextSelected)
+{
+  struct FaultRow {
+    const char* radiusRatio;
+    const char* diameterRatio;
+    const char* field;
+  };
+  const FaultRow rows[] = {
+      {"0,1", "1.2", kRadiusRatioFieldName},
+      {"0.31", "1.2", kRadiusRatioFieldName},
+      {"0.1", "x", kDiameterRatioFieldName},
+      {"0.1", "3.01", kDiameterRatioFieldName},
+  };
+  for (const FaultRow& row : rows) {
+    SCOPED_TRACE(std::string(row.radiusRatio) + " | " + row.diameterRatio);
+    Enter(row.radiusRatio, row.diameterRatio);
+    CalculateButton()->setFocus();
+    QTest::keyClick(CalculateButton(), Qt::Key_Return);
+    QMessageBox* box = WaitForAlert();
+    ASSERT_NE(box, nullptr);
+    box->buttons().first()->click();
+    QLineEdit* field = Field(row.field);
+    EXPECT_TRUE(PumpUntil([&] { return QApplication::focusWidget() == field; }));
+    EXPECT_EQ(field->selectedText(), field->text());
+  }
 }
 
 TEST_F(ShellTest, MenusHoldTheModelsTheirNoteAndAboutWithoutShortcuts)

@@ -112,8 +112,38 @@ void ViewSurface::_FlushLines()
 {
   if (fLines.empty())
     return;
-  fPainter->drawLines(fLines.data(), static_cast<int>(fLines.size()));
+  if (target != nullptr)
+    _DrawLinesAsPath();
+  else
+    fPainter->drawLines(fLines.data(), static_cast<int>(fLines.size()));
   fLines.clear();
+}
+
+// A vector file holds the collected lines as one path: a line that starts
+// where the one before it ended continues it (a curve is one subpath), any
+// other starts a subpath of its own (the ticks). A path exactly like one
+// drawn before in the same colour (a curve calculated again for the same
+// D/d) would only cover itself, and is left out.
+void ViewSurface::_DrawLinesAsPath()
+{
+  std::vector<double> key{static_cast<double>(fPenColor.rgba())};
+  key.reserve(fLines.size() * 4 + 1);
+  QPainterPath path;
+  for (size_t i = 0; i < fLines.size(); i++) {
+    const QLineF& line = fLines[i];
+    if (i == 0 || fLines[i - 1].p2() != line.p1()) {
+      path.moveTo(line.p1());
+      key.push_back(line.x1());
+      key.push_back(line.y1());
+    }
+    path.lineTo(line.p2());
+    key.push_back(line.x2());
+    key.push_back(line.y2());
+  }
+  if (!drawnPaths.insert(std::move(key)).second)
+    return;
+  fPainter->setBrush(Qt::NoBrush);
+  fPainter->drawPath(path);
 }
 
 void ViewSurface::End()

@@ -4,7 +4,8 @@
 // Straight lines in one colour are collected and handed to the painter in one
 // call (a 279-segment curve is one call, not 279); any other drawing, and the
 // end of the frame, hands over what was collected first, so the order of
-// drawing is kept. At a fractional ratio the image is rounded up to whole
+// drawing is kept. Into a vector target they go as one path, drawn once
+// however often the same path is drawn again. At a fractional ratio the image is rounded up to whole
 // device pixels, so that it covers every pixel the screen gives the view.
 // Kit-internal (namespace BPrivate); docs/kit.md says which thread owns what,
 // docs/desktops.md how fractional scales are met.
@@ -17,6 +18,7 @@
 #include <QPainter>
 #include <QString>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "platform/Font.h"
@@ -57,6 +59,9 @@ struct ViewSurface {
   bool dirty = false;
   // When set, drawing goes here instead of into image (a vector export).
   QPaintDevice* target = nullptr;
+  // For a vector target: the colour and points of every path drawn into it;
+  // emptied whenever a target is set.
+  std::set<std::vector<double>> drawnPaths;
 
 private:
   QPainter& _Begin();
@@ -69,6 +74,7 @@ private:
   // caps, mitred joins), texts with Qt's plain pen of their colour.
   enum class PenKind { kNone, kLine, kText };
   void _FlushLines();
+  void _DrawLinesAsPath();
   // Sets the painter's pen of kind in color unless it holds it already;
   // lines collected with another pen are drawn first.
   void _UsePen(PenKind kind, const QColor& color);

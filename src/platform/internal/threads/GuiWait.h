@@ -1,7 +1,8 @@
 // The one kind of wait a window thread may do on the GUI thread: until a
 // condition that the GUI thread makes true holds, or until the application
-// closes the wait when its loop has returned. An alert waits here for its
-// button; nothing else waits on the GUI thread (docs/kit.md).
+// closes the wait when its loop has returned. Modal dialogs (an alert's
+// button, the save panel's file) wait here through ModalWait; nothing else
+// waits on the GUI thread (docs/kit.md).
 #pragma once
 
 #include <condition_variable>

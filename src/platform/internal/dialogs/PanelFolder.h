@@ -1,0 +1,23 @@
+// Where the save panel opens: the folder a file was last saved into, kept
+// across runs in the program's settings file, or the user's Pictures folder
+// (XDG user dirs) the first time, or home. The settings file is
+// $XDG_CONFIG_HOME/tarvex/tarvex.conf (~/.config when unset), and this folder
+// is its only setting. Showing the panel is FilePanel's. Kit-internal.
+#pragma once
+
+#include <string>
+
+namespace BPrivate {
+
+std::string SettingsFilePath();
+
+// An existing folder: the one kept, if it still is one, or the first-time
+// folder.
+std::string PanelStartFolder();
+
+// Keeps folder for the next panel, in this run and later ones. A settings
+// file that cannot be written costs only that: the next panel opens in the
+// first-time folder.
+void KeepPanelFolder(const std::string& folder);
+
+}  // namespace BPrivate

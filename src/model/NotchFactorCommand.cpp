@@ -87,10 +87,11 @@ std::string_view Trimmed(std::string_view text)
   return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
 }
 
-NotchFactorOutcome AlertOutcome(NotchFactorOutcome outcome, const AlertTexts& alert,
-                                std::vector<std::string> values = {})
+NotchFactorOutcome AlertOutcome(NotchFactorOutcome outcome, NotchField field,
+                                const AlertTexts& alert, std::vector<std::string> values = {})
 {
   outcome.kind = OutcomeKind::Alert;
+  outcome.faultyField = field;
   outcome.alertType = NotchAlertType::kWarning;
   outcome.alert = alert;
   outcome.alertValues = std::move(values);
@@ -131,22 +132,22 @@ NotchFactorOutcome EvaluateNotchFactorTexts(std::string_view diameterText,
   outcome.strengthText = std::string(Trimmed(strengthText));
 
   if (!mainResult) {
-    NotchFactorOutcome alert = AlertOutcome(outcome, kNoKtAlert);
+    NotchFactorOutcome alert = AlertOutcome(outcome, NotchField::kNone, kNoKtAlert);
     alert.alertType = NotchAlertType::kInformation;
     return alert;
   }
   if (!diameter)
-    return AlertOutcome(outcome, kDiameterNotANumberAlert, {unitTexts.diameterExample});
+    return AlertOutcome(outcome, NotchField::kDiameter, kDiameterNotANumberAlert, {unitTexts.diameterExample});
   if (!DiameterInRange(outcome.diameter))
-    return AlertOutcome(outcome, kDiameterRangeAlert);
+    return AlertOutcome(outcome, NotchField::kDiameter, kDiameterRangeAlert);
   if (!strength)
-    return AlertOutcome(outcome, kStrengthNotANumberAlert, {unitTexts.strengthExample});
+    return AlertOutcome(outcome, NotchField::kStrength, kStrengthNotANumberAlert, {unitTexts.strengthExample});
   const NeuberConstantFit& fit = NeuberConstantFitFor(mainResult->load, units);
   if (!StrengthInRange(fit.range, outcome.ultimateStrength)) {
     const AlertTexts& alert = mainResult->load == NotchLoad::kTorsion ? kTorsionStrengthRangeAlert
                                                                       : kBendingStrengthRangeAlert;
     return AlertOutcome(
-        outcome, alert,
+        outcome, NotchField::kStrength, alert,
         {Shortest(fit.range.lowest), Shortest(fit.range.highest), unitTexts.strengthUnit});
   }
 

@@ -29,8 +29,12 @@ struct KtResult {
 // "No Kt yet" is an information; every other alert a warning.
 enum class NotchAlertType { kInformation, kWarning };
 
+// The field an alert is about, for the focus to go back to.
+enum class NotchField { kNone, kDiameter, kStrength };
+
 struct NotchFactorOutcome {
   OutcomeKind kind;
+  NotchField faultyField;                // for Alert; kNone for "No Kt yet" and a Result
   NotchAlertType alertType;              // for Alert
   AlertTexts alert;                      // for Alert
   std::vector<std::string> alertValues;  // for Alert: %1, %2, ... of its message, if any

@@ -80,9 +80,13 @@ void NotchView::AttachedToWindow()
   BButton* button = new BButton(kNotchCalculateButton.frame, kNotchCalculateButton.name,
                                 be_locale->GetString("Calculate!"),
                                 new BMessage(MSG_NOTCH_CALCULATE), B_FOLLOW_ALL_SIDES,
-                                B_FULL_UPDATE_ON_RESIZE | B_WILL_DRAW);
+                                B_FULL_UPDATE_ON_RESIZE | B_WILL_DRAW | B_NAVIGABLE);
   button->SetTarget(this);
   box->AddChild(button);
+  // As in the main window: Tab goes d, Sut, Calculate! and round, and Enter
+  // or Return in a field presses Calculate!.
+  Window()->SetDefaultButton(button);
+  fCalculateButton = button;
 
   fKtLine = AddLine(box, kNotchKtLine);
   fRadiusLine = AddLine(box, kNotchRadiusLine);
@@ -101,22 +105,25 @@ void NotchView::AttachedToWindow()
   _ShowOutcome(std::nullopt);
 }
 
-// One menu for the chart and the result lines; "Copy result" only while a
-// Kf is shown.
+// One menu for the chart and the result lines, with the main window's
+// shortcuts (Ctrl+C, Ctrl+Shift+C, Ctrl+S, wherever the focus is) and the
+// Menu key or Shift+F10 on Calculate!; "Copy result" only while a Kf is
+// shown.
 void NotchView::_BuildContextMenu()
 {
   fContextMenu = std::make_unique<BPopUpMenu>("NotchResultMenu");
-  fCopyResultItem =
-      new BMenuItem(be_locale->GetString("Copy result"), new BMessage(MSG_NOTCH_COPY_RESULT));
+  fCopyResultItem = new BMenuItem(be_locale->GetString("Copy result"),
+                                  new BMessage(MSG_NOTCH_COPY_RESULT), 'C');
   fCopyResultItem->SetEnabled(false);
   fContextMenu->AddItem(fCopyResultItem);
-  fContextMenu->AddItem(
-      new BMenuItem(be_locale->GetString("Copy chart"), new BMessage(MSG_NOTCH_COPY_CHART)));
-  fContextMenu->AddItem(
-      new BMenuItem(be_locale->GetString("Save chart as…"), new BMessage(MSG_NOTCH_SAVE_CHART)));
+  fContextMenu->AddItem(new BMenuItem(be_locale->GetString("Copy chart"),
+                                      new BMessage(MSG_NOTCH_COPY_CHART), 'C', B_SHIFT_KEY));
+  fContextMenu->AddItem(new BMenuItem(be_locale->GetString("Save chart as…"),
+                                      new BMessage(MSG_NOTCH_SAVE_CHART), 'S'));
   fContextMenu->AttachTo(fChartArea);
   for (BView* line : {fKtLine, fRadiusLine, fRootLine, fSensitivityLine, fKfLine})
     fContextMenu->AttachTo(line);
+  fContextMenu->AttachKeyboardTo(fCalculateButton, fChartArea);
 }
 
 void NotchView::Draw(BRect)
@@ -221,6 +228,11 @@ void NotchView::Calculate()
         kind, outcome.alert.title,
         FillPlaceholders(be_locale->GetString(outcome.alert.message), outcome.alertValues),
         outcome.alert.button);
+    // Back to the field at fault, its text selected to be typed over.
+    if (outcome.faultyField == NotchField::kDiameter)
+      fDiameterText->MakeFocus();
+    else if (outcome.faultyField == NotchField::kStrength)
+      fStrengthText->MakeFocus();
     return;
   }
   _ShowOutcome(outcome);

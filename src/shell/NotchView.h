@@ -14,6 +14,7 @@
 #include "model/NotchFactorCommand.h"
 #include "platform/View.h"
 
+class BButton;
 class BMenuItem;
 class BPopUpMenu;
 class BStringView;
@@ -60,6 +61,7 @@ private:
 
   BTextControl* fDiameterText = nullptr;
   BTextControl* fStrengthText = nullptr;
+  BButton* fCalculateButton = nullptr;
   BStringView* fKtLine = nullptr;
   BStringView* fRadiusLine = nullptr;
   BStringView* fRootLine = nullptr;

@@ -89,8 +89,6 @@ NotchWindow::NotchWindow(BRect frame)
   units->AddItem(fInchItem);
   fMillimetreItem->SetMarked(true);
 
-  AddShortcut('C', B_COMMAND_KEY, new BMessage(MSG_NOTCH_COPY_RESULT));
-
   Show();
 }
 

@@ -113,9 +113,8 @@ TEST(KtLimit, TheForceFitReachesItAtTinyFillets)
 
     // The edge of Kt 1000 itself: the largest r/d with Kt 1000 or more alerts,
     // and so does the next, whose Kt lies a hair below 1000 but reads 1000.00.
-    const auto [atLimit, belowLimit] = Bisect(smallest, 0.001, [&](double r) {
-      return !(kt(r) < 1000);
-    });
+    const auto [atLimit, belowLimit] =
+        Bisect(smallest, 0.001, [&](double r) { return !(kt(r) < 1000); });
     EXPECT_GE(kt(atLimit), 1000);
     EXPECT_TRUE(KtAtOrAboveLimit(kt(atLimit)));
     EXPECT_LT(kt(belowLimit), 1000);

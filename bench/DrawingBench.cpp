@@ -15,15 +15,15 @@
 
 #include "PainterReplay.h"
 #include "RatioReport.h"
-#include "View.h"
-#include "ViewNames.h"
+#include "shell/View.h"
+#include "shell/FormLayout.h"
 #include "drawing/AreaNames.h"
 #include "drawing/ChartMapping.h"
 #include "drawing/KtCurvePlot.h"
 #include "model/CalculateCommand.h"
 #include "platform/Application.h"
 #include "KitTestAccess.h"
-#include "platform/internal/ViewSurface.h"
+#include "platform/internal/surfaces/ViewSurface.h"
 
 namespace {
 
@@ -89,8 +89,8 @@ void BM_PlotKtCurve(benchmark::State& state)
       },
       [&] {
         for (int sample = 1; sample <= kCurveSamples; sample++)
-          points[static_cast<size_t>(sample - 1)]
-              = QPointF(CurveColumn(sample), CurveSampleY(outcome.coefficients, sample));
+          points[static_cast<size_t>(sample - 1)] =
+              QPointF(CurveColumn(sample), CurveSampleY(*outcome.model, outcome.fit, sample));
         QPainter painter;
         BeginLikeTheKit(painter, image);
         painter.setPen(QPen(Qt::black, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));

@@ -28,7 +28,7 @@ list(SORT sources)
 execute_process(
   COMMAND ${XGETTEXT_EXECUTABLE}
           --language=C++ --from-code=UTF-8
-          --keyword --keyword=GetString --keyword=TextKey
+          --keyword --keyword=GetString --keyword=TextKey --qt
           --add-comments=TRANSLATORS:
           --package-name=Tarvex ${version_option}
           "--copyright-holder=The Tarvex authors"

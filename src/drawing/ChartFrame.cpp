@@ -12,8 +12,6 @@ constexpr float kTickHalfLength = 2;
 constexpr float kLastRadiusTick = 280;    // r/d 0.25; 0.28 has the arrowhead
 constexpr float kRadiusTickSpacing = 50;  // r/d 0.05
 constexpr double kRadiusTickStep = 0.05;
-constexpr float kKtTickSpacing = 25;      // Kt 0.5
-constexpr double kKtTickStep = 0.5;
 constexpr float kRadiusLabelBaseline = 210;
 constexpr float kKtLabelLeft = 0;
 
@@ -27,9 +25,13 @@ void DrawLabel(BView* area, float value, BPoint pen)
 
 }  // namespace
 
-void DrawChartFrame(BView* mainView)
+void DrawChartFrame(BView* mainView, const KtAxis& axis)
 {
-  BView* area = mainView->FindView(kChartAreaName);
+  DrawChartFrameInto(mainView->FindView(kChartAreaName), axis);
+}
+
+void DrawChartFrameInto(BView* area, const KtAxis& axis)
+{
   area->SetHighColor(kChartBlack);
 
   area->StrokeLine(BPoint(kChartOriginX, kChartTopEdge), BPoint(kChartOriginX, kChartOriginY),
@@ -47,11 +49,12 @@ void DrawChartFrame(BView* mainView)
     const int k = static_cast<int>((x - kChartOriginX) / kRadiusTickSpacing);
     DrawLabel(area, TickValue(k, kRadiusTickStep), BPoint(x, kRadiusLabelBaseline));
   }
-  for (float y = kChartOriginY; y > 0; y -= kKtTickSpacing) {
+  const float ktTickSpacing = KtTickSpacing(axis);
+  for (float y = kChartOriginY; y > 0; y -= ktTickSpacing) {
     area->StrokeLine(BPoint(kChartOriginX - kTickHalfLength, y),
                      BPoint(kChartOriginX + kTickHalfLength, y), B_SOLID_HIGH);
-    const int k = static_cast<int>((kChartOriginY - y) / kKtTickSpacing);
-    DrawLabel(area, TickValue(k, kKtTickStep), BPoint(kKtLabelLeft, y));
+    const int k = static_cast<int>((kChartOriginY - y) / ktTickSpacing);
+    DrawLabel(area, TickValue(k, axis.tickStep), BPoint(kKtLabelLeft, y));
   }
 
   area->MovePenTo(BPoint(10, 10));

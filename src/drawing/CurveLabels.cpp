@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "drawing/AreaNames.h"
 #include "drawing/ChartMapping.h"
 #include "drawing/CurvePoints.h"
 #include "drawing/CurveLabelPlacement.h"
@@ -35,15 +34,13 @@ BRect CurveLabelBounds()
   return BRect(kChartOriginX + 1, kChartTopEdge, kChartRightEdge, kChartOriginY - 1);
 }
 
-void DrawCurveLabel(BView* mainView, const LoadModel& model, const RatioPair& ratioPair,
+void DrawCurveLabel(BView* area, const LoadModel& model, const RatioPair& ratioPair,
                     const PreparedFit& fit, std::vector<BRect>& placed)
 {
   const CurvePoints curve = ComputeCurvePoints(model, fit);
   if (curve.count == 0)
     return;
   const float endColumn = curve.points[static_cast<size_t>(curve.count - 1)].x;
-
-  BView* area = mainView->FindView(kChartAreaName);
 
   BString text;
   text << static_cast<float>(ratioPair.diameterRatio);
@@ -57,7 +54,7 @@ void DrawCurveLabel(BView* mainView, const LoadModel& model, const RatioPair& ra
   // Placed once against the curve under the label's first guess; a label
   // moved up stays clear of its curve, one moved down may cross it, which
   // reads better than a label that covers its neighbour's.
-  const BRect guess = PreferredLabelFrame(endColumn, CurveY(0), size);
+  const BRect guess = PreferredLabelFrame(endColumn, CurveY(model.ktAxis, 0), size);
   const float curveTop = CurveTopFrom(curve, guess.left);
   if (!std::isfinite(curveTop))
     return;

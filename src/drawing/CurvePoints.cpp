@@ -25,7 +25,7 @@ void Add(CurvePoints& curve, BPoint point)
 // and an entered point at the same r/d coincide.
 BPoint EndSample(const LoadModel& model, const PreparedFit& fit, double radiusRatio)
 {
-  return BPoint(CrossPointX(radiusRatio), CurveY(model.evaluate(fit, radiusRatio)));
+  return BPoint(CrossPointX(radiusRatio), CurveY(model.ktAxis, model.evaluate(fit, radiusRatio)));
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ CurvePoints ComputeCurvePoints(const LoadModel& model, const PreparedFit& fit)
     if (!model.holds(fit, radiusRatio) || (lowEnd && column == low.x) ||
         (highEnd && column == high.x))
       continue;
-    Add(curve, BPoint(column, CurveY(model.evaluate(fit, radiusRatio))));
+    Add(curve, BPoint(column, CurveY(model.ktAxis, model.evaluate(fit, radiusRatio))));
   }
   if (highEnd && !(lowEnd && high.x == low.x))
     Add(curve, high);

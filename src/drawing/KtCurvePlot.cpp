@@ -8,16 +8,14 @@
 
 #include <cstddef>
 
-void PlotKtCurve(BView* mainView, const LoadModel& model, const RatioPair& ratioPair,
-                 const PreparedFit& fit, double kt)
+void PlotKtCurveInto(BView* area, const LoadModel& model, const RatioPair& ratioPair,
+                     const PreparedFit& fit, double kt)
 {
-  BView* area = mainView->FindView(kChartAreaName);
-
   // Cross lines first, so that the curve's black lies on top where they meet.
   // Points far outside the area (r/d 0.30 lies at x = 330, an infinite Kt at
   // y = -inf) are handed over as they are; the kit clips them.
   area->SetHighColor(kCrossLineGreen);
-  const BPoint cross(CrossPointX(ratioPair.radiusRatio), CrossPointY(kt));
+  const BPoint cross(CrossPointX(ratioPair.radiusRatio), CrossPointY(model.ktAxis, kt));
   area->StrokeLine(cross, BPoint(cross.x, kChartOriginY), B_SOLID_HIGH);
   area->StrokeLine(cross, BPoint(kChartOriginX, cross.y), B_SOLID_HIGH);
 
@@ -29,6 +27,12 @@ void PlotKtCurve(BView* mainView, const LoadModel& model, const RatioPair& ratio
   area->MovePenTo(curve.points[0]);
   for (int i = 1; i < curve.count; i++)
     area->StrokeLine(curve.points[static_cast<size_t>(i)], B_SOLID_HIGH);
+}
+
+void PlotKtCurve(BView* mainView, const LoadModel& model, const RatioPair& ratioPair,
+                 const PreparedFit& fit, double kt)
+{
+  PlotKtCurveInto(mainView->FindView(kChartAreaName), model, ratioPair, fit, kt);
 }
 
 void PlotKtCurve(BView* mainView, const RatioPair& ratioPair, const KtCoefficients& coefficients,

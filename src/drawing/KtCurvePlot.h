@@ -1,20 +1,24 @@
 // Marks the entered point of a successful calculation with two green cross
 // lines and draws the Kt curve of the chosen load model for its D/d in
-// black, straight into "drawView" on top of what it shows. The curve runs
-// only where the model's fit holds (CurvePoints). Nothing is stored: the
-// next repaint clears it.
+// black, straight into the chart area on top of what it shows, on the
+// model's Kt axis. The curve runs only where the model's fit holds
+// (CurvePoints). Nothing is stored: the next repaint clears it.
 #pragma once
 
 #include "model/KtModel.h"
 #include "model/LoadModel.h"
+#include "model/RatioPair.h"
 
 class BView;
 
-// mainView: the view whose descendant "drawView" is the chart area. fit is
-// the model's fit prepared for ratioPair's D/d; kt is Kt at ratioPair.
+// fit is the model's fit prepared for ratioPair's D/d; kt is Kt at ratioPair.
+void PlotKtCurveInto(BView* chartArea, const LoadModel& model, const RatioPair& ratioPair,
+                     const PreparedFit& fit, double kt);
+
+// The same into mainView's descendant "drawView".
 void PlotKtCurve(BView* mainView, const LoadModel& model, const RatioPair& ratioPair,
                  const PreparedFit& fit, double kt);
 
-// The same under axial force, with the fit's coefficients for D/d.
+// The same under the axial-force model, with its fit's coefficients for D/d.
 void PlotKtCurve(BView* mainView, const RatioPair& ratioPair, const KtCoefficients& coefficients,
                  double kt);

@@ -2,6 +2,7 @@
 
 #include "drawing/AreaNames.h"
 #include "drawing/Arrowhead.h"
+#include "drawing/GrooveGeometry.h"
 #include "drawing/LoadArrows.h"
 #include "drawing/ShaftGeometry.h"
 #include "platform/Font.h"
@@ -58,19 +59,10 @@ void DrawLoads(BView* area, const ShaftGeometry& g, LoadCase load)
   }
 }
 
-}  // namespace
-
-void DrawShaftSketch(BView* mainView)
+// The outline of the shoulder fillet: the large part and its diameter D, the
+// small part and its diameter d, the breaks, the fillets and the radius r.
+void DrawShoulderFillet(BView* area, const ShaftGeometry& g)
 {
-  DrawShaftSketch(mainView, LoadCase::kAxialForce);
-}
-
-void DrawShaftSketch(BView* mainView, LoadCase load)
-{
-  BView* area = mainView->FindView(kSketchAreaName);
-  const ShaftGeometry g = ComputeShaftGeometry();
-  area->SetHighColor(kSketchBlack);
-
   // The large part and its diameter D, with an arrowhead on each edge.
   area->StrokeLine(BPoint(g.left, g.top), BPoint(g.shoulder, g.top), B_SOLID_HIGH);
   area->StrokeLine(BPoint(g.left, g.largeBottom), BPoint(g.shoulder, g.largeBottom), B_SOLID_HIGH);
@@ -105,6 +97,65 @@ void DrawShaftSketch(BView* mainView, LoadCase load)
   area->StrokeLine(leader.tip, leader.end, B_SOLID_HIGH);
   FillArrowhead(area, leader.tip, leader.backX, leader.backY);
   DrawLabel(area, leader.label, "r");
+}
 
+// The outline of the grooved shaft: the shaft and its diameter D, the
+// U-groove down to the diameter d, the breaks and the groove's radius r.
+void DrawUGroove(BView* area, const ShaftGeometry& g)
+{
+  const GrooveGeometry groove = ComputeGrooveGeometry(g);
+  for (const LineSegment& line : GrooveOutlineLines(g, groove))
+    area->StrokeLine(line.from, line.to, B_SOLID_HIGH);
+  for (BezierCurve curve : GrooveRootCurves(g, groove))
+    area->StrokeBezier(curve.points, B_SOLID_HIGH);
+  for (BezierCurve curve : GrooveBreakCurves(g, groove))
+    area->StrokeBezier(curve.points, B_SOLID_HIGH);
+
+  BFont font(be_plain_font);
+  font.SetSize(g.fontSize);
+  area->SetFont(&font, B_FONT_ALL);
+
+  // D left of the groove, d through its root, as on the shoulder.
+  area->StrokeLine(BPoint(g.largeDimension, g.top), BPoint(g.largeDimension, g.largeBottom),
+                   B_SOLID_HIGH);
+  FillArrowhead(area, BPoint(g.largeDimension, g.top), 0, 1);
+  FillArrowhead(area, BPoint(g.largeDimension, g.largeBottom), 0, -1);
+  DrawLabel(area, BPoint(g.largeDimension + g.labelGap, g.labelBaseline), "D");
+  area->StrokeLine(BPoint(groove.centre, g.smallTop), BPoint(groove.centre, g.smallBottom),
+                   B_SOLID_HIGH);
+  FillArrowhead(area, BPoint(groove.centre, g.smallTop), 0, 1);
+  FillArrowhead(area, BPoint(groove.centre, g.smallBottom), 0, -1);
+  DrawLabel(area, BPoint(groove.centre + g.labelGap, g.labelBaseline), "d");
+
+  const RadiusLeader leader = ComputeGrooveLeader(g, groove);
+  area->StrokeLine(leader.end, leader.tip, B_SOLID_HIGH);
+  FillArrowhead(area, leader.tip, leader.backX, leader.backY);
+  DrawLabel(area, leader.label, "r");
+}
+
+void DrawOutline(BView* area, const ShaftGeometry& g, Geometry geometry)
+{
+  switch (geometry) {
+    case Geometry::kShoulderFillet:
+      DrawShoulderFillet(area, g);
+      return;
+    case Geometry::kUGroove:
+      DrawUGroove(area, g);
+      return;
+  }
+}
+
+}  // namespace
+
+void DrawShaftSketch(BView* mainView, LoadCase load, Geometry geometry)
+{
+  DrawShaftSketchInto(mainView->FindView(kSketchAreaName), geometry, load);
+}
+
+void DrawShaftSketchInto(BView* area, Geometry geometry, LoadCase load)
+{
+  const ShaftGeometry g = ComputeShaftGeometry();
+  area->SetHighColor(kSketchBlack);
+  DrawOutline(area, g, geometry);
   DrawLoads(area, g, load);
 }

@@ -31,12 +31,15 @@ constexpr StepFilletPolynomial kPilkeyBending = {
 };
 
 constexpr LoadModel kBendingModel = {
+    Geometry::kShoulderFillet,
     LoadCase::kBending,
+    'mmcb',
     TextKey("Circular Sect. - Bending"),
     TextKey("bending"),
     TextKey("Pilkey's polynomial for Peterson's Chart 3.10"),
     nullptr,
     "32M/(\u03c0d\u00b3)",
+    kShoulderFilletKtAxis,
     {1.01, 3.0},
     {TextKey("D/d out of range"),
      TextKey("The value of D/d entered is out of validity range\n( 1.01 <= D/d <= 3)"),

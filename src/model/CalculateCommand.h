@@ -7,6 +7,7 @@
 
 #include "model/AlertTexts.h"
 #include "model/KtModel.h"
+#include "model/RatioPair.h"
 #include "model/LoadModel.h"
 
 #include <string>
@@ -21,7 +22,7 @@ struct CalculateOutcome {
   std::vector<std::string> alertValues;  // for Alert: %1, %2, ... of its message, if any
   std::string label;                     // for Result: "Kt : 1.69"
   RatioPair ratios;                      // as converted, for both kinds; NaN for a non-number
-  KtCoefficients coefficients;           // for Result under axial force: the fit's a, b, c
+  KtCoefficients coefficients;           // for Result under ForceModel: the fit's a, b, c
   double kt;                             // for Result
   const LoadModel* model;                // the model the command ran under
   PreparedFit fit;                       // for Result: the model's fit for D/d

@@ -28,12 +28,15 @@ RatioInterval RadiusInterval(double)
 }
 
 constexpr LoadModel kForceModel = {
+    Geometry::kShoulderFillet,
     LoadCase::kAxialForce,
+    'mmcf',
     TextKey("Circular Sect. - Force"),
     TextKey("axial force"),
     TextKey("Tarvex's own curve fit"),
     nullptr,
     "4P/(\u03c0d\u00b2)",
+    kShoulderFilletKtAxis,
     {1.01, 3.0},
     {TextKey("D/d out of range"),
      TextKey("The value of D/d entered is out of validity range\n( 1.01 <= D/d <= 3)"),

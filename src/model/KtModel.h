@@ -4,11 +4,6 @@
 // ratios outside 0 < r/d <= 0.3 and 1.01 <= D/d <= 3 before calling.
 #pragma once
 
-struct RatioPair {
-  double radiusRatio;    // r/d
-  double diameterRatio;  // D/d
-};
-
 struct KtCoefficients {
   double a;
   double b;

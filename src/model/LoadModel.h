@@ -1,15 +1,36 @@
-// One load case of the stepped round shaft as a plain value: its names, the
-// published source of its fit, the nominal stress its Kt refers to, the D/d
-// range it accepts and the functions that prepare, evaluate and bound its
-// fit. The Calculate command, the curve plot and the shell work from this
-// value alone; each load's own file fills one in (ForceModel, BendingModel,
-// TorsionModel), and LoadModels lists them in menu order.
+// One model of a notched round shaft as a plain value: its geometry and
+// load, its names, the published source of its fit, the nominal stress its
+// Kt refers to, the D/d range it accepts, the chart's Kt axis and the
+// functions that prepare, evaluate and bound its fit. The Calculate command,
+// the drawing and the shell work from this value alone; each model's own
+// file fills one in (ForceModel, BendingModel, TorsionModel), and LoadModels
+// lists them in menu order.
 #pragma once
+
+#include <cstdint>
 
 #include "model/AlertTexts.h"
 
-// Which picture the sketch draws at the shaft's ends.
+// The shape of the shaft at the notch: which outline the sketch draws. The
+// Model menu puts a separator between neighbours of different geometry.
+enum class Geometry { kShoulderFillet, kUGroove };
+
+// Which load the sketch draws at the shaft's ends.
 enum class LoadCase { kAxialForce, kBending, kTorsion };
+
+// The chart's Kt axis: Kt 0 on the r/d axis, top on the chart's top edge
+// 200 px higher, a tick (with its label) every tickStep from 0 up.
+struct KtAxis {
+  double top;
+  double tickStep;
+};
+
+// The shoulder fillet's axis: Kt 0 to 4, 50 px per unit, a tick every 0.5.
+inline constexpr KtAxis kShoulderFilletKtAxis = {4.0, 0.5};
+
+// The U-groove's axis: grooves reach far higher Kt, so 0 to 8, 25 px per
+// unit, a tick every 1.0.
+inline constexpr KtAxis kUGrooveKtAxis = {8.0, 1.0};
 
 // A closed interval of a ratio, lowest <= value <= highest.
 struct RatioInterval {
@@ -30,7 +51,12 @@ struct PreparedFit {
 };
 
 struct LoadModel {
+  Geometry geometry;
   LoadCase load;
+
+  // The four-character message code its Model menu item sends; unique in
+  // LoadModels.
+  uint32_t menuCommand;
 
   // Keys of the text lookup (TextKey), looked up by whoever shows them.
   const char* menuLabel;   // "Circular Sect. - Bending"
@@ -40,6 +66,9 @@ struct LoadModel {
 
   // A formula, shown as it stands: "32M/(πd³)".
   const char* nominalStress;
+
+  // The chart's Kt axis for this model's curves.
+  KtAxis ktAxis;
 
   // Checked after the shared r/d range; outside it, diameterAlert.
   RatioInterval diameterRange;

@@ -4,7 +4,8 @@
 #include "model/ForceModel.h"
 #include "model/TorsionModel.h"
 
-std::array<const LoadModel*, 3> LoadModels()
+std::span<const LoadModel* const> LoadModels()
 {
-  return {&ForceModel(), &BendingModel(), &TorsionModel()};
+  static const LoadModel* const kModels[] = {&ForceModel(), &BendingModel(), &TorsionModel()};
+  return kModels;
 }

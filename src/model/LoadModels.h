@@ -1,10 +1,13 @@
-// The load models Tarvex offers, in the order of the Model menu: axial
-// force, bending, torsion. Adding a load means adding its model file and a
-// row here; the command, the plot and the shell take it from this list.
+// The models Tarvex offers, in the order of the Model menu: the shoulder
+// fillet under axial force, bending and torsion. The list is the one way in:
+// adding a model means adding its file and an entry here; the command, the
+// drawing and the shell take everything they show of it from its value.
 #pragma once
 
-#include <array>
+#include <span>
 
 #include "model/LoadModel.h"
 
-std::array<const LoadModel*, 3> LoadModels();
+// Never empty; the first model is the one chosen at start. Models of one
+// geometry stand together, so that the menu separates the groups.
+std::span<const LoadModel* const> LoadModels();

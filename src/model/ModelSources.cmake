@@ -1,12 +1,14 @@
 # The model's sources, in one list for the two builds that compile them: the
 # model library (src/model) and the fuzz target, which builds them again with
-# the fuzzer's instrumentation (tests/fuzz).
+# the fuzzer's instrumentation (tests/fuzz). Each model's own file, named
+# <Name>Model.cpp, is found by its name, so that a new model is its file and
+# its entry in LoadModels.cpp; the build looks again when a file comes or goes.
+file(GLOB tarvex_model_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*Model.cpp)
+list(SORT tarvex_model_files)
 set(tarvex_model_sources
-  ${CMAKE_CURRENT_LIST_DIR}/KtModel.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ForceModel.cpp
+  ${tarvex_model_files}
   ${CMAKE_CURRENT_LIST_DIR}/StepFilletPolynomial.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/BendingModel.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/TorsionModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GroovePolynomial.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LoadModels.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ModelsNote.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RatioParser.cpp
@@ -14,4 +16,10 @@ set(tarvex_model_sources
   ${CMAKE_CURRENT_LIST_DIR}/TextTemplate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KtLimit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CalculateCommand.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ResultText.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/ResultText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NotchSensitivity.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NotchUnits.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NotchFactorLines.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NotchFactorCommand.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NotchFactorText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NotchCurves.cpp)

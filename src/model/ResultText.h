@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/KtModel.h"
+#include "model/RatioPair.h"
 #include "model/TextKey.h"
 
 // The English template of the text; also its key in the text lookup.

@@ -25,12 +25,15 @@ constexpr StepFilletPolynomial kPilkeyTorsion = {
 };
 
 constexpr LoadModel kTorsionModel = {
+    Geometry::kShoulderFillet,
     LoadCase::kTorsion,
+    'mmct',
     TextKey("Circular Sect. - Torsion"),
     TextKey("torsion"),
     TextKey("Pilkey's polynomial for Peterson's Chart 3.12"),
     TextKey("Kt is the shear-stress factor (Kts)."),
     "16T/(\u03c0d\u00b3)",
+    kShoulderFilletKtAxis,
     {1.09, 2.0},
     {TextKey("D/d out of range"),
      TextKey("The value of D/d entered is out of validity range\n( 1.09 <= D/d <= 2)"),

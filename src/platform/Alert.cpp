@@ -8,13 +8,12 @@
 #include <memory>
 
 #include "platform/Window.h"
-#include "platform/internal/AlertBox.h"
-#include "platform/internal/GuiQueue.h"
-#include "platform/internal/GuiWait.h"
-#include "platform/internal/QtConvert.h"
-#include "platform/internal/WindowBridge.h"
-#include "platform/internal/WindowRegistry.h"
-#include "platform/internal/WindowSize.h"
+#include "platform/internal/desktop/AlertBox.h"
+#include "platform/internal/threads/GuiQueue.h"
+#include "platform/internal/threads/GuiWait.h"
+#include "platform/internal/widgets/QtConvert.h"
+#include "platform/internal/widgets/WindowBridge.h"
+#include "platform/internal/threads/WindowRegistry.h"
 
 using namespace BPrivate;
 
@@ -41,14 +40,6 @@ QMessageBox::Icon IconFor(alert_type type)
   return QMessageBox::NoIcon;
 }
 
-// Qt turns a window-modal message box into a sheet, a window type that
-// Wayland's client-side decorations leave without a title bar; as a dialog it
-// keeps its title bar everywhere and stays window-modal over its parent.
-void KeepDialogDecorations(QMessageBox* box)
-{
-  box->setWindowFlags((box->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
-}
-
 struct AlertRequest {
   std::string title;
   std::string text;
@@ -64,15 +55,11 @@ struct AlertRequest {
 QMessageBox* ShowAlert(const AlertRequest& request, const std::shared_ptr<AlertState>& state)
 {
   QWidget* ownerWidget = request.owner ? request.owner->widget.data() : nullptr;
-  auto* box =
-      new AlertBox(IconFor(request.type), QString::fromStdString(request.title),
-                   QString::fromStdString(request.text), QMessageBox::NoButton, ownerWidget);
+  auto* box = new AlertBox(IconFor(request.type), QString::fromStdString(request.title),
+                           QString::fromStdString(request.text));
   box->setObjectName(QStringLiteral("BAlert"));
   box->setProperty("alertType", static_cast<int>(request.type));
   box->setTextFormat(Qt::PlainText);
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  box->setWindowModality(ownerWidget != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
-  KeepDialogDecorations(box);
 
   QList<QAbstractButton*> buttons;
   for (const std::string& label : request.buttons)
@@ -84,12 +71,17 @@ QMessageBox* ShowAlert(const AlertRequest& request, const std::shared_ptr<AlertS
       label->setFont(ToQFont(*request.textFont));
   }
 
+  // A dialog, not the sheet Qt makes of a window-modal message box: Wayland's
+  // client-side decorations leave a sheet without a title bar.
+  auto* window = new AlertWindow(ownerWidget, box);
+  window->setWindowModality(ownerWidget != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
+
   // Closing the box by its title bar counts as its escape button, the last
   // one; Qt names that button only after finished() has been sent.
   QPointer<QWidget> owner(ownerWidget);
   QObject::connect(box, &QDialog::finished, box, [box, state, owner, buttons] {
-    QAbstractButton* pressed = box->clickedButton() != nullptr ? box->clickedButton()
-                                                                : box->escapeButton();
+    QAbstractButton* pressed =
+        box->clickedButton() != nullptr ? box->clickedButton() : box->escapeButton();
     const auto index = static_cast<int32>(buttons.indexOf(pressed));
     GuiWait::Instance().Notify([&] {
       state->index = index;
@@ -99,10 +91,7 @@ QMessageBox* ShowAlert(const AlertRequest& request, const std::shared_ptr<AlertS
       owner->activateWindow();
     }
   });
-  box->open();
-  // The box has fixed its size while being shown; under Wayland it must
-  // still survive a maximize request from its title bar.
-  KeepWindowSize(box, box->size());
+  window->open();
   return box;
 }
 

@@ -9,14 +9,14 @@
 #include "platform/Font.h"
 #include "platform/GraphicsDefs.h"
 #include "platform/Window.h"
-#include "platform/internal/CloseDuringAlert.h"
-#include "platform/internal/DisplayConnection.h"
-#include "platform/internal/GuiQueue.h"
-#include "platform/internal/GuiWait.h"
-#include "platform/internal/KitLook.h"
-#include "platform/internal/QtConvert.h"
-#include "platform/internal/SurfaceScale.h"
-#include "platform/internal/WindowRegistry.h"
+#include "platform/internal/desktop/CloseDuringAlert.h"
+#include "platform/internal/desktop/DisplayConnection.h"
+#include "platform/internal/threads/GuiQueue.h"
+#include "platform/internal/threads/GuiWait.h"
+#include "platform/internal/widgets/KitLook.h"
+#include "platform/internal/widgets/QtConvert.h"
+#include "platform/internal/surfaces/SurfaceScale.h"
+#include "platform/internal/threads/WindowRegistry.h"
 
 using namespace BPrivate;
 
@@ -30,6 +30,9 @@ char gProgramName[] = "tarvex";
 char* gArgv[] = {gProgramName, nullptr};
 
 std::unique_ptr<QApplication> gQtApplication;
+// The Qt application left to the end of the process under Wayland; held, so
+// that what it owns is still reachable and no leak checker counts it.
+QApplication* gLeftToExit = nullptr;
 
 // Without a display Qt would abort with a long message of its own; one line
 // that says what is missing serves a user better.
@@ -103,7 +106,15 @@ BApplication::~BApplication()
 {
   _Shutdown();
   GuiQueue::Instance().DetachFromGuiThread();
-  gQtApplication.reset();
+  // Qt 6.4 can deadlock tearing down its Wayland connection: the main thread
+  // waits for Qt's event thread, which waits in wl_display_read_events. By
+  // now every window thread has been joined and everything queued has run,
+  // so, as after a lost display, the connection is left to the end of the
+  // process.
+  if (OnWayland())
+    gLeftToExit = gQtApplication.release();
+  else
+    gQtApplication.reset();
   if (be_app == this)
     be_app = nullptr;
 }

@@ -3,9 +3,9 @@
 #include <QPainter>
 #include <QWidget>
 
-#include "platform/internal/GuiQueue.h"
-#include "platform/internal/KitLook.h"
-#include "platform/internal/ViewBridge.h"
+#include "platform/internal/threads/GuiQueue.h"
+#include "platform/internal/widgets/KitLook.h"
+#include "platform/internal/widgets/ViewBridge.h"
 
 using namespace BPrivate;
 

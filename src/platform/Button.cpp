@@ -3,9 +3,9 @@
 #include <QPushButton>
 
 #include "platform/Window.h"
-#include "platform/internal/ControlLink.h"
-#include "platform/internal/GuiQueue.h"
-#include "platform/internal/ViewBridge.h"
+#include "platform/internal/threads/ControlLink.h"
+#include "platform/internal/threads/GuiQueue.h"
+#include "platform/internal/widgets/ViewBridge.h"
 
 using namespace BPrivate;
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/View.h"
-#include "platform/internal/GuiQueue.h"
-#include "platform/internal/SurfaceBridge.h"
+#include "platform/internal/threads/GuiQueue.h"
+#include "platform/internal/surfaces/SurfaceBridge.h"
 
 using namespace BPrivate;
 

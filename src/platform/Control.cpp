@@ -1,7 +1,7 @@
 #include "platform/Control.h"
 
 #include "platform/Window.h"
-#include "platform/internal/ControlLink.h"
+#include "platform/internal/threads/ControlLink.h"
 
 using namespace BPrivate;
 

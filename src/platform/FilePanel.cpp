@@ -10,10 +10,10 @@
 #include <memory>
 
 #include "platform/Window.h"
-#include "platform/internal/GuiQueue.h"
-#include "platform/internal/GuiWait.h"
-#include "platform/internal/WindowBridge.h"
-#include "platform/internal/WindowRegistry.h"
+#include "platform/internal/threads/GuiQueue.h"
+#include "platform/internal/threads/GuiWait.h"
+#include "platform/internal/widgets/WindowBridge.h"
+#include "platform/internal/threads/WindowRegistry.h"
 
 using namespace BPrivate;
 

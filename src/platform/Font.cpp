@@ -4,7 +4,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/internal/QtConvert.h"
+#include "platform/internal/widgets/QtConvert.h"
 
 using namespace BPrivate;
 

@@ -4,8 +4,8 @@
 
 #include "platform/Menu.h"
 #include "platform/Window.h"
-#include "platform/internal/MenuBridge.h"
-#include "platform/internal/ViewBridge.h"
+#include "platform/internal/widgets/MenuBridge.h"
+#include "platform/internal/widgets/ViewBridge.h"
 
 using namespace BPrivate;
 

@@ -1,9 +1,9 @@
 #include "platform/MenuItem.h"
 
 #include "platform/Menu.h"
-#include "platform/internal/ControlLink.h"
-#include "platform/internal/GuiQueue.h"
-#include "platform/internal/MenuBridge.h"
+#include "platform/internal/threads/ControlLink.h"
+#include "platform/internal/threads/GuiQueue.h"
+#include "platform/internal/widgets/MenuBridge.h"
 
 using namespace BPrivate;
 

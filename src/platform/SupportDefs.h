@@ -17,3 +17,6 @@ using status_t = int32;
 constexpr status_t B_OK = 0;
 constexpr status_t B_ERROR = -1;
 constexpr status_t B_BAD_VALUE = -2;
+// A message holds no value of that name, or one of another type.
+constexpr status_t B_NAME_NOT_FOUND = -10;
+constexpr status_t B_BAD_TYPE = -11;

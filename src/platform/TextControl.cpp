@@ -5,9 +5,9 @@
 #include <QLineEdit>
 #include <limits>
 
-#include "platform/internal/GuiQueue.h"
-#include "platform/internal/TextCache.h"
-#include "platform/internal/ViewBridge.h"
+#include "platform/internal/threads/GuiQueue.h"
+#include "platform/internal/threads/TextCache.h"
+#include "platform/internal/widgets/ViewBridge.h"
 
 using namespace BPrivate;
 

@@ -8,12 +8,12 @@
 #include <cstring>
 
 #include "platform/Window.h"
-#include "platform/internal/GuiQueue.h"
-#include "platform/internal/QtConvert.h"
-#include "platform/internal/SurfaceBridge.h"
-#include "platform/internal/ViewSurface.h"
-#include "platform/internal/WindowBridge.h"
-#include "platform/internal/WindowPort.h"
+#include "platform/internal/threads/GuiQueue.h"
+#include "platform/internal/widgets/QtConvert.h"
+#include "platform/internal/surfaces/SurfaceBridge.h"
+#include "platform/internal/surfaces/ViewSurface.h"
+#include "platform/internal/widgets/WindowBridge.h"
+#include "platform/internal/threads/WindowPort.h"
 
 using namespace BPrivate;
 

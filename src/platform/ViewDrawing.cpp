@@ -7,11 +7,11 @@
 #include <cmath>
 
 #include "platform/View.h"
-#include "platform/internal/DrawingGeometry.h"
-#include "platform/internal/QtConvert.h"
-#include "platform/internal/SurfaceBridge.h"
-#include "platform/internal/SurfaceScale.h"
-#include "platform/internal/ViewSurface.h"
+#include "platform/internal/surfaces/DrawingGeometry.h"
+#include "platform/internal/widgets/QtConvert.h"
+#include "platform/internal/surfaces/SurfaceBridge.h"
+#include "platform/internal/surfaces/SurfaceScale.h"
+#include "platform/internal/surfaces/ViewSurface.h"
 
 using namespace BPrivate;
 

@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "platform/View.h"
-#include "platform/internal/QtConvert.h"
-#include "platform/internal/ViewSurface.h"
+#include "platform/internal/widgets/QtConvert.h"
+#include "platform/internal/surfaces/ViewSurface.h"
 
 using namespace BPrivate;
 

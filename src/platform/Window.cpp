@@ -4,12 +4,12 @@
 
 #include "platform/Application.h"
 #include "platform/View.h"
-#include "platform/internal/GuiQueue.h"
-#include "platform/internal/ViewBridge.h"
-#include "platform/internal/WindowBridge.h"
-#include "platform/internal/WindowPort.h"
-#include "platform/internal/WindowRegistry.h"
-#include "platform/internal/WindowSize.h"
+#include "platform/internal/threads/GuiQueue.h"
+#include "platform/internal/widgets/ViewBridge.h"
+#include "platform/internal/widgets/WindowBridge.h"
+#include "platform/internal/threads/WindowPort.h"
+#include "platform/internal/threads/WindowRegistry.h"
+#include "platform/internal/desktop/WindowSize.h"
 
 using namespace BPrivate;
 
@@ -72,6 +72,20 @@ void BWindow::Hide()
   GuiQueue::Instance().Run([bridge = fBridge] {
     if (bridge->widget)
       bridge->widget->hide();
+  });
+}
+
+void BWindow::Activate(bool active)
+{
+  if (!active)
+    return;
+  GuiQueue::Instance().Run([bridge = fBridge] {
+    if (!bridge->widget || !bridge->widget->isVisible())
+      return;
+    if (bridge->widget->isMinimized())
+      bridge->widget->showNormal();
+    bridge->widget->raise();
+    bridge->widget->activateWindow();
   });
 }
 

@@ -32,6 +32,10 @@ public:
   void Show();
   void Hide();
   void Minimize(bool minimize);
+  // Brings the window to the front and gives it the keyboard focus, where
+  // the desktop lets a program do so (a Wayland compositor may only mark
+  // it as wanting attention).
+  void Activate(bool active = true);
 
   // Hooks, run in the window's thread.
   void MessageReceived(BMessage* message) override;
@@ -75,6 +79,8 @@ private:
   // The save panel is shown over the window; a pop-up menu posts to it.
   friend class BFilePanel;
   friend class BPopUpMenu;
+  // A messenger posts to the window's queue.
+  friend class BMessenger;
 
   std::shared_ptr<BPrivate::WindowBridge> _BridgeShared() const { return fBridge; }
   const std::shared_ptr<BPrivate::WindowPort>& _Port() const { return fPort; }

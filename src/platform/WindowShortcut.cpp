@@ -6,9 +6,9 @@
 #include <QPointer>
 #include <memory>
 
-#include "platform/internal/GuiQueue.h"
-#include "platform/internal/WindowBridge.h"
-#include "platform/internal/WindowPort.h"
+#include "platform/internal/threads/GuiQueue.h"
+#include "platform/internal/widgets/WindowBridge.h"
+#include "platform/internal/threads/WindowPort.h"
 
 using namespace BPrivate;
 

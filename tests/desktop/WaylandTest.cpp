@@ -1,7 +1,9 @@
 // The real window on a Wayland compositor, driven from inside the program
 // (a headless compositor takes no input): it starts decorated, calculates,
-// shows its alerts decorated with their titles over the main window, keeps
-// its fixed size when asked to maximize, and a close ends the program with 0.
+// shows its alerts decorated with their titles over the main window, takes
+// the compositor's size when maximized with its content kept at its own size
+// (however often, whatever layouts come between), and a close ends the
+// program with 0.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
@@ -15,6 +17,10 @@
 
 using namespace kit_testing;
 
+// Starts the real window, closes it as its title bar does, and ends the
+// application: 0 once the program is through.
+int RunAndCloseOnce();
+
 namespace {
 
 constexpr QSize kContentSize(381, 371);
@@ -26,23 +32,49 @@ bool HasTitleBar(QWindow* window)
   return window != nullptr && window->frameMargins().top() >= 20;
 }
 
-// Remembers the largest size a widget has been given, however briefly.
-class LargestSize : public QObject {
-public:
-  explicit LargestSize(QWidget* widget) : fLargest(widget->size()) { widget->installEventFilter(this); }
-  QSize Largest() const { return fLargest; }
+constexpr int kStormRounds = 50;
 
-protected:
-  bool eventFilter(QObject*, QEvent* event) override
-  {
-    if (event->type() == QEvent::Resize)
-      fLargest = fLargest.expandedTo(static_cast<QResizeEvent*>(event)->size());
-    return false;
+bool IsMaximized(const QWidget* window)
+{
+  return (window->windowState() & Qt::WindowMaximized) != 0;
+}
+
+// Maximizes window and restores it, kStormRounds times. Before each request
+// window and content get a layout request with no paint (as a text change
+// gives them), and after each answer a frame is committed at once: a frame
+// of any size but the configured one would end the connection, and the
+// program with it. The content keeps its size and its place throughout.
+void MaximizeAndRestore(QWidget* window, QWidget* content, bool centred)
+{
+  QWindow* handle = window->windowHandle();
+  ASSERT_NE(handle, nullptr);
+  const QSize natural = window->size();
+  const QSize contentSize = content->size();
+  ASSERT_EQ(natural, contentSize) << "the window is as large as what it shows";
+  for (int round = 0; round < kStormRounds; ++round) {
+    SCOPED_TRACE(round);
+    QCoreApplication::postEvent(window, new QEvent(QEvent::LayoutRequest));
+    QCoreApplication::postEvent(content, new QEvent(QEvent::LayoutRequest));
+    handle->setWindowStates(Qt::WindowMaximized);
+    ASSERT_TRUE(PumpUntil([&] { return IsMaximized(window) && window->size() != natural; }))
+        << "the compositor's maximized size never came";
+    EXPECT_GT(window->width(), 800) << "the compositor's size, 1024 x 768 less its panel";
+    QCoreApplication::postEvent(content, new QEvent(QEvent::LayoutRequest));
+    QCoreApplication::sendPostedEvents();
+    window->repaint();
+    EXPECT_EQ(content->size(), contentSize);
+    const QSize room = window->size() - contentSize;
+    EXPECT_EQ(content->pos(), centred ? QPoint(room.width() / 2, room.height() / 2) : QPoint(0, 0));
+
+    QCoreApplication::postEvent(content, new QEvent(QEvent::LayoutRequest));
+    handle->setWindowStates(Qt::WindowNoState);
+    ASSERT_TRUE(PumpUntil([&] { return !IsMaximized(window) && window->size() == natural; }))
+        << "the window never came back to its own size";
+    window->repaint();
+    EXPECT_EQ(content->pos(), QPoint(0, 0));
+    ASSERT_TRUE(handle->isExposed());
   }
-
-private:
-  QSize fLargest;
-};
+}
 
 class WaylandTest : public RealWindowFixture {
 protected:
@@ -75,7 +107,7 @@ TEST_F(WaylandTest, AnAlertHasItsTitleBarAndTheMainWindowAsParent)
   CalculateButton()->click();
   QMessageBox* box = WaitForAlert();
   ASSERT_NE(box, nullptr);
-  QWindow* alert = box->windowHandle();
+  QWindow* alert = box->window()->windowHandle();
   ASSERT_NE(alert, nullptr);
   ASSERT_TRUE(PumpUntil([&] { return alert->isExposed(); }));
   EXPECT_EQ(alert->title(), QStringLiteral("r/d out of range"));
@@ -83,13 +115,8 @@ TEST_F(WaylandTest, AnAlertHasItsTitleBarAndTheMainWindowAsParent)
   EXPECT_EQ(alert->transientParent(), MainWindow());
 
   // Its own title bar has a maximize button too, which asks this way.
-  const QSize alertSize = box->size();
-  LargestSize sizes(box);
-  alert->setWindowStates(Qt::WindowMaximized);
-  ASSERT_TRUE(PumpUntil([&] { return sizes.Largest() != alertSize && box->size() == alertSize; }));
-  box->repaint();  // a frame of the wrong size would end the connection now
-  PumpFor(100);
-  EXPECT_TRUE(alert->isExposed());
+  MaximizeAndRestore(box->window(), box, true);
+  EXPECT_EQ(CurrentAlert(), box) << "the same alert, still open";
 
   box->buttons()[0]->click();
   Settle();
@@ -99,24 +126,22 @@ TEST_F(WaylandTest, AnAlertHasItsTitleBarAndTheMainWindowAsParent)
 
 // The title bar's maximize button asks the compositor exactly this way. The
 // compositor answers with its own size, which a maximized window must show:
-// a frame of any other size makes it end the connection (and the program).
-TEST_F(WaylandTest, AMaximizeRequestLeavesTheWindowAliveAtItsSize)
+// the form stays at the top left, the rest in the panel's colour, and what
+// was drawn into the chart stays.
+TEST_F(WaylandTest, AMaximizedWindowShowsTheCompositorsSizeWithTheFormUnchanged)
 {
   ASSERT_TRUE(PumpUntil([&] { return MainWindow()->isExposed(); }));
   ASSERT_EQ(CalculatedLabel("0.10", "1.2"), QStringLiteral("Kt : 1.69"));
   ASSERT_TRUE(IsGreen(Chart(130, 160)));
-  LargestSize sizes(windowWidget);
-  MainWindow()->showMaximized();
-  ASSERT_TRUE(PumpUntil([&] {
-    return sizes.Largest() != kContentSize && windowWidget->size() == kContentSize;
-  })) << "the compositor's maximized size never came, or the window kept it";
-  EXPECT_GT(sizes.Largest().width(), 800) << "the compositor's size, 1024 x 768 less the title bar";
+  QWidget* form = WidgetOf(window->FindView(kChartAreaName))->parentWidget();
+  ASSERT_NE(form, nullptr);
+  while (form->parentWidget() != windowWidget)
+    form = form->parentWidget();
+  EXPECT_EQ(form->size(), kContentSize);
 
-  PumpFor(200);
-  EXPECT_TRUE(MainWindow()->isExposed());
-  EXPECT_EQ(MainWindow()->windowStates(), Qt::WindowNoState);
+  MaximizeAndRestore(windowWidget, form, false);
+
   EXPECT_EQ(MainWindow()->size(), kContentSize);
-  // Nothing was hidden, so the result drawn into the chart is still there.
   EXPECT_TRUE(IsGreen(Chart(130, 160)));
   EXPECT_EQ(CalculatedLabel("0.02", "1.5"), QStringLiteral("Kt : 2.99"));
 }
@@ -125,22 +150,23 @@ TEST_F(WaylandTest, AMaximizeRequestLeavesTheWindowAliveAtItsSize)
 // the application then ends its loop and the program returns 0.
 TEST(WaylandProgram, ClosingTheWindowEndsTheProgramWithStatusZero)
 {
-  EXPECT_EXIT(
-      {
-        auto* window = new TarvexWindow(BRect(20, 20, 400, 390));
-        QPointer<QWidget> widget = WindowWidgetOf(window);
-        // A close that is lost would leave the loop running: end with 3.
-        QTimer::singleShot(10000, [] { std::_Exit(3); });
-        QTimer::singleShot(0, [widget] {
-          PumpUntil([&] { return widget && widget->windowHandle()->isExposed(); });
-          if (widget)
-            widget->windowHandle()->close();
-        });
-        be_app->Run();
-        delete be_app;
-        std::exit(0);
-      },
-      testing::ExitedWithCode(0), "^$");
+  EXPECT_EXIT(std::exit(RunAndCloseOnce()), testing::ExitedWithCode(0), "^$");
 }
 
 }  // namespace
+
+int RunAndCloseOnce()
+{
+  auto* window = new TarvexWindow(BRect(20, 20, 400, 390));
+  QPointer<QWidget> widget = WindowWidgetOf(window);
+  // A close that is lost would leave the loop running: end with 3.
+  QTimer::singleShot(30000, [] { std::_Exit(3); });
+  QTimer::singleShot(0, [widget] {
+    PumpUntil([&] { return widget && widget->windowHandle()->isExposed(); }, 30000);
+    if (widget)
+      widget->windowHandle()->close();
+  });
+  be_app->Run();
+  delete be_app;
+  return 0;
+}

@@ -4,14 +4,22 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/Application.h"
 
+int RunAndCloseOnce();
+
+// With --close-once the program starts the window, closes it and ends, once
+// (run-close-loop.sh runs it many times in a row); otherwise it runs the tests.
 int main(int argc, char** argv)
 {
-  testing::InitGoogleTest(&argc, argv);
+  const bool closeOnce = argc == 2 && std::strcmp(argv[1], "--close-once") == 0;
+  if (!closeOnce)
+    testing::InitGoogleTest(&argc, argv);
   if (std::getenv("WAYLAND_DISPLAY") == nullptr) {
-    std::fprintf(stderr, "wayland_tests: WAYLAND_DISPLAY is not set (run them through run-weston.sh)\n");
+    std::fprintf(stderr,
+                 "wayland_tests: WAYLAND_DISPLAY is not set (run them through run-weston.sh)\n");
     return 2;
   }
   setenv("QT_QPA_PLATFORM", "wayland", 1);
@@ -19,6 +27,8 @@ int main(int argc, char** argv)
   // an application object and a compositor connection of its own.
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   auto* app = new BApplication("application/x-vnd.brensa-tarvex");
+  if (closeOnce)
+    return RunAndCloseOnce();
   const int result = RUN_ALL_TESTS();
   delete app;
   return result;

@@ -44,25 +44,48 @@ TEST(ChartMapping, CrossPointColumnIsThirtyPlusThousandRatio)
   }
 }
 
-// Kt * 200 is 4 * (50 Kt) before rounding, so (Kt * 200) * 0.25 is 50 Kt
-// rounded: the cross point's row and the curve's row agree for every Kt.
-TEST(ChartMapping, CrossPointRowIsTheCurvesRow)
+// Kt * 200 is 4 * (50 Kt) before rounding, so (Kt * 200) / 4 is 50 Kt
+// rounded: the cross point's row and the curve's row agree for every Kt; so
+// they do on an axis from 0 to 8 (25 Kt). The shoulder fillet's axis keeps
+// 50 px per unit and a tick every 25 px; a span of 8 at a tick every 1 has
+// 25 px per unit and the same tick spacing.
+TEST(ChartMapping, CrossPointRowIsTheCurvesRowOnEveryAxis)
 {
-  std::mt19937_64 random(7);
+  struct AxisRow {
+    KtAxis axis;
+    double pixelsPerKt;
+    float tickSpacing;
+  };
+  const AxisRow rows[] = {{kShoulderFilletKtAxis, 50, 25}, {{8.0, 1.0}, 25, 25}};
+  for (const AxisRow& row : rows) {
+    SCOPED_TRACE(row.axis.top);
+    EXPECT_EQ(PixelsPerKt(row.axis), row.pixelsPerKt);
+    EXPECT_EQ(KtTickSpacing(row.axis), row.tickSpacing);
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> anyKt(0.5, 8.0);
+    for (int n = 0; n < 100000; n++) {
+      const double kt = anyKt(random);
+      ASSERT_EQ(CrossPointY(row.axis, kt), CurveY(row.axis, kt)) << kt;
+      ASSERT_EQ(CurveY(row.axis, kt), static_cast<float>(200 - row.pixelsPerKt * kt)) << kt;
+    }
+    EXPECT_EQ(CrossPointY(row.axis, row.axis.top), 0.0f);  // the top Kt on the top edge
+    EXPECT_EQ(CrossPointY(row.axis, 0), 200.0f);           // Kt 0 on the r/d axis
+  }
+  // The shoulder fillet's cross row as it has always been formed.
+  std::mt19937_64 random(11);
   std::uniform_real_distribution<double> anyKt(0.5, 8.0);
   for (int n = 0; n < 100000; n++) {
     const double kt = anyKt(random);
-    ASSERT_EQ(CrossPointY(kt), CurveY(kt)) << kt;
+    ASSERT_EQ(CrossPointY(kShoulderFilletKtAxis, kt), static_cast<float>(200 - (kt * 200) * 0.25))
+        << kt;
   }
-  EXPECT_EQ(CrossPointY(4), 0.0f);   // Kt 4 on the top edge
-  EXPECT_EQ(CrossPointY(0), 200.0f); // Kt 0 on the r/d axis
 }
 
 TEST(ChartMapping, OutOfRangeKtGivesMinusInfinity)
 {
-  EXPECT_EQ(CrossPointY(INFINITY), -INFINITY);
-  EXPECT_EQ(CrossPointY(1e106), -INFINITY);
-  EXPECT_EQ(CurveY(1e106), -INFINITY);
+  EXPECT_EQ(CrossPointY(kShoulderFilletKtAxis, INFINITY), -INFINITY);
+  EXPECT_EQ(CrossPointY(kShoulderFilletKtAxis, 1e106), -INFINITY);
+  EXPECT_EQ(CurveY(kShoulderFilletKtAxis, 1e106), -INFINITY);
 }
 
 // Sample i lies in column 30 + i and shows Kt at r/d = (x - 30) * 0.28 / 280:

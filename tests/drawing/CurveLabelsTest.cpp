@@ -115,7 +115,7 @@ std::vector<BDrawingRecord> PlotWithLabels(TestForm& form, const std::vector<con
     PlotKtCurve(&form, model, outcome.ratios, outcome.fit, outcome.kt);
     BDrawingRecord label;
     form.ChartArea()->SetDrawingRecord(&label);
-    DrawCurveLabel(&form, model, outcome.ratios, outcome.fit, placed);
+    DrawCurveLabel(form.ChartArea(), model, outcome.ratios, outcome.fit, placed);
     form.ChartArea()->SetDrawingRecord(nullptr);
     labels.push_back(label);
   }
@@ -144,10 +144,10 @@ TEST(CurveLabels, ALabelAddsThreeCallsAfterItsPlot)
   EXPECT_LE(right, 307.0f);
   EXPECT_GT(right, 300.0f);
   EXPECT_EQ(pen.y, static_cast<float>(static_cast<int>(pen.y)));
-  const KtCoefficients coefficients = ComputeKtCoefficients(1.2);
-  float curveTop = CurveSampleY(coefficients, kCurveSamples);
+  const PreparedFit fit = ForceModel().prepare(1.2);
+  float curveTop = CurveSampleY(ForceModel(), fit, kCurveSamples);
   for (int column = static_cast<int>(pen.x); column <= 310; column++)
-    curveTop = std::min(curveTop, CurveSampleY(coefficients, column - 30));
+    curveTop = std::min(curveTop, CurveSampleY(ForceModel(), fit, column - 30));
   EXPECT_LE(pen.y, curveTop - kLabelCurveGap);
   EXPECT_GT(pen.y, curveTop - kLabelCurveGap - 1);
   ASSERT_EQ(placed.size(), 1u);

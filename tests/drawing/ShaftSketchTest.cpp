@@ -109,7 +109,7 @@ TEST(ShaftSketch, DrawsTheStepsInOrderInBlack)
   form.SketchArea()->SetHighColor({0, 200, 50, 255});  // the sketch sets its own colour
   BDrawingRecord record;
   form.SketchArea()->SetDrawingRecord(&record);
-  DrawShaftSketch(&form);
+  DrawShaftSketch(&form, LoadCase::kAxialForce);
 
   ExpectRecordMatches(record, ExpectedSketch(), kBlack, kThreeDecimals);
   for (const BDrawingCall& call : record) {
@@ -124,7 +124,7 @@ TEST(ShaftSketch, SetsTheSmallPlainFontOnTheSketchAreaOnly)
   TestForm form;
   BDrawingRecord chartRecord;
   form.ChartArea()->SetDrawingRecord(&chartRecord);
-  DrawShaftSketch(&form);
+  DrawShaftSketch(&form, LoadCase::kAxialForce);
   EXPECT_TRUE(chartRecord.empty());
 
   BFont sketchFont;
@@ -151,7 +151,7 @@ TEST(ShaftSketch, EveryRepaintDrawsTheSameSketch)
 TEST(ShaftSketchPixels, ShoulderLiesOnColumn75)
 {
   TestForm form;
-  DrawShaftSketch(&form);
+  DrawShaftSketch(&form, LoadCase::kAxialForce);
   const SurfacePixels pixels(form.SketchArea());
   ASSERT_EQ(pixels.Width(), 131);
   ASSERT_EQ(pixels.Height(), 61);
@@ -172,7 +172,7 @@ TEST(ShaftSketchPixels, ShoulderLiesOnColumn75)
 TEST(ShaftSketchPixels, StaysWithinItsExtent)
 {
   TestForm form;
-  DrawShaftSketch(&form);
+  DrawShaftSketch(&form, LoadCase::kAxialForce);
   const SurfacePixels pixels(form.SketchArea());
   const InkBounds ink = pixels.Ink();
   EXPECT_GE(ink.minX, 5);

@@ -14,8 +14,8 @@
 #include "TestForm.h"
 #include "drawing/ChartFrame.h"
 #include "KitTestAccess.h"
-#include "platform/internal/SurfaceScale.h"
-#include "platform/internal/ViewSurface.h"
+#include "platform/internal/surfaces/SurfaceScale.h"
+#include "platform/internal/surfaces/ViewSurface.h"
 
 using BPrivate::SetSurfaceScale;
 using BPrivate::SurfaceScale;

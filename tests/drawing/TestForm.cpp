@@ -3,19 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ViewNames.h"
-#include "drawing/AreaNames.h"
+#include "shell/FormLayout.h"
 #include "drawing/ChartFrame.h"
 #include "drawing/ShaftSketch.h"
 #include "KitTestAccess.h"
-#include "platform/internal/ViewSurface.h"
+#include "platform/internal/surfaces/ViewSurface.h"
 
 TestForm::TestForm() : BView(BRect(0, 0, 380, 350), kTarvexViewName, B_FOLLOW_ALL_SIDES, B_WILL_DRAW)
 {
-  BView* box = new BView(BRect(10, 10, 370, 340), kBoxName, B_FOLLOW_NONE, B_WILL_DRAW);
+  BView* box = new BView(kFormBox.frame, kFormBox.name, B_FOLLOW_NONE, B_WILL_DRAW);
   AddChild(box);
-  fChartArea = new BView(BRect(20, 100, 330, 310), kChartAreaName, B_FOLLOW_ALL_SIDES, 0);
-  fSketchArea = new BView(BRect(210, 20, 340, 80), kSketchAreaName, B_FOLLOW_ALL_SIDES, 0);
+  fChartArea = new BView(kChartArea.frame, kChartArea.name, B_FOLLOW_ALL_SIDES, 0);
+  fSketchArea = new BView(kSketchArea.frame, kSketchArea.name, B_FOLLOW_ALL_SIDES, 0);
   for (BView* area : {fChartArea, fSketchArea}) {
     area->SetViewColor(kPanelColor);
     area->SetLowColor(kPanelColor);

@@ -1,7 +1,8 @@
 // A stand-in for the main view, outside any window: a box holding the chart
-// area "drawView" and the sketch area "iconView" at the form's frames, and a
-// Draw that paints the sketch and then the frame, as the shell's does. Also a
-// reader for the pixels an area has painted. The shell's own form is not used.
+// area "drawView" and the sketch area "iconView" at the form's frames (the
+// shell's FormLayout table), and a Draw that paints the sketch and then the
+// frame, as the shell's does. Also a reader for the pixels an area has
+// painted. The shell's own form is not used.
 #pragma once
 
 #include <QColor>

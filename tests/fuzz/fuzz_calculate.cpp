@@ -5,6 +5,7 @@
 // order, the fit from its published constants, the
 // label through snprintf). Any difference aborts with both outcomes printed.
 #include "model/CalculateCommand.h"
+#include "model/ForceModel.h"
 
 #include <bit>
 #include <clocale>
@@ -151,8 +152,9 @@ CalculateOutcome Reference(std::string_view radiusRatioText, std::string_view di
     return outcome;
   }
   outcome.kind = OutcomeKind::Result;
-  outcome.coefficients = ReferenceCoefficients(x);
-  outcome.kt = ReferenceKt(outcome.coefficients, r);
+  const KtCoefficients coefficients = ReferenceCoefficients(x);
+  outcome.fit = PreparedFit{x, {coefficients.a, coefficients.b, coefficients.c}};
+  outcome.kt = ReferenceKt(coefficients, r);
   outcome.label = ReferenceLabel(outcome.kt);
   return outcome;
 }
@@ -219,9 +221,9 @@ void PrintOutcome(const char* name, const CalculateOutcome& outcome)
                    Escaped(outcome.alert.button).c_str());
       return;
     case OutcomeKind::Result:
-      std::fprintf(stderr, "    label \"%s\" a=%a b=%a c=%a kt=%a (%.17g)\n",
-                   Escaped(outcome.label).c_str(), outcome.coefficients.a, outcome.coefficients.b,
-                   outcome.coefficients.c, outcome.kt, outcome.kt);
+      std::fprintf(stderr, "    label \"%s\" fit D/d=%a a=%a b=%a c=%a kt=%a (%.17g)\n",
+                   Escaped(outcome.label).c_str(), outcome.fit.diameterRatio, outcome.fit.terms[0],
+                   outcome.fit.terms[1], outcome.fit.terms[2], outcome.kt, outcome.kt);
       return;
   }
 }
@@ -239,10 +241,12 @@ bool Agree(const CalculateOutcome& actual, const CalculateOutcome& expected)
              && SameText(actual.alert.message, expected.alert.message)
              && SameText(actual.alert.button, expected.alert.button);
     case OutcomeKind::Result:
-      return actual.label == expected.label && Same(actual.coefficients.a, expected.coefficients.a)
-             && Same(actual.coefficients.b, expected.coefficients.b)
-             && Same(actual.coefficients.c, expected.coefficients.c)
-             && Same(actual.kt, expected.kt);
+      // The force fit's prepared terms are its a, b and c.
+      return actual.label == expected.label &&
+             Same(actual.fit.diameterRatio, expected.fit.diameterRatio) &&
+             Same(actual.fit.terms[0], expected.fit.terms[0]) &&
+             Same(actual.fit.terms[1], expected.fit.terms[1]) &&
+             Same(actual.fit.terms[2], expected.fit.terms[2]) && Same(actual.kt, expected.kt);
   }
   return false;
 }
@@ -262,8 +266,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
   const SplitInput input = Split(data, size);
-  const CalculateOutcome actual = EvaluateRatioTexts(input.radiusRatioText,
-                                                     input.diameterRatioText);
+  const CalculateOutcome actual =
+      EvaluateRatioTexts(ForceModel(), input.radiusRatioText, input.diameterRatioText);
   const CalculateOutcome expected = Reference(input.radiusRatioText, input.diameterRatioText);
   if (!Agree(actual, expected)) {
     ClassicScope classic;

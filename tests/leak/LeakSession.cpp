@@ -19,8 +19,8 @@
 #include <string>
 
 #include "KitTesting.h"
-#include "ViewNames.h"
-#include "Window.h"
+#include "shell/FormLayout.h"
+#include "shell/Window.h"
 #include "drawing/AreaNames.h"
 #include "model/CalculateCommand.h"
 #include "platform/Application.h"

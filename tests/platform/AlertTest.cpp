@@ -9,7 +9,7 @@
 #include "FormWindow.h"
 #include "KitTesting.h"
 #include "platform/Alert.h"
-#include "platform/internal/WindowRegistry.h"
+#include "platform/internal/threads/WindowRegistry.h"
 
 using namespace kit_testing;
 
@@ -56,7 +56,8 @@ TEST(Alert, BlocksOnlyTheWindowThreadUntilItsButtonIsPressed)
   EXPECT_EQ(box->text(), QStringLiteral("first line\nsecond line"));
   EXPECT_EQ(box->icon(), QMessageBox::Warning);
   EXPECT_EQ(box->property("alertType").toInt(), B_WARNING_ALERT);
-  EXPECT_EQ(box->windowModality(), Qt::WindowModal);
+  EXPECT_EQ(box->window()->windowTitle(), QStringLiteral("A title"));
+  EXPECT_EQ(box->window()->windowModality(), Qt::WindowModal);
   ASSERT_EQ(box->buttons().size(), 1);
   EXPECT_EQ(box->buttons()[0]->text(), QStringLiteral("Ok"));
   auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));

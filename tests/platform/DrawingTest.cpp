@@ -8,8 +8,8 @@
 
 #include "KitTestAccess.h"
 #include "platform/View.h"
-#include "platform/internal/DrawingGeometry.h"
-#include "platform/internal/ViewSurface.h"
+#include "platform/internal/surfaces/DrawingGeometry.h"
+#include "platform/internal/surfaces/ViewSurface.h"
 
 namespace {
 

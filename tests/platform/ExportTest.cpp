@@ -11,8 +11,8 @@
 #include "platform/View.h"
 #include "platform/ViewExport.h"
 #include "KitTestAccess.h"
-#include "platform/internal/SurfaceScale.h"
-#include "platform/internal/ViewSurface.h"
+#include "platform/internal/surfaces/SurfaceScale.h"
+#include "platform/internal/surfaces/ViewSurface.h"
 
 using namespace BPrivate;
 

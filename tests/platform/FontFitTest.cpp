@@ -14,8 +14,8 @@
 #include "platform/Button.h"
 #include "platform/View.h"
 #include "platform/Window.h"
-#include "platform/internal/KitLook.h"
-#include "platform/internal/WindowRegistry.h"
+#include "platform/internal/widgets/KitLook.h"
+#include "platform/internal/threads/WindowRegistry.h"
 
 using namespace kit_testing;
 

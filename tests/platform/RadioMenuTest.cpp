@@ -13,7 +13,7 @@
 #include "platform/MenuItem.h"
 #include "platform/View.h"
 #include "platform/Window.h"
-#include "platform/internal/WindowRegistry.h"
+#include "platform/internal/threads/WindowRegistry.h"
 
 using namespace kit_testing;
 

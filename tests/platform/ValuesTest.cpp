@@ -11,7 +11,7 @@
 #include "platform/Locale.h"
 #include "platform/Rect.h"
 #include "platform/String.h"
-#include "platform/internal/TextCache.h"
+#include "platform/internal/threads/TextCache.h"
 
 namespace {
 

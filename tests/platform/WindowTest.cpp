@@ -15,7 +15,7 @@
 #include "FormWindow.h"
 #include "KitTestAccess.h"
 #include "KitTesting.h"
-#include "platform/internal/WindowRegistry.h"
+#include "platform/internal/threads/WindowRegistry.h"
 
 using namespace kit_testing;
 

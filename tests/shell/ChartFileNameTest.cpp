@@ -1,7 +1,7 @@
 // The format a saved chart gets from the typed name and the chosen type.
 #include <gtest/gtest.h>
 
-#include "ChartFileName.h"
+#include "shell/ChartFileName.h"
 
 namespace {
 

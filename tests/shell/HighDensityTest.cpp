@@ -10,7 +10,7 @@
 
 #include "RealWindowFixture.h"
 #include "drawing/ChartMapping.h"
-#include "model/KtModel.h"
+#include "model/ForceModel.h"
 
 using namespace kit_testing;
 
@@ -50,8 +50,8 @@ protected:
     RealWindowFixture::SetUp();
     if (HasFatalFailure())
       return;
-    coefficients = ComputeKtCoefficients(kDiameterRatio);
-    kt = EvaluateKt(coefficients, kRadiusRatio);
+    fit = ForceModel().prepare(kDiameterRatio);
+    kt = ForceModel().evaluate(fit, kRadiusRatio);
   }
 
   // What the window shows of an area once it shows what the area published.
@@ -62,7 +62,7 @@ protected:
     return ShownPixels(window->FindView(area));
   }
 
-  KtCoefficients coefficients{};
+  PreparedFit fit{};
   double kt = 0;
 };
 
@@ -97,7 +97,7 @@ TEST_F(HighDensityTest, AxesAndTheVerticalCrossLineAreTwoDevicePixelsAtFullColou
   };
   PressCalculate();
   const float crossX = CrossPointX(kRadiusRatio);
-  const float crossY = CrossPointY(kt);
+  const float crossY = CrossPointY(kShoulderFilletKtAxis, kt);
   std::vector<float> ktTicks, radiusTicks;
   for (float y = kChartOriginY; y > 0; y -= 25)
     ktTicks.push_back(y);
@@ -153,12 +153,12 @@ TEST_F(HighDensityTest, TheCurveAndTheHorizontalCrossLieWhereTheMappingPutsThem)
   };
   PressCalculate();
   const QImage shown = ShownWhenCurrent(kChartAreaName);
-  const float crossY = CrossPointY(kt);
+  const float crossY = CrossPointY(kShoulderFilletKtAxis, kt);
   // The curve joins its samples, one per chart column, with straight lines.
   auto curve = [&](double x) {
     const int sample = static_cast<int>(std::floor(x)) - static_cast<int>(kChartOriginX);
-    const double y0 = CurveSampleY(coefficients, sample);
-    const double y1 = CurveSampleY(coefficients, sample + 1);
+    const double y0 = CurveSampleY(ForceModel(), fit, sample);
+    const double y1 = CurveSampleY(ForceModel(), fit, sample + 1);
     return std::pair{y0 + (x - std::floor(x)) * (y1 - y0), y1 - y0};
   };
   auto crossLine = [&](double) { return std::pair{double(crossY), 0.0}; };

@@ -1,10 +1,10 @@
 // The window's look whatever the desktop: run under a plain set-up, at each
 // scale from 1 to 3, with only another sans face installed, with a platform
 // theme that asks for a 14 pt font (these two in English and in German), and
-// under a dark theme (the test's CMakeLists says how). Every run checks that the form's texts fit and both
-// menus show, that every widget and alert has the light panel palette, that
-// the screen shows the areas' surfaces whole, and that an alert keeps its
-// text on its lines beside a sharp icon.
+// under a dark theme (the test's CMakeLists says how). Every run checks that the form's texts fit
+// and both menus show, that every widget and alert has the light panel palette, that the screen
+// shows the areas' surfaces whole, and that an alert keeps its text on its lines beside a sharp
+// icon.
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -19,7 +19,7 @@
 #include <string>
 
 #include "RealWindowFixture.h"
-#include "ViewNames.h"
+#include "shell/FormLayout.h"
 #include "drawing/AreaNames.h"
 #include "platform/Box.h"
 
@@ -41,7 +41,8 @@ TEST(LookDesktop, IsWhatTheRunClaims)
 {
   const std::string look = LookUnderTest();
   if (look == "other-sans") {
-    EXPECT_NE(QFontInfo(QFont(QStringLiteral("DejaVu Sans"))).family(), QStringLiteral("DejaVu Sans"))
+    EXPECT_NE(QFontInfo(QFont(QStringLiteral("DejaVu Sans"))).family(),
+              QStringLiteral("DejaVu Sans"))
         << "DejaVu Sans should be missing";
   } else if (look == "large-font") {
     EXPECT_EQ(QFontDatabase::systemFont(QFontDatabase::GeneralFont).pointSize(), 14);
@@ -63,16 +64,16 @@ TEST_F(LookTest, ShowsTheRunsLanguage)
   ASSERT_NE(box, nullptr);
   EXPECT_STREQ(box->Label(), german ? "Berechnung der Kerbformzahl Kt"
                                     : "Calculation of concentration's factor Kt");
-  EXPECT_EQ(CalculateButton()->text(), german ? QStringLiteral("Berechnen!")
-                                              : QStringLiteral("Calculate!"));
+  EXPECT_EQ(CalculateButton()->text(),
+            german ? QStringLiteral("Berechnen!") : QStringLiteral("Calculate!"));
 }
 
 void ExpectInside(const QWidget* widget, const QRect& inner, const char* what)
 {
   EXPECT_TRUE(widget->rect().contains(inner))
       << what << " of " << widget->metaObject()->className() << " \""
-      << widget->objectName().toStdString() << "\": " << inner.width() << " x "
-      << inner.height() << " in " << widget->width() << " x " << widget->height();
+      << widget->objectName().toStdString() << "\": " << inner.width() << " x " << inner.height()
+      << " in " << widget->width() << " x " << widget->height();
 }
 
 TEST_F(LookTest, FormTextsFitAndBothMenusShow)
@@ -138,9 +139,12 @@ void ExpectPanelPalette(const QWidget* widget)
     QColor colour;
   };
   const RoleRow rows[] = {
-      {QPalette::Window, panel},         {QPalette::Button, panel},
-      {QPalette::Base, Qt::white},       {QPalette::Text, Qt::black},
-      {QPalette::WindowText, Qt::black}, {QPalette::ButtonText, Qt::black},
+      {QPalette::Window, panel},
+      {QPalette::Button, panel},
+      {QPalette::Base, Qt::white},
+      {QPalette::Text, Qt::black},
+      {QPalette::WindowText, Qt::black},
+      {QPalette::ButtonText, Qt::black},
       {QPalette::Highlight, QColor(48, 140, 198)},
   };
   for (const RoleRow& row : rows) {
@@ -249,7 +253,7 @@ void ExpectLinesKeptAndIconSharp(QMessageBox* box)
   ASSERT_NE(icon, nullptr);
   const QPixmap pixmap = icon->pixmap();
   ASSERT_FALSE(pixmap.isNull());
-  const double scale = box->windowHandle()->devicePixelRatio();
+  const double scale = box->window()->windowHandle()->devicePixelRatio();
   const int iconSize = box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box);
   // Drawn at the pixels it is shown at, not a smaller bitmap scaled up.
   EXPECT_DOUBLE_EQ(pixmap.devicePixelRatio(), scale);
@@ -262,7 +266,8 @@ TEST_F(LookTest, AlertKeepsItsTextOnItsLinesBesideASharpIcon)
   CalculateButton()->click();
   QMessageBox* box = WaitForAlert();
   ASSERT_NE(box, nullptr);
-  EXPECT_TRUE(PumpUntil([&] { return box->windowHandle() != nullptr && box->isVisible(); }));
+  EXPECT_TRUE(
+      PumpUntil([&] { return box->window()->windowHandle() != nullptr && box->isVisible(); }));
   ExpectLinesKeptAndIconSharp(box);
   box->buttons()[0]->click();
   Settle();

@@ -15,7 +15,7 @@
 #include "RealWindowFixture.h"
 #include "ExportTesting.h"
 #include "drawing/ChartMapping.h"
-#include "model/KtModel.h"
+#include "model/ForceModel.h"
 
 using namespace kit_testing;
 using namespace export_testing;
@@ -186,13 +186,13 @@ TEST_F(SaveChartTest, AnSvgHoldsEveryCurveAndLooksLikeThePng)
   const std::vector<Segment> segments = BlackSegments(svg);
   for (const char* text : kDiameterRatios) {
     SCOPED_TRACE(std::string("D/d ") + text);
-    const KtCoefficients coefficients = ComputeKtCoefficients(std::stod(text));
+    const PreparedFit fit = ForceModel().prepare(std::stod(text));
     // Segments that leave the top of the chart are clipped by the kit, on
     // the surface as in the SVG; every other one is there as it was drawn.
     int missing = 0, checked = 0;
     for (int sample = 1; sample < kCurveSamples; sample++) {
-      const Segment wanted{CurveColumn(sample), CurveSampleY(coefficients, sample),
-                           CurveColumn(sample + 1), CurveSampleY(coefficients, sample + 1)};
+      const Segment wanted{CurveColumn(sample), CurveSampleY(ForceModel(), fit, sample),
+                           CurveColumn(sample + 1), CurveSampleY(ForceModel(), fit, sample + 1)};
       if (wanted.y0 < kChartTopEdge || wanted.y1 < kChartTopEdge)
         continue;
       checked++;

@@ -12,8 +12,8 @@
 #include "platform/View.h"
 #include "platform/Window.h"
 #include "KitTestAccess.h"
-#include "platform/internal/SurfaceBridge.h"
-#include "platform/internal/WindowBridge.h"
+#include "platform/internal/surfaces/SurfaceBridge.h"
+#include "platform/internal/widgets/WindowBridge.h"
 
 namespace kit_testing {
 
@@ -56,8 +56,11 @@ QWidget* WindowWidgetOf(const BWindow* window)
 
 QMessageBox* CurrentAlert()
 {
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    auto* box = qobject_cast<QMessageBox*>(widget);
+  // An alert's box is the only child of its own top-level window.
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() != QLatin1String("BAlertWindow"))
+      continue;
+    auto* box = window->findChild<QMessageBox*>(QString(), Qt::FindDirectChildrenOnly);
     if (box != nullptr && box->objectName() == QLatin1String("BAlert") && box->isVisible())
       return box;
   }

@@ -20,11 +20,11 @@
 #include <string>
 
 #include "KitTesting.h"
-#include "View.h"
-#include "ViewNames.h"
-#include "Window.h"
+#include "shell/View.h"
+#include "shell/FormLayout.h"
+#include "shell/Window.h"
 #include "drawing/AreaNames.h"
-#include "platform/internal/WindowRegistry.h"
+#include "platform/internal/threads/WindowRegistry.h"
 
 class RealWindowFixture : public testing::Test {
 protected:

@@ -1,8 +1,11 @@
 // The accuracy report: the published fits reproduce the team's check values,
 // give nothing outside their ranges, and docs/accuracy.md holds exactly what
-// the report prints from the formulas as they are now, for all three loads.
+// the report prints from the formulas as they are now, for all three loads at
+// the shoulder and at the groove, and for the notch sensitivity behind Kf.
 #include "AccuracyReport.h"
+#include "GrooveComparisons.h"
 #include "LoadComparisons.h"
+#include "NotchComparisons.h"
 #include "PublishedFits.h"
 #include "model/KtModel.h"
 
@@ -19,7 +22,16 @@
 
 namespace {
 
-enum class Fit { kProgram, kPilkey, kRoark, kRoarkBending, kPowerLawTorsion };
+enum class Fit {
+  kProgram,
+  kPilkey,
+  kRoark,
+  kRoarkBending,
+  kPowerLawTorsion,
+  kRoarkGrooveForce,
+  kRoarkGrooveBending,
+  kRoarkGrooveTorsion
+};
 
 std::optional<double> KtOf(Fit fit, double diameterRatio, double radiusRatio)
 {
@@ -34,6 +46,12 @@ std::optional<double> KtOf(Fit fit, double diameterRatio, double radiusRatio)
       return RoarkBendingKt(diameterRatio, radiusRatio);
     case Fit::kPowerLawTorsion:
       return PowerLawTorsionKt(diameterRatio, radiusRatio);
+    case Fit::kRoarkGrooveForce:
+      return RoarkGrooveKt(GrooveLoad::kForce, diameterRatio, radiusRatio);
+    case Fit::kRoarkGrooveBending:
+      return RoarkGrooveKt(GrooveLoad::kBending, diameterRatio, radiusRatio);
+    case Fit::kRoarkGrooveTorsion:
+      return RoarkGrooveKt(GrooveLoad::kTorsion, diameterRatio, radiusRatio);
   }
   return std::nullopt;
 }
@@ -51,6 +69,12 @@ const char* NameOf(Fit fit)
       return "Roark, bending";
     case Fit::kPowerLawTorsion:
       return "power law, torsion";
+    case Fit::kRoarkGrooveForce:
+      return "Roark, groove, force";
+    case Fit::kRoarkGrooveBending:
+      return "Roark, groove, bending";
+    case Fit::kRoarkGrooveTorsion:
+      return "Roark, groove, torsion";
   }
   return "?";
 }
@@ -85,6 +109,11 @@ const CheckValueRow kCheckValueRows[] = {
     {Fit::kRoarkBending, 1.2, 0.1, 1.639, "python3 from Roark's bending table, lower set, h/r 1"},
     {Fit::kPowerLawTorsion, 1.2, 0.1, 1.373, "0.83425 * 0.1^-0.21649, by hand"},
     {Fit::kPowerLawTorsion, 1.09, 0.02, 1.484, "0.90337 * 0.02^-0.12692, by hand"},
+    {Fit::kRoarkGrooveForce, 1.2, 0.1, 2.297,
+     "by hand, lower set, h/r = 1: C = 3.040, -5.422, 6.273, -2.891 at x = 1/6"},
+    {Fit::kRoarkGrooveForce, 2.0, 0.3, 1.774, "python3 from Roark's U-notch table, h/r 1.667"},
+    {Fit::kRoarkGrooveBending, 2.0, 0.2, 1.624, "python3 from Roark's U-notch table, h/r 2.5"},
+    {Fit::kRoarkGrooveTorsion, 3.0, 0.02, 2.431, "python3 from Roark's U-notch table, h/r 50"},
 };
 
 class CheckValueTest : public testing::TestWithParam<CheckValueRow> {};
@@ -128,6 +157,10 @@ const RangeRow kRangeRows[] = {
     {Fit::kRoarkBending, 1.01, 0.02, true, "h/r = 0.25, the lower end"},
     {Fit::kPowerLawTorsion, 1.5, 0.1, false, "D/d 1.5 is not tabulated"},
     {Fit::kPowerLawTorsion, 1.33, 0.3, true, "a tabulated D/d"},
+    {Fit::kRoarkGrooveForce, 1.02, 0.05, false, "h/r = 0.2, below 0.25 (Pilkey's goes to 0.1)"},
+    {Fit::kRoarkGrooveForce, 1.01, 0.02, true, "h/r = 0.25, the lower end"},
+    {Fit::kRoarkGrooveTorsion, 3.0, 0.02, true, "h/r = 50, the upper end"},
+    {Fit::kRoarkGrooveBending, 3.0, 0.0199, false, "h/r = 50.25, above 50"},
 };
 
 class RangeTest : public testing::TestWithParam<RangeRow> {};
@@ -163,6 +196,15 @@ TEST(AccuracyReportTest, LoadReportsNameTheLargestDifference)
   EXPECT_NE(torsion.find("| 2 | 0.1 | 5.000 |  | 1.496 |  |"), std::string::npos) << torsion;
 }
 
+// No second copy of Roark's U-notch table was found; its two sets meeting at
+// h/r = 2 stands in for one, as a slipped digit would part them.
+TEST(AccuracyReportTest, RoarksGrooveSetsMeetAtTheirChange)
+{
+  for (GrooveLoad load : {GrooveLoad::kForce, GrooveLoad::kBending, GrooveLoad::kTorsion}) {
+    EXPECT_LT(std::fabs(RoarkSetGap(load).percent), 0.1);
+  }
+}
+
 TEST(AccuracyReportTest, DocumentHoldsTheCurrentReport)
 {
   std::ifstream file(TARVEX_ACCURACY_DOCUMENT, std::ios::binary);
@@ -170,9 +212,11 @@ TEST(AccuracyReportTest, DocumentHoldsTheCurrentReport)
   std::ostringstream document;
   document << file.rdbuf();
 
-  const std::string report = FormatAccuracyReport(BuildAccuracyRows()) + "\n" +
-                             FormatBendingReport(BuildBendingRows()) + "\n" +
-                             FormatTorsionReport(BuildTorsionRows());
+  const std::string report =
+      FormatAccuracyReport(BuildAccuracyRows()) + "\n" + FormatBendingReport(BuildBendingRows()) +
+      "\n" + FormatTorsionReport(BuildTorsionRows()) + "\n" + FormatGrooveReports() + "\n" +
+      FormatNotchReport(MeasureUnitAgreement(NotchLoad::kBendingOrAxial),
+                        MeasureUnitAgreement(NotchLoad::kTorsion), BuildPetersonRows());
   EXPECT_NE(document.str().find(report), std::string::npos)
       << TARVEX_ACCURACY_DOCUMENT
       << " no longer holds what tarvex-accuracy prints;"

@@ -1,9 +1,10 @@
-# Shows that the catalog test rejects the faults it leaves to gettext's
-# msgcmp: copies of po/de.po with one key dropped, one translation emptied
-# and one marked fuzzy must each fail CheckCatalogs.cmake with msgcmp's word
-# for that fault, while the unchanged copy passes. One copy with a
-# placeholder dropped shows that the project's own rules run on the real
-# catalog too.
+# Shows that the catalog test rejects the faults it leaves to gettext:
+# copies of po/de.po with one key dropped, one translation emptied and one
+# marked fuzzy must each fail CheckCatalogs.cmake with msgcmp's word for that
+# fault, and copies with a placeholder dropped or added with msgfmt's, even
+# where the copy has lost its qt-format flag; the unchanged copy and one with
+# its placeholders reordered pass. One copy with a line feed dropped shows
+# that the project's own rules run on the real catalog too.
 #   cmake -DSOURCE_DIR=<top of the tree> -DWORK_DIR=<scratch folder>
 #         -DCHECKER=<tarvex-catalog-check> -P CatalogFaults.cmake
 foreach(required SOURCE_DIR WORK_DIR CHECKER)
@@ -58,8 +59,16 @@ check_case(unchanged "${ok}" "${ok}" "")
 check_case(missing "${ok}" "" "used but not defined")
 check_case(untranslated "${ok}" "msgid \"Ok\"\nmsgstr \"\"\n" "this message is untranslated")
 check_case(fuzzy "${model}" "#, fuzzy\n${model}" "needs to be reviewed")
-check_case(placeholder_dropped "msgstr \"Nennspannung %1\"" "msgstr \"Nennspannung\""
-           "placeholders \"\" in the translation, \"%1\" in the key")
+set(stress "#, qt-format\nmsgid \"Nominal stress %1\"\nmsgstr \"Nennspannung %1\"")
+set(unflagged "msgid \"Nominal stress %1\"\nmsgstr")
+check_case(placeholder_dropped "${stress}" "${unflagged} \"Nennspannung\""
+           "format specification for argument 1 doesn't exist in 'msgstr'")
+check_case(placeholder_added "${stress}" "${unflagged} \"Nennspannung %1 (%2)\""
+           "format specification for argument 2, as in 'msgstr', doesn't exist in 'msgid'")
+check_case(placeholders_reordered "msgstr \"Kt-Kurve für %1, D/d %2;"
+           "msgstr \"Kt-Kurve (D/d %2) für %1;" "")
+check_case(line_feed_dropped "Gültigkeitsbereichs\\n\"" "Gültigkeitsbereichs \""
+           "0 line feeds in the translation, 1 in the key")
 
 if(failures GREATER 0)
   message(FATAL_ERROR "${failures} of the catalog faults were not caught")

@@ -1,6 +1,6 @@
 // The rules of the catalog check: centring on the About box's fixed-width
-// lines, recognising a fixed layout, reading a text's placeholders, and the
-// faults reported for a catalog.
+// lines, recognising a fixed layout, and the faults reported for a catalog.
+// Placeholders are gettext's to check (tests/tools/CatalogFaults.cmake).
 #include "catalog/CatalogRules.h"
 
 #include <gtest/gtest.h>
@@ -105,38 +105,6 @@ TEST_P(LayoutTest, IsRecognisedFromTheKey)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, LayoutTest, testing::ValuesIn(kLayoutRows));
-
-// --- Placeholders
-
-struct PlaceholderRow {
-  std::string_view text;
-  std::string_view placeholders;
-  std::string_view source;
-};
-
-std::ostream& operator<<(std::ostream& out, const PlaceholderRow& row)
-{
-  return out << '"' << row.text << "\" (" << row.source << ")";
-}
-
-const PlaceholderRow kPlaceholderRows[] = {
-    {"Kt curve for %1, D/d %2; entered point r/d %3, Kt %4", "%1%2%3%4", "the chart's description"},
-    {"f\xc3\xbcr %3 <= r/d <= %2, D/d %1", "%1%2%3", "in another order: by number"},
-    {"%2 and %2 again", "%2", "twice is once"},
-    {"Model", "", "no placeholder"},
-    {"9.5 % more, 100%", "", "a per cent sign before a blank or at the end"},
-    {"%0 and %a", "", "the lookup fills only %1 to %9"},
-    {"%12", "%1", "one digit: the lookup reads %1, then 2"},
-};
-
-class PlaceholderTest : public testing::TestWithParam<PlaceholderRow> {};
-
-TEST_P(PlaceholderTest, AreReadAsTheLookupFillsThem)
-{
-  EXPECT_EQ(Placeholders(GetParam().text), GetParam().placeholders);
-}
-
-INSTANTIATE_TEST_SUITE_P(Texts, PlaceholderTest, testing::ValuesIn(kPlaceholderRows));
 
 // --- Catalog faults
 
@@ -246,12 +214,16 @@ std::vector<CatalogRow> CatalogRows()
       {"a missing key is left to msgcmp", CatalogWithout("Ok"), {}},
       {"an empty translation is left to msgcmp", CatalogWith("Ok", MakeEntry("Ok", "")), {}},
       {"a fuzzy translation is left to msgcmp",
-       CatalogWith(kRangeKey, MakeEntry(kRangeKey, "r/d au\xc3\x9f"
-                                                   "erhalb", true)),
+       CatalogWith(kRangeKey, MakeEntry(kRangeKey,
+                                        "r/d au\xc3\x9f"
+                                        "erhalb",
+                                        true)),
        {}},
       {"a key under another context is not the key",
-       CatalogWith(kRangeKey, MakeEntry(kRangeKey, "r/d au\xc3\x9f"
-                                                   "erhalb", false, "alert")),
+       CatalogWith(kRangeKey, MakeEntry(kRangeKey,
+                                        "r/d au\xc3\x9f"
+                                        "erhalb",
+                                        false, "alert")),
        {}},
       {"a two-line message joined into one line",
        CatalogWith(kRangeKey, MakeEntry(kRangeKey,
@@ -268,23 +240,6 @@ std::vector<CatalogRow> CatalogRows()
        CatalogWith(kAboutKey,
                    MakeEntry(kAboutKey, AboutWithLine(4, "der Autoren und Autorinnen von Tarvex"))),
        {"line 5 \"der Autoren und Autorinnen von Tarvex\" is not centred"}},
-      // A translation carries exactly the key's placeholders, in any order.
-      {"a dropped placeholder",
-       CatalogWith(kIntervalKey, MakeEntry(kIntervalKey,
-                                           "F\xc3\xbcr D/d %1 gilt die N\xc3\xa4herung bei Biegung\n"
-                                           "bis r/d <= %3")),
-       {"placeholders \"%1%3\" in the translation, \"%1%2%3\" in the key"}},
-      {"an added placeholder",
-       CatalogWith(kIntervalKey, MakeEntry(kIntervalKey, std::string(kIntervalGerman) + " (%4)")),
-       {"placeholders \"%1%2%3%4\" in the translation, \"%1%2%3\" in the key"}},
-      {"reordered placeholders are the same set",
-       CatalogWith(kIntervalKey, MakeEntry(kIntervalKey,
-                                           "Bei Biegung gilt f\xc3\xbcr %2 <= r/d <= %3\n"
-                                           "die N\xc3\xa4herung f\xc3\xbcr D/d %1")),
-       {}},
-      {"a placeholder in a text that has none",
-       CatalogWith("Ok", MakeEntry("Ok", "OK %1")),
-       {"placeholders \"%1\" in the translation, \"\" in the key"}},
   };
 }
 

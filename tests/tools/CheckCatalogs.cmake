@@ -1,7 +1,10 @@
-# The catalog test: extracts the lookup keys from the sources as they stand,
-# has msgfmt check each catalog named in po/LINGUAS, msgcmp check that each
-# translates every key of the fresh template (none missing, empty or fuzzy),
-# and runs the project's own rules (line feeds, centring) on top.
+# The catalog test: extracts the lookup keys from the sources as they stand
+# (xgettext marks those with placeholders %1, %2, ... as qt-format), has
+# msgfmt check each catalog named in po/LINGUAS, and again merged with the
+# fresh template, so that each translation keeps its key's placeholders
+# whatever flags the catalog carries; msgcmp checks that each translates
+# every key of the template (none missing, empty or fuzzy), and the project's
+# own rules (line feeds, centring) run on top.
 #   cmake -DSOURCE_DIR=<top of the tree> -DWORK_DIR=<scratch folder>
 #         -DCHECKER=<tarvex-catalog-check> [-DCATALOGS=<a.po;b.po>]
 #         -P CheckCatalogs.cmake
@@ -14,6 +17,7 @@ endforeach()
 
 find_program(MSGFMT_EXECUTABLE msgfmt REQUIRED)
 find_program(MSGCMP_EXECUTABLE msgcmp REQUIRED)
+find_program(MSGMERGE_EXECUTABLE msgmerge REQUIRED)
 file(MAKE_DIRECTORY ${WORK_DIR})
 
 set(OUTPUT ${WORK_DIR}/tarvex.pot)
@@ -40,6 +44,23 @@ foreach(po IN LISTS catalogs)
     RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "msgfmt --check rejects ${po}")
+  endif()
+  # The template's flags, the translations of the catalog. msgmerge marks a
+  # translation that breaks its format fuzzy, so fuzzy ones are checked too
+  # (msgcmp below rejects every fuzzy one anyway).
+  execute_process(
+    COMMAND ${MSGMERGE_EXECUTABLE} --quiet --no-fuzzy-matching
+            --output-file=${WORK_DIR}/${name}.merged.po ${po} ${OUTPUT}
+    RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "msgmerge cannot merge ${po} with the template")
+  endif()
+  execute_process(
+    COMMAND ${MSGFMT_EXECUTABLE} --check-format --use-fuzzy --output-file=${WORK_DIR}/${name}.merged.mo
+            ${WORK_DIR}/${name}.merged.po
+    RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "msgfmt --check-format: ${po} does not keep the placeholders of a key")
   endif()
   # Without --use-fuzzy and --use-untranslated, msgcmp counts a fuzzy or empty
   # translation as missing.

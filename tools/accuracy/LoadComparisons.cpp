@@ -1,5 +1,6 @@
 #include "LoadComparisons.h"
 
+#include "ComparisonTable.h"
 #include "ReportFormat.h"
 #include "model/BendingModel.h"
 #include "model/TorsionModel.h"
@@ -65,60 +66,6 @@ constexpr std::array kBendingDiameterRatios = {1.01, 1.02, 1.05, 1.1, 1.2, 1.5, 
 constexpr std::array kBendingRadiusRatios = {0.02, 0.05, 0.1, 0.2, 0.3};
 constexpr std::array kTorsionRadiusRatios = {0.02, 0.05, 0.1, 0.15, 0.2, 0.3};
 
-std::optional<double> ModelKt(const LoadModel& model, double diameterRatio, double radiusRatio)
-{
-  const PreparedFit fit = model.prepare(diameterRatio);
-  if (!model.holds(fit, radiusRatio))
-    return std::nullopt;
-  return model.evaluate(fit, radiusRatio);
-}
-
-std::string Cell(std::optional<double> value)
-{
-  return value ? Fixed(*value, 3) : std::string();
-}
-
-std::optional<double> Difference(const LoadComparisonRow& row)
-{
-  if (!row.programKt)
-    return std::nullopt;
-  return RelativeDifference(*row.programKt, row.publishedKt);
-}
-
-// The grid as a table, then how many points both fits cover and where
-// they differ most.
-std::string FormatRows(const std::vector<LoadComparisonRow>& rows, const char* published)
-{
-  std::string text;
-  text += std::string("| D/d | r/d | t/r | Tarvex | ") + published + " | difference |\n";
-  text += "|----:|----:|----:|-------:|------:|-----------:|\n";
-  int compared = 0;
-  std::optional<double> largest;
-  const LoadComparisonRow* at = nullptr;
-  for (const LoadComparisonRow& row : rows) {
-    const double stepRatio = (row.diameterRatio - 1.0) / 2.0 / row.radiusRatio;
-    const std::optional<double> difference = Difference(row);
-    text += "| " + Shortest(row.diameterRatio) + " | " + Shortest(row.radiusRatio) + " | " +
-            Fixed(stepRatio, 3) + " | " + Cell(row.programKt) + " | " + Cell(row.publishedKt) +
-            " | " + (difference ? Percent(*difference) : std::string()) + " |\n";
-    if (!difference)
-      continue;
-    compared++;
-    if (!largest || std::fabs(*difference) > std::fabs(*largest)) {
-      largest = difference;
-      at = &row;
-    }
-  }
-  text += "\n";
-  if (!largest)
-    return text + "No grid point lies in both ranges.\n";
-  text += "Largest difference: " + Percent(*largest) + " at D/d = " +
-          Shortest(at->diameterRatio) + ", r/d = " + Shortest(at->radiusRatio) + " (" +
-          std::to_string(compared) + " of " + std::to_string(rows.size()) +
-          " grid points in both ranges).\n";
-  return text;
-}
-
 }  // namespace
 
 std::optional<double> RoarkBendingKt(double diameterRatio, double radiusRatio)
@@ -172,7 +119,7 @@ std::string FormatBendingReport(const std::vector<LoadComparisonRow>& rows)
       "3.10, valid for 0.1 <= t/r <= 20) beside Roark's Table 17.1 (valid for\n"
       "0.25 <= h/r <= 20), and the relative difference (Tarvex - Roark) / Roark.\n"
       "A blank cell lies outside that fit's range.\n\n";
-  return text + FormatRows(rows, "Roark");
+  return text + FormatComparisonTable(rows, "t/r", "Roark");
 }
 
 std::string FormatTorsionReport(const std::vector<LoadComparisonRow>& rows)
@@ -184,5 +131,5 @@ std::string FormatTorsionReport(const std::vector<LoadComparisonRow>& rows)
       "fit A (r/d)^b of the same chart for the four D/d it is tabulated at, and\n"
       "the relative difference (Tarvex - power law) / power law. A blank cell\n"
       "lies outside Pilkey's range; the power law is given for every r/d.\n\n";
-  return text + FormatRows(rows, "A (r/d)^b");
+  return text + FormatComparisonTable(rows, "t/r", "A (r/d)^b");
 }

@@ -5,6 +5,8 @@
 // torsion against the power-law fits A (r/d)^b of Peterson's torsion chart.
 #pragma once
 
+#include "ComparisonTable.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,13 +19,6 @@ std::optional<double> RoarkBendingKt(double diameterRatio, double radiusRatio);
 // Kts = A (r/d)^b for the four D/d of the table (1.09, 1.2, 1.33, 2); empty
 // for any other D/d: the table is not interpolated.
 std::optional<double> PowerLawTorsionKt(double diameterRatio, double radiusRatio);
-
-struct LoadComparisonRow {
-  double diameterRatio;
-  double radiusRatio;
-  std::optional<double> programKt;    // empty outside the program's fit
-  std::optional<double> publishedKt;  // empty outside the second source
-};
 
 std::vector<LoadComparisonRow> BuildBendingRows();
 std::vector<LoadComparisonRow> BuildTorsionRows();

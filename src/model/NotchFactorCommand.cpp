@@ -1,0 +1,158 @@
+#include "model/NotchFactorCommand.h"
+
+#include "model/RatioParser.h"
+#include "model/TextKey.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace {
+
+// Relative allowance for r against the charts' limit: r/d and d come from
+// decimal texts, and their product can miss the decimal it equals by an
+// ulp or two (0.125 * 32 is exact, 0.1 * 40 is not).
+constexpr double kChartLimitAllowance = 1e-9;
+
+constexpr AlertTexts kNoKtAlert = {
+    TextKey("No Kt yet"),
+    TextKey("Calculate Kt in the main window first."),
+    TextKey("Ok"),
+};
+
+// %1: an example in the unit system's length, "32.0" or "1.25".
+constexpr AlertTexts kDiameterNotANumberAlert = {
+    TextKey("d is not a number"),
+    TextKey("The text entered for d is not a number.\n"
+            "Write it with a decimal point, as in %1"),
+    TextKey("Ok"),
+};
+
+constexpr AlertTexts kDiameterRangeAlert = {
+    TextKey("d out of range"),
+    TextKey("d must be greater than 0."),
+    TextKey("Ok"),
+};
+
+// %1: an example in the unit system's strength, "690.0" or "100.0".
+constexpr AlertTexts kStrengthNotANumberAlert = {
+    TextKey("Sut is not a number"),
+    TextKey("The text entered for Sut is not a number.\n"
+            "Write it with a decimal point, as in %1"),
+    TextKey("Ok"),
+};
+
+// %1 and %2: the ends of the fit's range, %3: the unit ("MPa", "kpsi").
+constexpr AlertTexts kBendingStrengthRangeAlert = {
+    TextKey("Sut out of range"),
+    TextKey("For steels under bending or axial force the fit holds\n"
+            "for %1 <= Sut <= %2 %3"),
+    TextKey("Ok"),
+};
+
+constexpr AlertTexts kTorsionStrengthRangeAlert = {
+    TextKey("Sut out of range"),
+    TextKey("For steels under torsion the fit holds\n"
+            "for %1 <= Sut <= %2 %3"),
+    TextKey("Ok"),
+};
+
+// Written so that NaN fails.
+bool DiameterInRange(double diameter)
+{
+  return diameter > 0 && diameter <= std::numeric_limits<double>::max();
+}
+
+bool StrengthInRange(const StrengthRange& range, double strength)
+{
+  return strength >= range.lowest && strength <= range.highest;
+}
+
+// The shortest decimal that reads back as the same double: 340, 1700, 50.
+std::string Shortest(double value)
+{
+  char buffer[32];
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof(buffer), value);
+  return error == std::errc{} ? std::string(buffer, end) : std::string();
+}
+
+// The white space ParseRatio allows around a number.
+std::string_view Trimmed(std::string_view text)
+{
+  constexpr std::string_view kSpace = " \t\n\v\f\r";
+  const size_t first = text.find_first_not_of(kSpace);
+  if (first == std::string_view::npos)
+    return std::string_view();
+  return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+}
+
+NotchFactorOutcome AlertOutcome(NotchFactorOutcome outcome, const AlertTexts& alert,
+                                std::vector<std::string> values = {})
+{
+  outcome.kind = OutcomeKind::Alert;
+  outcome.alertType = NotchAlertType::kWarning;
+  outcome.alert = alert;
+  outcome.alertValues = std::move(values);
+  return outcome;
+}
+
+}  // namespace
+
+NotchFactorValues ComputeNotchFactor(const KtResult& mainResult, double diameter,
+                                     double ultimateStrength, UnitSystem units)
+{
+  const NotchUnits& unitTexts = NotchUnitsOf(units);
+  NotchFactorValues values{};
+  values.kt = mainResult.kt;
+  values.radius = mainResult.radiusRatio * diameter;
+  values.neuberConstantRoot =
+      NeuberConstantRoot(NeuberConstantFitFor(mainResult.load, units), ultimateStrength);
+  values.notchSensitivity = NotchSensitivity(values.neuberConstantRoot, values.radius);
+  values.kf = FatigueNotchFactor(values.notchSensitivity, values.kt);
+  values.beyondChartData =
+      values.radius > unitTexts.chartRadiusLimit * (1.0 + kChartLimitAllowance);
+  return values;
+}
+
+NotchFactorOutcome EvaluateNotchFactorTexts(std::string_view diameterText,
+                                            std::string_view strengthText, UnitSystem units,
+                                            const std::optional<KtResult>& mainResult)
+{
+  const NotchUnits& unitTexts = NotchUnitsOf(units);
+  const std::optional<double> diameter = ParseRatio(diameterText);
+  const std::optional<double> strength = ParseRatio(strengthText);
+  const double kNotANumber = std::numeric_limits<double>::quiet_NaN();
+
+  NotchFactorOutcome outcome{};
+  outcome.alert = AlertTexts{"", "", ""};
+  outcome.diameter = diameter.value_or(kNotANumber);
+  outcome.ultimateStrength = strength.value_or(kNotANumber);
+  outcome.strengthText = std::string(Trimmed(strengthText));
+
+  if (!mainResult) {
+    NotchFactorOutcome alert = AlertOutcome(outcome, kNoKtAlert);
+    alert.alertType = NotchAlertType::kInformation;
+    return alert;
+  }
+  if (!diameter)
+    return AlertOutcome(outcome, kDiameterNotANumberAlert, {unitTexts.diameterExample});
+  if (!DiameterInRange(outcome.diameter))
+    return AlertOutcome(outcome, kDiameterRangeAlert);
+  if (!strength)
+    return AlertOutcome(outcome, kStrengthNotANumberAlert, {unitTexts.strengthExample});
+  const NeuberConstantFit& fit = NeuberConstantFitFor(mainResult->load, units);
+  if (!StrengthInRange(fit.range, outcome.ultimateStrength)) {
+    const AlertTexts& alert = mainResult->load == NotchLoad::kTorsion ? kTorsionStrengthRangeAlert
+                                                                      : kBendingStrengthRangeAlert;
+    return AlertOutcome(
+        outcome, alert,
+        {Shortest(fit.range.lowest), Shortest(fit.range.highest), unitTexts.strengthUnit});
+  }
+
+  outcome.kind = OutcomeKind::Result;
+  outcome.values =
+      ComputeNotchFactor(*mainResult, outcome.diameter, outcome.ultimateStrength, units);
+  outcome.lines = FormatNotchFactorLines(outcome.values, unitTexts);
+  return outcome;
+}

@@ -1,0 +1,86 @@
+#include "platform/internal/surfaces/SurfaceBridge.h"
+
+#include <QPainter>
+#include <algorithm>
+
+#include "platform/internal/widgets/QtConvert.h"
+
+namespace BPrivate {
+
+namespace {
+
+// Shows the pixels a view's window thread last published. It only copies
+// finished frames, so a half-drawn picture never reaches the screen.
+class SurfaceWidget : public QWidget {
+public:
+  SurfaceWidget(std::shared_ptr<PublishedFrame> frame, QWidget* parent)
+      : QWidget(parent), fFrame(std::move(frame))
+  {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+  }
+
+protected:
+  void paintEvent(QPaintEvent*) override
+  {
+    QImage image;
+    QColor background;
+    {
+      std::lock_guard lock(fFrame->mutex);
+      image = fFrame->image;
+      background = fFrame->background;
+    }
+    QPainter painter(this);
+    _FillUncovered(painter, image, background);
+    if (image.isNull())
+      return;
+    // Qt blends a large image on its own worker threads; bands of fewer than
+    // 65536 pixels are blended here, in the GUI thread, which is all this
+    // small copy needs and keeps Qt's thread pool out of the program.
+    const int width = std::max(1, image.width());
+    const int bandRows = std::max(1, 65535 / width);
+    const qreal scale = image.devicePixelRatio();
+    for (int row = 0; row < image.height(); row += bandRows) {
+      const int rows = std::min(bandRows, image.height() - row);
+      painter.drawImage(QRectF(0, row / scale, width / scale, rows / scale), image,
+                        QRectF(0, row, width, rows));
+    }
+  }
+
+private:
+  // The widget is opaque, so every pixel of it must be painted: what the
+  // image does not reach (all of it before the first frame, or a strip if the
+  // screen's ratio changed since the surface was made) gets the view colour.
+  void _FillUncovered(QPainter& painter, const QImage& image, const QColor& background)
+  {
+    if (image.isNull()) {
+      painter.fillRect(rect(), background);
+      return;
+    }
+    const QSizeF covered = image.deviceIndependentSize();
+    if (covered.width() < width())
+      painter.fillRect(QRectF(covered.width(), 0, width() - covered.width(), height()), background);
+    if (covered.height() < height())
+      painter.fillRect(QRectF(0, covered.height(), width(), height() - covered.height()),
+                       background);
+  }
+
+  std::shared_ptr<PublishedFrame> fFrame;
+};
+
+}  // namespace
+
+SurfaceBridge::SurfaceBridge(rgb_color viewColor)
+{
+  frame->background = ToQColor(viewColor);
+}
+
+QWidget* SurfaceBridge::CreateWidget(QWidget* parent, const QRect& rect)
+{
+  auto* surfaceWidget = new SurfaceWidget(frame, parent);
+  surfaceWidget->setGeometry(rect);
+  surfaceWidget->show();
+  return surfaceWidget;
+}
+
+}  // namespace BPrivate

@@ -1,0 +1,170 @@
+#include "platform/internal/surfaces/ViewSurface.h"
+
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/internal/widgets/QtConvert.h"
+
+namespace BPrivate {
+
+namespace {
+
+QPen LinePen(const QColor& color)
+{
+  return QPen(color, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+}
+
+// Device pixels that a logical length covers, counting a partly covered last
+// pixel: 61 rows at 1.25 are 76.25 device rows, so 77. The tolerance keeps a
+// product that float arithmetic puts a hair above a whole number (311 * 1.1)
+// from gaining a pixel.
+int CoveringPixels(int length, float scale)
+{
+  return static_cast<int>(std::ceil(static_cast<double>(length) * scale - 1e-4));
+}
+
+int WholePixels(int length, float scale)
+{
+  return static_cast<int>(std::floor(static_cast<double>(length) * scale + 1e-4));
+}
+
+}  // namespace
+
+ViewSurface::ViewSurface(int width, int height, float scale)
+    : image(CoveringPixels(width, scale), CoveringPixels(height, scale),
+            QImage::Format_ARGB32_Premultiplied),
+      fWholeRows(WholePixels(height, scale))
+{
+  image.setDevicePixelRatio(scale);
+  image.fill(Qt::transparent);
+}
+
+QPainter& ViewSurface::_Begin()
+{
+  if (!fPainter) {
+    fPainter = std::make_unique<QPainter>(target != nullptr ? target : &image);
+    fPainter->setRenderHint(QPainter::Antialiasing, true);
+    fPainter->setRenderHint(QPainter::TextAntialiasing, true);
+    fPainter->translate(0.5, 0.5);
+    fPenKind = PenKind::kNone;
+    fPainterHasTextFont = false;
+  }
+  dirty = true;
+  return *fPainter;
+}
+
+QPainter& ViewSurface::Painter()
+{
+  _FlushLines();
+  fPenKind = PenKind::kNone;
+  return _Begin();
+}
+
+void ViewSurface::AddLine(const QLineF& line, const QColor& color)
+{
+  _Begin();
+  _UsePen(PenKind::kLine, color);
+  fLines.push_back(line);
+}
+
+void ViewSurface::_UsePen(PenKind kind, const QColor& color)
+{
+  if (kind == fPenKind && color == fPenColor)
+    return;
+  _FlushLines();
+  if (kind == PenKind::kLine)
+    fPainter->setPen(LinePen(color));
+  else
+    fPainter->setPen(color);
+  fPenKind = kind;
+  fPenColor = color;
+}
+
+const QFont& ViewSurface::TextFont(const BFont& font)
+{
+  if (!fHasTextFont || !(font == fTextFontOf)) {
+    fTextFont = ToQFont(font);
+    fTextFontOf = font;
+    fHasTextFont = true;
+    fPainterHasTextFont = false;
+  }
+  return fTextFont;
+}
+
+// A vector export is given the font with every text, as it always was: its
+// generator starts a new group of SVG attributes on each font it is given,
+// so each text keeps a group of its own there.
+QPainter& ViewSurface::TextPainter(const BFont& font, const QColor& color)
+{
+  const QFont& qfont = TextFont(font);
+  QPainter& painter = _Begin();
+  _FlushLines();
+  _UsePen(PenKind::kText, color);
+  if (!fPainterHasTextFont || target != nullptr) {
+    painter.setFont(qfont);
+    fPainterHasTextFont = true;
+  }
+  return painter;
+}
+
+void ViewSurface::_FlushLines()
+{
+  if (fLines.empty())
+    return;
+  fPainter->drawLines(fLines.data(), static_cast<int>(fLines.size()));
+  fLines.clear();
+}
+
+void ViewSurface::End()
+{
+  if (!fPainter)
+    return;
+  _FlushLines();
+  fPainter->end();
+  fPainter.reset();
+  fPenKind = PenKind::kNone;
+  fPainterHasTextFont = false;
+}
+
+void ViewSurface::Clear(const QColor& color)
+{
+  End();
+  if (!image.isDetached()) {
+    const qreal ratio = image.devicePixelRatio();
+    image = QImage(image.width(), image.height(), image.format());
+    image.setDevicePixelRatio(ratio);
+  }
+  image.fill(color);
+}
+
+// Where a text stands: the pen's row y holds the baseline, which the painter
+// puts on the nearest device row, (y + 1) * scale rounded. On a view's last
+// rows that can put glyphs on rows the screen does not show: the partly
+// covered last device row at a fractional scale (a tick label on row 210 of
+// a 211-row chart at 1.5 would stand on device row 317 of 316.5), or, at 3,
+// the row below the view that the bottom of a round digit dips into. Such a
+// text is raised until its glyphs end on the last whole device row, but
+// never out of row y: at 3 the baseline may sit on device row 631, 632 or
+// 633, at 1 only on row y + 1. So at scale 1 no text moves.
+double ViewSurface::TextBaseline(double y, const QFont& font, const QString& text) const
+{
+  const double scale = image.devicePixelRatio();
+  const int natural = static_cast<int>(std::lround((y + 1) * scale));
+  const int highest = static_cast<int>(std::floor(y * scale + 1e-6)) + 1;
+  // Glyphs reach at most a third of their size below the baseline; only a
+  // text that could cross the last whole row is measured.
+  const double reach = font.pixelSize() * scale / 3;
+  if (natural + reach <= fWholeRows || natural <= highest)
+    return natural <= fWholeRows ? y + 1 : std::max(highest, fWholeRows) / scale;
+  // Measured on the glyphs' outlines, which the font's metrics round away:
+  // the bottom of a round digit dips 0.3 px below the baseline at 25 px, and
+  // the rasteriser inks the row under the baseline for it.
+  QPainterPath outlines;
+  outlines.addText(0, 0, font, text);
+  const double below = std::max(0.0, outlines.boundingRect().bottom() * scale);
+  const int lowest = fWholeRows - static_cast<int>(std::ceil(below - 1e-3));
+  return std::max(highest, std::min(natural, lowest)) / scale;
+}
+
+}  // namespace BPrivate

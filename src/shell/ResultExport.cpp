@@ -1,0 +1,90 @@
+#include "shell/ResultExport.h"
+
+#include <string>
+
+#include "drawing/ChartPile.h"
+#include "model/ResultText.h"
+#include "model/TextKey.h"
+#include "model/TextTemplate.h"
+#include "platform/Clipboard.h"
+#include "platform/FilePanel.h"
+#include "platform/Locale.h"
+#include "platform/View.h"
+#include "platform/ViewExport.h"
+#include "shell/ChartFileName.h"
+#include "shell/ShellAlert.h"
+
+namespace {
+
+constexpr const char* kUnsupportedTitle = TextKey("Unsupported file type");
+constexpr const char* kUnsupportedText = TextKey(
+    "Charts are saved as PNG images (.png) or SVG drawings (.svg).\n"
+    "Give the file name one of these extensions.");
+constexpr const char* kNotSavedTitle = TextKey("Chart not saved");
+// %1: the file name; %2: the reason, in the system's words.
+constexpr const char* kNotSavedText = TextKey("The chart could not be saved as %1:\n%2");
+
+// The chart drawn again, call for call, into a vector target of the chart
+// area's name (the SVG's title), size, colours and font outside the window,
+// whose calls become the SVG's shapes.
+status_t WriteChartSvg(const BView* chartArea, const ChartPile& pile, const std::string& path,
+                       std::string* error)
+{
+  BView target(chartArea->Bounds(), chartArea->Name(), B_FOLLOW_NONE, 0);
+  target.SetViewColor(chartArea->ViewColor());
+  target.SetLowColor(chartArea->LowColor());
+  BFont font;
+  chartArea->GetFont(&font);
+  target.SetFont(&font);
+
+  BVectorCapture capture(&target);
+  pile.DrawAll(&target);
+  return capture.WriteSvg(path.c_str(), error);
+}
+
+}  // namespace
+
+void CopyResultText(const CalculateOutcome& outcome)
+{
+  const ResultTextWords looked{be_locale->GetString(kResultTextTemplate),
+                               be_locale->GetString(outcome.model->loadName),
+                               be_locale->GetString(outcome.model->source)};
+  be_clipboard->SetText(ComposeResultText(looked, outcome.label, outcome.ratios).c_str());
+}
+
+void CopyChartImage(const BView* chartArea)
+{
+  be_clipboard->SetViewImage(chartArea);
+}
+
+void SaveChartAs(BView* chartArea, const ChartPile& pile)
+{
+  BFilePanel panel(be_locale->GetString("Save chart as"));
+  panel.AddFilter(be_locale->GetString("PNG image"), "png");
+  panel.AddFilter(be_locale->GetString("SVG drawing"), "svg");
+  panel.SetSaveText("kt-chart.png");
+  std::string typed;
+  int32 filter = kPngFilter;
+  if (panel.Go(&typed, &filter) != B_OK)
+    return;
+
+  const ChartFileChoice choice = ChooseChartFile(typed, filter);
+  std::string error;
+  status_t status = B_OK;
+  switch (choice.format) {
+    case ChartFormat::Unsupported:
+      ShowShellAlert(ShellAlertKind::kWarning, kUnsupportedTitle,
+                     be_locale->GetString(kUnsupportedText));
+      return;
+    case ChartFormat::Png:
+      status = WriteViewPng(chartArea, choice.path.c_str(), &error);
+      break;
+    case ChartFormat::Svg:
+      status = WriteChartSvg(chartArea, pile, choice.path, &error);
+      break;
+  }
+  if (status != B_OK) {
+    ShowShellAlert(ShellAlertKind::kWarning, kNotSavedTitle,
+                   FillPlaceholders(be_locale->GetString(kNotSavedText), {choice.path, error}));
+  }
+}

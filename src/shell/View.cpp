@@ -1,0 +1,186 @@
+#include "shell/View.h"
+
+#include <string>
+
+#include "drawing/ChartFrame.h"
+#include "drawing/ShaftSketch.h"
+#include "model/CalculateCommand.h"
+#include "model/LoadModels.h"
+#include "model/TextTemplate.h"
+#include "platform/Box.h"
+#include "platform/Button.h"
+#include "platform/Locale.h"
+#include "platform/MenuItem.h"
+#include "platform/PopUpMenu.h"
+#include "platform/StringView.h"
+#include "platform/TextControl.h"
+#include "shell/FormLayout.h"
+#include "shell/ResultExport.h"
+#include "shell/ShellAlert.h"
+#include "shell/Window.h"
+
+namespace {
+
+constexpr uint32 kFieldFlags = B_WILL_DRAW | B_NAVIGABLE;
+constexpr float kFieldDivider = 30;
+
+// The field's whole text, copied at once. A NUL inside a pasted text is part
+// of it (and makes it no number), so the copy takes the length, not strlen.
+std::string CopyText(const BTextControl* field)
+{
+  const char* text = field->Text();
+  if (text == nullptr)
+    return std::string();
+  return std::string(text, static_cast<size_t>(field->TextLength()));
+}
+
+constexpr const char* kInitialLabel = "Kt : 0.00";
+
+}  // namespace
+
+TarvexView::TarvexView(BRect frame, const char* name)
+    : BView(frame, name, B_FOLLOW_ALL_SIDES, B_WILL_DRAW), fPile(*LoadModels().front())
+{
+}
+
+TarvexView::~TarvexView() = default;
+
+// Frames of the children are in the box's coordinates.
+void TarvexView::AttachedToWindow()
+{
+  BBox* box = new BBox(kFormBox.frame, kFormBox.name, B_FOLLOW_NONE,
+                       B_WILL_DRAW | B_FRAME_EVENTS | B_NAVIGABLE_JUMP, B_FANCY_BORDER);
+  box->SetLabel(be_locale->GetString("Calculation of concentration's factor Kt"));
+  AddChild(box);
+
+  fRadiusRatioText =
+      new BTextControl(kRadiusRatioField.frame, kRadiusRatioField.name, "r/d :", "0.10", nullptr,
+                       B_FOLLOW_LEFT | B_FOLLOW_TOP, kFieldFlags);
+  fRadiusRatioText->SetDivider(kFieldDivider);
+  fRadiusRatioText->SetTarget(this);
+  box->AddChild(fRadiusRatioText);
+  fRadiusRatioText->SetAccessibleName("r/d");
+
+  fDiameterRatioText =
+      new BTextControl(kDiameterRatioField.frame, kDiameterRatioField.name, "D/d :", "1.2", nullptr,
+                       B_FOLLOW_LEFT | B_FOLLOW_TOP, kFieldFlags);
+  fDiameterRatioText->SetDivider(kFieldDivider);
+  fDiameterRatioText->SetTarget(this);
+  box->AddChild(fDiameterRatioText);
+  fDiameterRatioText->SetAccessibleName("D/d");
+
+  fResultLabel = new BStringView(kResultLabel.frame, kResultLabel.name, kInitialLabel,
+                                 B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW);
+  box->AddChild(fResultLabel);
+
+  BMessage* calculate = new BMessage(MSG_CALCULATE);
+  BButton* button =
+      new BButton(kCalculateButton.frame, kCalculateButton.name, be_locale->GetString("Calculate!"),
+                  calculate, B_FOLLOW_ALL_SIDES, B_FULL_UPDATE_ON_RESIZE | B_WILL_DRAW);
+  button->SetTarget(this);
+  box->AddChild(button);
+
+  BView* chartArea = new BView(kChartArea.frame, kChartArea.name, B_FOLLOW_ALL_SIDES, 0);
+  chartArea->SetViewColor(ui_color(B_PANEL_BACKGROUND_COLOR));
+  chartArea->SetLowColor(ui_color(B_PANEL_BACKGROUND_COLOR));
+  box->AddChild(chartArea);
+  chartArea->SetAccessibleName(be_locale->GetString("Kt chart"));
+  fChartArea = chartArea;
+  _DescribeChart();
+
+  BView* sketchArea = new BView(kSketchArea.frame, kSketchArea.name, B_FOLLOW_ALL_SIDES, 0);
+  sketchArea->SetViewColor(ui_color(B_PANEL_BACKGROUND_COLOR));
+  sketchArea->SetLowColor(ui_color(B_PANEL_BACKGROUND_COLOR));
+  box->AddChild(sketchArea);
+  sketchArea->SetAccessibleName(be_locale->GetString("Sketch of the loaded shaft"));
+
+  _BuildContextMenu();
+}
+
+// One menu for the chart and the result label. "Copy result" is enabled only
+// while the label shows a result.
+void TarvexView::_BuildContextMenu()
+{
+  fContextMenu = std::make_unique<BPopUpMenu>("ResultMenu");
+  fCopyResultItem =
+      new BMenuItem(be_locale->GetString("Copy result"), new BMessage(MSG_COPY_RESULT));
+  fCopyResultItem->SetEnabled(fResult.has_value());
+  fContextMenu->AddItem(fCopyResultItem);
+  fContextMenu->AddItem(
+      new BMenuItem(be_locale->GetString("Copy chart"), new BMessage(MSG_COPY_CHART)));
+  fContextMenu->AddItem(
+      new BMenuItem(be_locale->GetString("Save chart as…"), new BMessage(MSG_SAVE_CHART)));
+  fContextMenu->AttachTo(fChartArea);
+  fContextMenu->AttachTo(fResultLabel);
+}
+
+// Both areas are drawn in full whatever the update rectangle says. The
+// curves go with the repaint, and so does what the chart says of them.
+void TarvexView::Draw(BRect)
+{
+  const LoadModel& model = fPile.Model();
+  DrawShaftSketch(this, model.load, model.geometry);
+  DrawChartFrame(this, model.ktAxis);
+  if (!fPile.IsEmpty()) {
+    fPile.Clear();
+    _DescribeChart();
+  }
+}
+
+void TarvexView::SetModel(const LoadModel& model)
+{
+  fResultLabel->SetText(kInitialLabel);
+  fResult.reset();
+  fCopyResultItem->SetEnabled(false);
+  // The repaint clears the curves; until then they are not this load's.
+  fPile.SetModel(model);
+  _DescribeChart();
+  Invalidate();
+}
+
+// What the chart shows for screen readers: the piled-up curves, or "Kt
+// chart for bending, no curve yet" (ChartPile).
+void TarvexView::_DescribeChart()
+{
+  fChartArea->SetAccessibleDescription(fPile.Describe().c_str());
+}
+
+void TarvexView::Calculate()
+{
+  const std::string radiusRatioText = CopyText(fRadiusRatioText);
+  const std::string diameterRatioText = CopyText(fDiameterRatioText);
+  const CalculateOutcome outcome =
+      EvaluateRatioTexts(fPile.Model(), radiusRatioText, diameterRatioText);
+
+  switch (outcome.kind) {
+    case OutcomeKind::Alert:
+      ShowShellAlert(
+          ShellAlertKind::kWarning, outcome.alert.title,
+          FillPlaceholders(be_locale->GetString(outcome.alert.message), outcome.alertValues),
+          outcome.alert.button);
+      return;
+    case OutcomeKind::Result:
+      fResultLabel->SetText(outcome.label.c_str());
+      fPile.Plot(fChartArea, outcome);
+      _DescribeChart();
+      fResult = outcome;
+      fCopyResultItem->SetEnabled(true);
+      return;
+  }
+}
+
+void TarvexView::CopyResult()
+{
+  if (fResult)
+    CopyResultText(*fResult);
+}
+
+void TarvexView::CopyChart()
+{
+  CopyChartImage(fChartArea);
+}
+
+void TarvexView::SaveChart()
+{
+  SaveChartAs(fChartArea, fPile);
+}

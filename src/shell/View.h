@@ -1,0 +1,54 @@
+// TarvexView: the window's content. Attached to the window it builds the
+// input form and the context menu of the chart and the result; Draw repaints
+// the shaft sketch of the chosen load and the chart frame; Calculate turns
+// the two entry texts into a result and a plotted curve under the chosen
+// load model, or a warning. The curves shown are the chart's (ChartPile);
+// copying and saving the result are handed to ResultExport.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "drawing/ChartPile.h"
+#include "model/CalculateCommand.h"
+#include "platform/View.h"
+
+class BMenuItem;
+class BPopUpMenu;
+class BStringView;
+class BTextControl;
+struct LoadModel;
+
+class TarvexView : public BView {
+public:
+  TarvexView(BRect frame, const char* name);
+  ~TarvexView() override;
+
+  void AttachedToWindow() override;
+  void Draw(BRect updateRect) override;
+  virtual void Calculate();
+
+  // The window's choice of load: the label goes back to "Kt : 0.00", the
+  // chart to its frame and the sketch to the new load; the fields keep
+  // their texts and nothing is calculated. Copy result is disabled.
+  void SetModel(const LoadModel& model);
+
+  // Each does nothing when there is nothing to take: no result shown.
+  void CopyResult();
+  void CopyChart();
+  void SaveChart();
+
+private:
+  void _BuildContextMenu();
+  void _DescribeChart();
+
+  BTextControl* fRadiusRatioText = nullptr;
+  BTextControl* fDiameterRatioText = nullptr;
+  BStringView* fResultLabel = nullptr;
+  BView* fChartArea = nullptr;
+
+  std::unique_ptr<BPopUpMenu> fContextMenu;
+  BMenuItem* fCopyResultItem = nullptr;
+  std::optional<CalculateOutcome> fResult;  // what the label shows, if any
+  ChartPile fPile;                          // also which model is chosen
+};

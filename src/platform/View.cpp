@@ -81,6 +81,13 @@ BView* BView::FindView(const char* name) const
   return nullptr;
 }
 
+BView* BView::ChildAt(int32 index) const
+{
+  if (index < 0 || index >= CountChildren())
+    return nullptr;
+  return fChildren[static_cast<size_t>(index)];
+}
+
 BRect BView::Bounds() const
 {
   BRect bounds = fFrame;
@@ -183,6 +190,12 @@ void BView::_ApplyAccessibility()
       widget->setAccessibleName(QString::fromStdString(name));
     widget->setAccessibleDescription(QString::fromStdString(description));
   });
+}
+
+void BView::Erase()
+{
+  _Surface(true)->Clear(ToQColor(fViewColor));
+  _Surface(true)->dirty = true;
 }
 
 void BView::Invalidate()

@@ -103,11 +103,12 @@ void ChartPile::DrawLabels(BView* view) const
   const KtAxis& axis = fModel->ktAxis;
   std::vector<PixelBox> keepOut;
   AddAxisKeepOut(keepOut);
+  const std::vector<std::vector<PixelPoint>> curves = CurvePolylines();
   std::vector<OffChartMarker> markers;
   for (const EnteredPoint& entered : fMarks) {
     AddCrossLineKeepOut(entered, axis, keepOut);
-    const std::optional<OffChartMarker> marker =
-        LayOutOffChartMarker(entered, axis, MeasuredText(font, OffChartMarkerText(entered, axis)));
+    const std::optional<OffChartMarker> marker = LayOutOffChartMarker(
+        entered, axis, MeasuredText(font, OffChartMarkerText(entered, axis)), curves);
     if (marker) {
       AddMarkerKeepOut(*marker, keepOut);
       markers.push_back(*marker);
@@ -125,7 +126,6 @@ void ChartPile::DrawLabels(BView* view) const
     }
   }
 
-  const std::vector<std::vector<PixelPoint>> curves = CurvePolylines();
   const std::vector<std::string> texts = CurveTexts();
   const std::vector<std::optional<LabelSpot>> spots =
       LayOutTextLabels(curves, texts, font, LabelPlotBox(), keepOut);

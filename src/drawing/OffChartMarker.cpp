@@ -72,6 +72,36 @@ PixelBox BoxAt(float left, float top, const TextShape& shape)
   return PixelBox{left, top, left + shape.width, top + shape.height};
 }
 
+// Whether a stroke of the polyline lights a pixel of the box: the segment
+// comes within a pixel of it, compared over the segment's x range clipped to
+// the box grown by that pixel.
+bool CurveMeetsBox(const std::vector<PixelPoint>& curve, const PixelBox& box)
+{
+  const PixelBox near = GrownBox(box, 1);
+  for (size_t i = 0; i + 1 < curve.size(); i++) {
+    PixelPoint a = curve[i];
+    PixelPoint b = curve[i + 1];
+    if (!std::isfinite(a.y) || !std::isfinite(b.y))
+      continue;
+    if (a.x > b.x)
+      std::swap(a, b);
+    if (b.x < near.left || a.x > near.right)
+      continue;
+    auto yAt = [&](float x) { return b.x == a.x ? a.y : a.y + (b.y - a.y) * ((x - a.x) / (b.x - a.x)); };
+    const float y1 = yAt(std::max(a.x, near.left));
+    const float y2 = yAt(std::min(b.x, near.right));
+    if (std::max(y1, y2) >= near.top && std::min(y1, y2) <= near.bottom)
+      return true;
+  }
+  return false;
+}
+
+bool MeetsAny(std::span<const std::vector<PixelPoint>> curves, const PixelBox& box)
+{
+  return std::any_of(curves.begin(), curves.end(),
+                     [&](const std::vector<PixelPoint>& curve) { return CurveMeetsBox(curve, box); });
+}
+
 }  // namespace
 
 std::optional<OffChartSide> WhereOffChart(const EnteredPoint& point, const KtAxis& axis)
@@ -119,7 +149,8 @@ std::string OffChartMarkerText(const EnteredPoint& point, const KtAxis& axis)
 }
 
 std::optional<OffChartMarker> LayOutOffChartMarker(const EnteredPoint& point, const KtAxis& axis,
-                                                   const TextSize& textSize)
+                                                   const TextSize& textSize,
+                                                   std::span<const std::vector<PixelPoint>> curves)
 {
   const std::optional<OffChartSide> side = WhereOffChart(point, axis);
   if (!side)
@@ -138,10 +169,26 @@ std::optional<OffChartMarker> LayOutOffChartMarker(const EnteredPoint& point, co
       const PixelPoint tip{cross.x, top};
       marker.arrowhead = Arrowhead(tip, 0, 1);
       const float right = std::ceil(tip.x + kArrowheadHalfWidth) + kMarkerTextGap + shape.width;
-      const float left = right <= kChartRightEdge ? right - shape.width
-                                                  : std::floor(tip.x - kArrowheadHalfWidth) -
-                                                        kMarkerTextGap - shape.width;
-      marker.textBox = BoxAt(left, top + 1, shape);
+      const PixelBox rightBox = BoxAt(right - shape.width, top + 1, shape);
+      const PixelBox leftBox = BoxAt(
+          std::floor(tip.x - kArrowheadHalfWidth) - kMarkerTextGap - shape.width, top + 1, shape);
+      const bool leftFits = leftBox.left > kChartOriginX + 2;
+      const bool rightFits = right <= kChartRightEdge;
+      if (rightFits && (!MeetsAny(curves, rightBox) || (leftFits && MeetsAny(curves, leftBox)) ||
+                        !leftFits)) {
+        // Where a curve crosses it and the left offers no better, the text
+        // moves right along the top edge, by whole columns, until clear.
+        marker.textBox = rightBox;
+        for (PixelBox moved = rightBox; moved.right <= kChartRightEdge;
+             moved = PixelBox{moved.left + 1, moved.top, moved.right + 1, moved.bottom}) {
+          if (!MeetsAny(curves, moved)) {
+            marker.textBox = moved;
+            break;
+          }
+        }
+      } else {
+        marker.textBox = leftBox;
+      }
       break;
     }
     case OffChartSide::kBeyondEnd: {
@@ -152,7 +199,13 @@ std::optional<OffChartMarker> LayOutOffChartMarker(const EnteredPoint& point, co
           std::floor(kChartRightEdge - kArrowheadLength) - kMarkerTextGap - shape.width;
       const float aboveTop = std::ceil(cross.y) - 2 - kMarkerTextGap - shape.height;
       const float belowTop = std::floor(cross.y) + 2 + kMarkerTextGap;
-      marker.textBox = BoxAt(left, aboveTop >= top ? aboveTop : belowTop, shape);
+      const PixelBox aboveBox = BoxAt(left, aboveTop, shape);
+      const PixelBox belowBox = BoxAt(left, belowTop, shape);
+      const bool belowFits = belowBox.bottom < kChartOriginY - 2;
+      marker.textBox = aboveTop >= top && (!MeetsAny(curves, aboveBox) || !belowFits ||
+                                           MeetsAny(curves, belowBox))
+                           ? aboveBox
+                           : belowBox;
       break;
     }
     case OffChartSide::kBoth: {

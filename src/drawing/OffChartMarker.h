@@ -8,6 +8,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -61,7 +62,13 @@ struct OffChartMarker {
 // a point the chart shows. The text lies within the chart (x from the Kt
 // axis to the right end, y from the top edge to the r/d axis), clear of the
 // arrowhead and the cross line: beside the arrowhead to its right, or to its
-// left where the right end leaves no room; left of the right end above the
-// line, or below it where the top leaves no room.
-std::optional<OffChartMarker> LayOutOffChartMarker(const EnteredPoint& point, const KtAxis& axis,
-                                                   const TextSize& textSize);
+// left where the right end leaves no room or a curve crosses it (or further
+// right along the top edge where a curve crosses it and the left is no
+// better); left of the
+// right end above the line, or below it where the top leaves no room or a
+// curve crosses it.
+// curves: the chart's curves as drawn; of the two places for the text, the
+// one its stroke crosses is taken only when the other is crossed too.
+std::optional<OffChartMarker> LayOutOffChartMarker(
+    const EnteredPoint& point, const KtAxis& axis, const TextSize& textSize,
+    std::span<const std::vector<PixelPoint>> curves = {});

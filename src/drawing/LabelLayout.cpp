@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -37,6 +38,7 @@ struct CurveTrack {
   std::vector<float> unitMax;  // -inf there
   std::vector<bool> unitWhole;
   std::vector<float> halfY;  // x = unitStart + k / 2
+  double meanY = 0;          // over the half columns it has
 };
 
 std::vector<PixelPoint> FinitePoints(const std::vector<PixelPoint>& points)
@@ -98,11 +100,17 @@ CurveTrack TrackCurve(const std::vector<PixelPoint>& input, const Grid& grid)
     track.unitMax[u] = high;
     track.unitWhole[u] = first <= c && c + 1 <= last;
   }
+  double sum = 0;
+  int count = 0;
   for (size_t k = 0; k < track.halfY.size(); k++) {
     const float x = static_cast<float>(grid.unitStart) + static_cast<float>(k) / 2;
-    if (x >= first && x <= last)
+    if (x >= first && x <= last) {
       track.halfY[k] = YAt(points, x);
+      sum += track.halfY[k];
+      count++;
+    }
   }
+  track.meanY = count > 0 ? sum / count : 0;
   return track;
 }
 
@@ -278,9 +286,20 @@ std::vector<Candidate> CandidatesOf(size_t i, const std::vector<CurveTrack>& tra
     w.steepness = own.high[s] - own.low[s];
   }
 
+  // The other curves nearest on average first: they rule out most places,
+  // and once none is left the rest need not be looked at. Each step only
+  // rules places out or lowers a least distance, so the order changes
+  // nothing in the outcome.
+  std::vector<std::pair<double, size_t>> others;
   for (size_t j = 0; j < tracks.size(); j++) {
-    if (j == i)
-      continue;
+    if (j != i)
+      others.emplace_back(std::fabs(tracks[j].meanY - tracks[i].meanY), j);
+  }
+  std::sort(others.begin(), others.end());
+  for (const auto& [distance, j] : others) {
+    if (std::none_of(places.begin(), places.end(),
+                     [](const Window& w) { return w.above.ok || w.below.ok; }))
+      break;
     const std::vector<int> notAbove = UnitsNotApart(tracks[i], tracks[j], 1);
     const std::vector<int> notBelow = UnitsNotApart(tracks[i], tracks[j], -1);
     for (size_t s = 0; s < places.size(); s++) {

@@ -60,12 +60,13 @@ void ChartPile::Plot(BView* chartArea, const CalculateOutcome& outcome)
     fCurves.push_back(Curve{outcome.model, outcome.fit, outcome.ratios.diameterRatio,
                             Polyline(*outcome.model, outcome.fit)});
   }
-  fPoints.push_back(Point{outcome.ratios, outcome.kt, index});
-  const EnteredPoint mark{outcome.ratios.radiusRatio, outcome.kt};
-  if (std::none_of(fMarks.begin(), fMarks.end(), [&](const EnteredPoint& other) {
-        return other.radiusRatio == mark.radiusRatio && other.kt == mark.kt;
-      }))
-    fMarks.push_back(mark);
+  const auto again = std::find_if(fPoints.begin(), fPoints.end(), [&](const Point& point) {
+    return point.curve == index && point.ratios.radiusRatio == outcome.ratios.radiusRatio &&
+           point.kt == outcome.kt;
+  });
+  fLast = static_cast<size_t>(again - fPoints.begin());
+  if (again == fPoints.end())
+    fPoints.push_back(Point{outcome.ratios, outcome.kt, index});
 
   if (BView* layer = chartArea->FindView(kChartLabelsName)) {
     layer->Erase();
@@ -77,7 +78,7 @@ void ChartPile::Clear()
 {
   fCurves.clear();
   fPoints.clear();
-  fMarks.clear();
+  fLast = 0;
 }
 
 void ChartPile::DrawAll(BView* chartArea) const
@@ -105,7 +106,8 @@ void ChartPile::DrawLabels(BView* view) const
   AddAxisKeepOut(keepOut);
   const std::vector<std::vector<PixelPoint>> curves = CurvePolylines();
   std::vector<OffChartMarker> markers;
-  for (const EnteredPoint& entered : fMarks) {
+  for (const Point& point : fPoints) {
+    const EnteredPoint entered{point.ratios.radiusRatio, point.kt};
     AddCrossLineKeepOut(entered, axis, keepOut);
     const std::optional<OffChartMarker> marker = LayOutOffChartMarker(
         entered, axis, MeasuredText(font, OffChartMarkerText(entered, axis)), curves);
@@ -166,7 +168,7 @@ std::string ChartPile::Describe() const
     if (std::find(shown.begin(), shown.end(), text) == shown.end())
       shown.push_back(text);
   }
-  const Point& last = fPoints.back();
+  const Point& last = fPoints[fLast];
   const std::string load = be_locale->GetString(fCurves[last.curve].model->loadName);
   const std::string point[] = {TwoDecimals(last.ratios.radiusRatio), TwoDecimals(last.kt)};
   if (shown.size() == 1) {

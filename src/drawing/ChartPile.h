@@ -32,9 +32,10 @@ public:
   void Clear();
   bool IsEmpty() const { return fPoints.empty(); }
 
-  // The frame on the model's Kt axis, every entered point's cross lines in
-  // the order plotted with each distinct curve drawn once after the first
-  // of its points, then the labels and markers, all into chartArea.
+  // The frame on the model's Kt axis, every distinct entered point's cross
+  // lines in the order first plotted with each distinct curve drawn once
+  // after the first of its points, then the labels and markers, all into
+  // chartArea.
   void DrawAll(BView* chartArea) const;
 
   // The labels and markers of the pile, into view (in its font).
@@ -64,11 +65,10 @@ private:
     size_t curve;  // in fCurves
   };
 
+  // Each distinct entered point once, in the order first plotted: a press
+  // repeated ten thousand times costs neither memory nor layout time.
   const LoadModel* fModel;
   std::vector<Curve> fCurves;
   std::vector<Point> fPoints;
-  // The distinct entered points among fPoints: the labels keep clear of
-  // their cross lines and markers, and a press repeated a thousand times
-  // costs the layout nothing more.
-  std::vector<EnteredPoint> fMarks;
+  size_t fLast = 0;  // the point entered last, in fPoints
 };

@@ -1,11 +1,13 @@
 // The chart's pile: a press draws its cross lines and its curve into the
 // chart area and nothing else there, its labels go into the label layer,
-// laid out afresh each time; a press repeated for the same (model, D/d)
-// adds its point, not a second curve, to what the chart is drawn again from.
+// laid out afresh each time; a press for a (model, D/d) already shown adds
+// its point, not a second curve, to what the chart is drawn again from, and
+// a press repeated exactly adds nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drawing/AreaNames.h"
@@ -59,11 +61,13 @@ TEST(ChartPile, APressDrawsItsPlotThereAndItsLabelsInTheLayer)
   BDrawingRecord layerCalls;
   chart.area.SetDrawingRecord(&areaCalls);
   chart.layer->SetDrawingRecord(&layerCalls);
-  for (const char* diameterRatio : {"1.2", "1.5", "2", "1.2"}) {
-    SCOPED_TRACE(diameterRatio);
+  const std::pair<const char*, const char*> presses[] = {
+      {"0.10", "1.2"}, {"0.10", "1.5"}, {"0.10", "2"}, {"0.10", "1.2"}, {"0.20", "1.5"}};
+  for (const auto& [radiusRatio, diameterRatio] : presses) {
+    SCOPED_TRACE(testing::Message() << radiusRatio << " | " << diameterRatio);
     areaCalls.clear();
     layerCalls.clear();
-    pile.Plot(&chart.area, EvaluateRatioTexts("0.10", diameterRatio));
+    pile.Plot(&chart.area, EvaluateRatioTexts(radiusRatio, diameterRatio));
     const Calls area = Count(areaCalls);
     EXPECT_EQ(area.crossLines, 2);
     EXPECT_EQ(area.curves, 1) << "every press draws its curve, as it always has";
@@ -80,8 +84,9 @@ TEST(ChartPile, APressDrawsItsPlotThereAndItsLabelsInTheLayer)
   chart.area.SetDrawingRecord(nullptr);
   chart.layer->SetDrawingRecord(nullptr);
 
-  // Drawn again: every point's cross lines, each distinct curve once, the
-  // same labels as the layer's last.
+  // Drawn again: each distinct point's cross lines (the fourth press
+  // repeats the first), each distinct curve once (the fifth is a new point
+  // on D/d 1.5), the same labels as the layer's last.
   BView target(BRect(0, 0, 310, 210), "target", 0, 0);
   BDrawingRecord again;
   target.SetDrawingRecord(&again);

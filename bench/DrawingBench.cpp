@@ -19,8 +19,10 @@
 #include "shell/FormLayout.h"
 #include "drawing/AreaNames.h"
 #include "drawing/ChartMapping.h"
+#include "drawing/ChartPile.h"
 #include "drawing/KtCurvePlot.h"
 #include "model/CalculateCommand.h"
+#include "model/ForceModel.h"
 #include "platform/Application.h"
 #include "KitTestAccess.h"
 #include "platform/internal/surfaces/ViewSurface.h"
@@ -150,12 +152,44 @@ void BM_Repaint(benchmark::State& state)
       });
 }
 
+// ---- the labels of a 60-curve pile, laid out afresh as each press does
+
+// The subject: what a press adds for its labels on a pile of 60 force
+// curves (D/d 1.01 to 3, each entered at r/d 0.1): the label layer erased,
+// the labels and markers laid out from the pile and drawn. The floor: the
+// curve plot of that same press (its cross lines and 280-sample curve).
+void BM_PileLabels(benchmark::State& state)
+{
+  BView* layer = gMain->chart->FindView(kChartLabelsName);
+  ChartPile pile(ForceModel());
+  for (int i = 0; i < 60; i++) {
+    char text[32];
+    std::snprintf(text, sizeof(text), "%.4f", 1.01 + (3 - 1.01) * i / 59);
+    pile.Plot(gMain->chart, EvaluateRatioTexts("0.10", text));
+  }
+  gMain->EndMessage();
+  const CalculateOutcome& outcome = gMain->outcome;
+  RunPaired(
+      state, 1,
+      [&] {
+        layer->Erase();
+        pile.DrawLabels(layer);
+        gMain->EndMessage();
+      },
+      [&] {
+        PlotKtCurve(gMain->view.get(), outcome.ratios, outcome.coefficients, outcome.kt);
+        gMain->EndMessage();
+      });
+}
+
 BENCHMARK(BM_PlotKtCurve);
 BENCHMARK(BM_Repaint);
+BENCHMARK(BM_PileLabels);
 
 constexpr RatioGoal kGoals[] = {
     {"PlotKtCurve / (280 Kt + QPainter polyline)", "BM_PlotKtCurve", 1.5},
     {"repaint (sketch + frame) / same calls on QPainter", "BM_Repaint", 1.3},
+    {"labels of a 60-curve pile / one press's curve plot", "BM_PileLabels", 0},
 };
 
 }  // namespace

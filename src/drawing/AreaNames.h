@@ -6,3 +6,7 @@
 
 inline constexpr const char* kChartAreaName = "drawView";
 inline constexpr const char* kSketchAreaName = "iconView";
+
+// The chart area's label layer: an overlay child of the same size that holds
+// the curve labels and off-chart markers, drawn afresh on every calculation.
+inline constexpr const char* kChartLabelsName = "chartLabels";

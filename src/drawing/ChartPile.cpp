@@ -1,14 +1,22 @@
 #include "drawing/ChartPile.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "drawing/AreaNames.h"
 #include "drawing/ChartFrame.h"
-#include "drawing/CurveLabels.h"
+#include "drawing/ChartMapping.h"
+#include "drawing/CurvePoints.h"
 #include "drawing/KtCurvePlot.h"
+#include "drawing/LabelDrawing.h"
+#include "drawing/LabelKeepOut.h"
+#include "drawing/OffChartMarker.h"
 #include "model/TextKey.h"
 #include "model/TextTemplate.h"
+#include "platform/Font.h"
 #include "platform/Locale.h"
 #include "platform/String.h"
+#include "platform/View.h"
 
 namespace {
 
@@ -19,20 +27,19 @@ std::string TwoDecimals(double value)
   return text.String();
 }
 
-}  // namespace
-
-// A curve for a D/d already shown lies exactly on the earlier one, so it gets
-// no second label.
-void ChartPile::_PlotCurve(BView* chartArea, const Curve& curve, std::vector<BRect>& labels,
-                           const std::vector<Curve>& earlier)
+std::vector<PixelPoint> Polyline(const LoadModel& model, const PreparedFit& fit)
 {
-  PlotKtCurveInto(chartArea, *curve.model, curve.ratios, curve.fit, curve.kt);
-  for (const Curve& other : earlier) {
-    if (other.ratios.diameterRatio == curve.ratios.diameterRatio)
-      return;
+  const CurvePoints curve = ComputeCurvePoints(model, fit);
+  std::vector<PixelPoint> points;
+  points.reserve(static_cast<size_t>(curve.count));
+  for (int i = 0; i < curve.count; i++) {
+    const BPoint& point = curve.points[static_cast<size_t>(i)];
+    points.push_back(PixelPoint{point.x, point.y});
   }
-  DrawCurveLabel(chartArea, *curve.model, curve.ratios, curve.fit, labels);
+  return points;
 }
+
+}  // namespace
 
 void ChartPile::SetModel(const LoadModel& model)
 {
@@ -40,36 +47,118 @@ void ChartPile::SetModel(const LoadModel& model)
   Clear();
 }
 
+// A calculation repeated for a (model, D/d) already shown adds its point but
+// no second curve; the chart area gets the same calls either way.
 void ChartPile::Plot(BView* chartArea, const CalculateOutcome& outcome)
 {
-  const Curve curve{outcome.model, outcome.ratios, outcome.fit, outcome.kt};
-  _PlotCurve(chartArea, curve, fLabels, fCurves);
-  fCurves.push_back(curve);
+  PlotKtCurveInto(chartArea, *outcome.model, outcome.ratios, outcome.fit, outcome.kt);
+  const auto same = std::find_if(fCurves.begin(), fCurves.end(), [&](const Curve& curve) {
+    return curve.model == outcome.model && curve.diameterRatio == outcome.ratios.diameterRatio;
+  });
+  const size_t index = static_cast<size_t>(same - fCurves.begin());
+  if (same == fCurves.end()) {
+    fCurves.push_back(Curve{outcome.model, outcome.fit, outcome.ratios.diameterRatio,
+                            Polyline(*outcome.model, outcome.fit)});
+  }
+  const auto again = std::find_if(fPoints.begin(), fPoints.end(), [&](const Point& point) {
+    return point.curve == index && point.ratios.radiusRatio == outcome.ratios.radiusRatio &&
+           point.kt == outcome.kt;
+  });
+  fLast = static_cast<size_t>(again - fPoints.begin());
+  if (again == fPoints.end())
+    fPoints.push_back(Point{outcome.ratios, outcome.kt, index});
+
+  if (BView* layer = chartArea->FindView(kChartLabelsName)) {
+    layer->Erase();
+    DrawLabels(layer);
+  }
 }
 
 std::vector<double> ChartPile::DiameterRatios() const
 {
   std::vector<double> ratios;
   for (const Curve& curve : fCurves)
-    ratios.push_back(curve.ratios.diameterRatio);
+    ratios.push_back(curve.diameterRatio);
   return ratios;
 }
 
 void ChartPile::Clear()
 {
   fCurves.clear();
-  fLabels.clear();
+  fPoints.clear();
+  fLast = 0;
 }
 
 void ChartPile::DrawAll(BView* chartArea) const
 {
   DrawChartFrameInto(chartArea, fModel->ktAxis);
-  std::vector<BRect> labels;
-  std::vector<Curve> earlier;
-  for (const Curve& curve : fCurves) {
-    _PlotCurve(chartArea, curve, labels, earlier);
-    earlier.push_back(curve);
+  std::vector<bool> drawn(fCurves.size(), false);
+  for (const Point& point : fPoints) {
+    const Curve& curve = fCurves[point.curve];
+    DrawCrossLinesInto(chartArea, curve.model->ktAxis, point.ratios.radiusRatio, point.kt);
+    if (!drawn[point.curve])
+      DrawKtCurveInto(chartArea, *curve.model, curve.fit);
+    drawn[point.curve] = true;
   }
+  DrawLabels(chartArea);
+}
+
+// The markers first: the labels keep clear of them as of the axes and every
+// cross line. Markers in the cross lines' green, labels in the curves' black.
+void ChartPile::DrawLabels(BView* view) const
+{
+  BFont font;
+  view->GetFont(&font);
+  const KtAxis& axis = fModel->ktAxis;
+  std::vector<PixelBox> keepOut;
+  AddAxisKeepOut(keepOut);
+  const std::vector<std::vector<PixelPoint>> curves = CurvePolylines();
+  std::vector<OffChartMarker> markers;
+  for (const Point& point : fPoints) {
+    const EnteredPoint entered{point.ratios.radiusRatio, point.kt};
+    AddCrossLineKeepOut(entered, axis, keepOut);
+    const std::optional<OffChartMarker> marker = LayOutOffChartMarker(
+        entered, axis, MeasuredText(font, OffChartMarkerText(entered, axis)), curves);
+    if (marker) {
+      AddMarkerKeepOut(*marker, keepOut);
+      markers.push_back(*marker);
+    }
+  }
+
+  if (!markers.empty()) {
+    view->SetHighColor(kCrossLineGreen);
+    for (const OffChartMarker& marker : markers) {
+      const auto& corner = marker.arrowhead;
+      view->FillTriangle(BPoint(corner[0].x, corner[0].y), BPoint(corner[1].x, corner[1].y),
+                         BPoint(corner[2].x, corner[2].y), B_SOLID_HIGH);
+      view->MovePenTo(BPoint(marker.textPen.x, marker.textPen.y));
+      view->DrawString(marker.text.c_str());
+    }
+  }
+
+  const std::vector<std::string> texts = CurveTexts();
+  const std::vector<std::optional<LabelSpot>> spots =
+      LayOutTextLabels(curves, texts, font, LabelPlotBox(), keepOut);
+  view->SetHighColor(kChartBlack);
+  DrawTextLabels(view, texts, spots);
+}
+
+std::vector<std::vector<PixelPoint>> ChartPile::CurvePolylines() const
+{
+  std::vector<std::vector<PixelPoint>> curves;
+  curves.reserve(fCurves.size());
+  for (const Curve& curve : fCurves)
+    curves.push_back(curve.points);
+  return curves;
+}
+
+std::vector<std::string> ChartPile::CurveTexts() const
+{
+  std::vector<std::string> texts;
+  texts.reserve(fCurves.size());
+  for (const Curve& curve : fCurves)
+    texts.push_back(CurveLabelText(curve.diameterRatio));
+  return texts;
 }
 
 // The templates are looked up and their placeholders filled in, never
@@ -77,18 +166,18 @@ void ChartPile::DrawAll(BView* chartArea) const
 // once, in the order plotted, the last two joined by the looked-up "and".
 std::string ChartPile::Describe() const
 {
-  if (fCurves.empty()) {
+  if (fPoints.empty()) {
     return FillPlaceholders(be_locale->GetString(TextKey("Kt chart for %1, no curve yet")),
                             {be_locale->GetString(fModel->loadName)});
   }
   std::vector<std::string> shown;
-  for (const Curve& curve : fCurves) {
-    const std::string text = TwoDecimals(curve.ratios.diameterRatio);
+  for (const Point& entered : fPoints) {
+    const std::string text = TwoDecimals(entered.ratios.diameterRatio);
     if (std::find(shown.begin(), shown.end(), text) == shown.end())
       shown.push_back(text);
   }
-  const Curve& last = fCurves.back();
-  const std::string load = be_locale->GetString(last.model->loadName);
+  const Point& last = fPoints[fLast];
+  const std::string load = be_locale->GetString(fCurves[last.curve].model->loadName);
   const std::string point[] = {TwoDecimals(last.ratios.radiusRatio), TwoDecimals(last.kt)};
   if (shown.size() == 1) {
     return FillPlaceholders(

@@ -1,15 +1,19 @@
-// The chart's own state: which model's chart it is, and the Kt curves piled
-// up in it since its last repaint, each with its D/d label. It plots a new
-// curve with its label on top of the others into the chart area, draws the
-// whole chart again into another view (for a vector copy), and says what the
-// chart shows for screen readers. Clearing the pixels is the repaint's.
+// The chart's own state: which model's chart it is, the entered points
+// plotted since its last repaint and each distinct (model, D/d) curve among
+// them once. It plots a new point with its curve on top of the others into
+// the chart area, then lays out the D/d labels and off-chart markers of the
+// whole pile afresh in the chart's label layer (an overlay child of the
+// area, kChartLabelsName); it draws the whole chart again, labels included,
+// into another view (for a vector copy), and says what the chart shows for
+// screen readers. Clearing the pixels is the repaint's.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "drawing/OffChartMarker.h"
+#include "drawing/PixelGeometry.h"
 #include "model/CalculateCommand.h"
-#include "platform/Rect.h"
 
 class BView;
 
@@ -21,16 +25,23 @@ public:
   void SetModel(const LoadModel& model);
   const LoadModel& Model() const { return *fModel; }
 
-  // outcome: a result under Model().
+  // outcome: a result under Model(). The cross lines and the curve go into
+  // chartArea as PlotKtCurveInto draws them; the labels and markers into
+  // its label layer, erased first (none when the area has no such child).
   void Plot(BView* chartArea, const CalculateOutcome& outcome);
   void Clear();
-  bool IsEmpty() const { return fCurves.empty(); }
-  // The D/d of every curve, in the order plotted (repeats included).
+  bool IsEmpty() const { return fPoints.empty(); }
+  // The D/d of every distinct curve, in the order first plotted.
   std::vector<double> DiameterRatios() const;
 
-  // The frame on the model's Kt axis and every curve with its label, in the
-  // order plotted, into chartArea.
+  // The frame on the model's Kt axis, every distinct entered point's cross
+  // lines in the order first plotted with each distinct curve drawn once
+  // after the first of its points, then the labels and markers, all into
+  // chartArea.
   void DrawAll(BView* chartArea) const;
+
+  // The labels and markers of the pile, into view (in its font).
+  void DrawLabels(BView* view) const;
 
   // E.g. "Kt curves for axial force, D/d 1.05, 1.20 and 2.00; last entered
   // point r/d 0.10, Kt 1.69", or with no curve "Kt chart for axial force, no
@@ -38,17 +49,28 @@ public:
   // of load clears the pile.
   std::string Describe() const;
 
+  // The distinct curves as polylines in the chart's pixels with their label
+  // texts ("D/d 1.50"), in the order first plotted.
+  std::vector<std::vector<PixelPoint>> CurvePolylines() const;
+  std::vector<std::string> CurveTexts() const;
+
 private:
   struct Curve {
     const LoadModel* model;
-    RatioPair ratios;
     PreparedFit fit;
-    double kt;
+    double diameterRatio;
+    std::vector<PixelPoint> points;
   };
-  static void _PlotCurve(BView* chartArea, const Curve& curve, std::vector<BRect>& labels,
-                         const std::vector<Curve>& earlier);
+  struct Point {
+    RatioPair ratios;
+    double kt;
+    size_t curve;  // in fCurves
+  };
 
+  // Each distinct entered point once, in the order first plotted: a press
+  // repeated ten thousand times costs neither memory nor layout time.
   const LoadModel* fModel;
   std::vector<Curve> fCurves;
-  std::vector<BRect> fLabels;
+  std::vector<Point> fPoints;
+  size_t fLast = 0;  // the point entered last, in fPoints
 };

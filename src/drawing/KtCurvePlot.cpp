@@ -12,13 +12,22 @@ void PlotKtCurveInto(BView* area, const LoadModel& model, const RatioPair& ratio
                      const PreparedFit& fit, double kt)
 {
   // Cross lines first, so that the curve's black lies on top where they meet.
+  DrawCrossLinesInto(area, model.ktAxis, ratioPair.radiusRatio, kt);
+  DrawKtCurveInto(area, model, fit);
+}
+
+void DrawCrossLinesInto(BView* area, const KtAxis& axis, double radiusRatio, double kt)
+{
   // Points far outside the area (r/d 0.30 lies at x = 330, an infinite Kt at
   // y = -inf) are handed over as they are; the kit clips them.
   area->SetHighColor(kCrossLineGreen);
-  const BPoint cross(CrossPointX(ratioPair.radiusRatio), CrossPointY(model.ktAxis, kt));
+  const BPoint cross(CrossPointX(radiusRatio), CrossPointY(axis, kt));
   area->StrokeLine(cross, BPoint(cross.x, kChartOriginY), B_SOLID_HIGH);
   area->StrokeLine(cross, BPoint(kChartOriginX, cross.y), B_SOLID_HIGH);
+}
 
+void DrawKtCurveInto(BView* area, const LoadModel& model, const PreparedFit& fit)
+{
   // One polyline; under axial force from column 31 to column 310.
   area->SetHighColor(kChartBlack);
   const CurvePoints curve = ComputeCurvePoints(model, fit);

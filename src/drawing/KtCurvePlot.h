@@ -15,6 +15,11 @@ class BView;
 void PlotKtCurveInto(BView* chartArea, const LoadModel& model, const RatioPair& ratioPair,
                      const PreparedFit& fit, double kt);
 
+// Its two halves: the green cross lines of the entered point (r/d, Kt) on
+// axis, and the black curve.
+void DrawCrossLinesInto(BView* chartArea, const KtAxis& axis, double radiusRatio, double kt);
+void DrawKtCurveInto(BView* chartArea, const LoadModel& model, const PreparedFit& fit);
+
 // The same under the axial-force model, with its fit's coefficients for D/d,
 // into mainView's descendant "drawView".
 void PlotKtCurve(BView* mainView, const RatioPair& ratioPair, const KtCoefficients& coefficients,

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
+#include <string>
 
 #include "drawing/ChartFrame.h"
 #include "drawing/ChartMapping.h"
-#include "drawing/CurveLabelPlacement.h"
-#include "drawing/CurveLabels.h"
+#include "drawing/LabelDrawing.h"
+#include "drawing/LabelKeepOut.h"
 #include "model/KtModel.h"
 #include "platform/Font.h"
 #include "platform/View.h"
@@ -33,67 +35,20 @@ void StrokeCurve(BView* area, const std::vector<BPoint>& points, rgb_color color
     area->StrokeLine(points[i], B_SOLID_HIGH);
 }
 
-LabelSize MeasureLabel(const BView* area, const char* text)
+// A cross line as the box of pixels its stroke may light.
+PixelBox LineBox(BPoint from, BPoint to)
 {
-  BFont font;
-  area->GetFont(&font);
-  font_height height;
-  font.GetHeight(&height);
-  return LabelSize{std::ceil(font.StringWidth(text)), std::ceil(height.ascent),
-                   std::ceil(height.descent)};
+  return PixelBox{std::floor(std::min(from.x, to.x)) - 1, std::floor(std::min(from.y, to.y)) - 1,
+                  std::ceil(std::max(from.x, to.x)) + 1, std::ceil(std::max(from.y, to.y)) + 1};
 }
 
-// The least and the greatest y of the curve over the columns from
-// firstColumn to its end; its points and the one before firstColumn bound
-// the straight lines between them.
-struct RowSpan {
-  float top;
-  float bottom;
-};
-
-RowSpan CurveRowsFrom(const std::vector<BPoint>& points, float firstColumn)
+std::vector<PixelPoint> Pixels(const std::vector<BPoint>& points)
 {
-  RowSpan span{points.back().y, points.back().y};
-  for (size_t i = points.size(); i-- > 0;) {
-    span.top = std::min(span.top, points[i].y);
-    span.bottom = std::max(span.bottom, points[i].y);
-    if (points[i].x < firstColumn)
-      break;
-  }
-  return span;
-}
-
-// Kt's label goes above its curve's end; Kf's below its own, so that each
-// lies nearer its own curve than the other's, which runs above Kf's.
-std::optional<BRect> LabelFrame(const std::vector<BPoint>& points, const LabelSize& size,
-                                bool above, const std::vector<BRect>& placed)
-{
-  const float endColumn = points.back().x;
-  const BRect guess = PreferredLabelFrame(endColumn, points.back().y, size);
-  const RowSpan rows = CurveRowsFrom(points, guess.left);
-  if (!std::isfinite(rows.top) || !std::isfinite(rows.bottom))
-    return std::nullopt;
-  BRect preferred = PreferredLabelFrame(endColumn, rows.top, size);
-  if (!above) {
-    const float top = std::ceil(rows.bottom + kLabelCurveGap);
-    preferred.OffsetTo(BPoint(preferred.left, top));
-  }
-  return PlaceLabel(preferred, placed, CurveLabelBounds());
-}
-
-void DrawLabel(BView* area, const char* text, const std::vector<BPoint>& points, bool above,
-               rgb_color color, std::vector<BRect>& placed)
-{
-  if (points.size() < 2)
-    return;
-  const LabelSize size = MeasureLabel(area, text);
-  const std::optional<BRect> frame = LabelFrame(points, size, above, placed);
-  if (!frame)
-    return;
-  area->SetHighColor(color);
-  area->MovePenTo(BPoint(frame->left, LabelBaseline(*frame, size)));
-  area->DrawString(text);
-  placed.push_back(*frame);
+  std::vector<PixelPoint> pixels;
+  pixels.reserve(points.size());
+  for (BPoint point : points)
+    pixels.push_back(PixelPoint{point.x, point.y});
+  return pixels;
 }
 
 }  // namespace
@@ -130,9 +85,15 @@ void DrawNotchChart(BView* area, const NotchChartPoint& point)
   area->SetHighColor(kCrossLineGreen);
   const BPoint ktPoint(CrossPointX(point.radiusRatio), CrossPointY(axis, point.kt));
   const BPoint kfPoint(ktPoint.x, CrossPointY(axis, point.kf));
-  area->StrokeLine(ktPoint, BPoint(ktPoint.x, kChartOriginY), B_SOLID_HIGH);
-  area->StrokeLine(ktPoint, BPoint(kChartOriginX, ktPoint.y), B_SOLID_HIGH);
-  area->StrokeLine(kfPoint, BPoint(kChartOriginX, kfPoint.y), B_SOLID_HIGH);
+  const BPoint crossLines[][2] = {{ktPoint, BPoint(ktPoint.x, kChartOriginY)},
+                                  {ktPoint, BPoint(kChartOriginX, ktPoint.y)},
+                                  {kfPoint, BPoint(kChartOriginX, kfPoint.y)}};
+  std::vector<PixelBox> keepOut;
+  AddAxisKeepOut(keepOut);
+  for (const auto& line : crossLines) {
+    area->StrokeLine(line[0], line[1], B_SOLID_HIGH);
+    keepOut.push_back(LineBox(line[0], line[1]));
+  }
 
   std::vector<BPoint> kt;
   std::vector<BPoint> kf;
@@ -143,7 +104,19 @@ void DrawNotchChart(BView* area, const NotchChartPoint& point)
   StrokeCurve(area, kt, kChartBlack);
   StrokeCurve(area, kf, kNotchFactorBlue);
 
-  std::vector<BRect> placed;
-  DrawLabel(area, kKtLabel, kt, true, kChartBlack, placed);
-  DrawLabel(area, kKfLabel, kf, false, kNotchFactorBlue, placed);
+  // Each curve's name where it is clearly the nearest curve, by the same
+  // rule as the main chart's labels; none where no such place exists.
+  if (kt.size() < 2)
+    return;
+  const std::vector<PixelPoint> curves[] = {Pixels(kt), Pixels(kf)};
+  const std::string texts[] = {kKtLabel, kKfLabel};
+  const rgb_color colors[] = {kChartBlack, kNotchFactorBlue};
+  BFont font;
+  area->GetFont(&font);
+  const std::vector<std::optional<LabelSpot>> spots =
+      LayOutTextLabels(curves, texts, font, LabelPlotBox(), keepOut);
+  for (size_t i = 0; i < spots.size(); i++) {
+    area->SetHighColor(colors[i]);
+    DrawTextLabels(area, std::span(texts).subspan(i, 1), std::span(spots).subspan(i, 1));
+  }
 }

@@ -1,8 +1,7 @@
 // The chart of the notch-factor window: the Kt chart's frame on the model's
 // Kt axis, and for one entered point the Kt curve in black and the Kf curve
 // in blue over the model's r/d interval for the point's D/d, each labelled
-// ("Kt", "Kf") at its right end on its own side (Kt above its curve, Kf
-// below its own), and the point marked on both by green cross lines. It
+// ("Kt", "Kf") where it is clearly the nearest curve (LabelLayout's rule), and the point marked on both by green cross lines. It
 // draws straight into the view it is given; clearing it is the repaint's.
 #pragma once
 

@@ -1,5 +1,7 @@
 #include "model/CalculateCommand.h"
 
+#include "model/KtLimit.h"
+
 #include "model/ForceModel.h"
 #include "model/RatioParser.h"
 #include "model/RatioText.h"
@@ -112,11 +114,18 @@ CalculateOutcome EvaluateRatioTexts(const LoadModel& model, std::string_view rad
   if (!model.holds(fit, ratios.radiusRatio))
     return RangeAlertOutcome(model, ratios);
 
+  // A Kt of 1000 or more (only the force fit reaches it, at fillets far
+  // sharper than any chart covers) is not a result: its alert comes before
+  // anything is shown.
+  const double kt = model.evaluate(fit, ratios.radiusRatio);
+  if (KtAtOrAboveLimit(kt))
+    return AlertOutcome(model, KtLimitAlert(), ratios, RatioField::kRadiusRatio);
+
   CalculateOutcome outcome{};
   outcome.kind = OutcomeKind::Result;
   outcome.alert = AlertTexts{"", "", ""};
   outcome.ratios = ratios;
-  outcome.kt = model.evaluate(fit, ratios.radiusRatio);
+  outcome.kt = kt;
   outcome.label = FormatKtLabel(outcome.kt);
   outcome.model = &model;
   outcome.fit = fit;

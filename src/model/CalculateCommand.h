@@ -38,7 +38,9 @@ struct CalculateOutcome {
 // number, 0 < r/d <= 0.3, D/d is wholly a number, D/d in the model's range
 // (1.01 <= D/d <= 3 under axial force and bending), then the model's own
 // range, whose alert names the r/d interval in which the fit holds for this
-// D/d. A number that converts to NaN fails its range. No side effects.
+// D/d, and last the Kt limit: a Kt of 1000 or more (KtLimit) gives the "r/d
+// too small" alert. A number that converts to NaN fails its range. No side
+// effects.
 CalculateOutcome EvaluateRatioTexts(const LoadModel& model, std::string_view radiusRatioText,
                                     std::string_view diameterRatioText);
 

@@ -34,7 +34,15 @@ constexpr LoadModel kForceModel = {
     TextKey("Circular Sect. - Force"),
     TextKey("axial force"),
     TextKey("Tarvex's own curve fit"),
-    nullptr,
+    // Where the fit departs from the published trend, as docs/accuracy.md
+    // sets out with the figures of the force model itself.
+    TextKey("Departs from the published trend: on small\n"
+            "steps Kt rises with a larger fillet (D/d\n"
+            "1.01: 1.18 at r/d 0.1, 1.30 at 0.3; D/d 1.05:\n"
+            "1.34 at 0.2, 1.47 at 0.3); it jumps by 1.6 %\n"
+            "at its change of form at D/d 1.05; below the\n"
+            "published charts' smallest fillets it\n"
+            "extrapolates."),
     "4P/(\u03c0d\u00b2)",
     kShoulderFilletKtAxis,
     {1.01, 3.0},

@@ -62,7 +62,8 @@ struct LoadModel {
   const char* menuLabel;   // "Circular Sect. - Bending"
   const char* loadName;    // "bending": short, for sentences and labels
   const char* source;      // "Pilkey's polynomial for Peterson's Chart 3.10"
-  const char* factorNote;  // what Kt stands for, when it needs saying; or nullptr
+  const char* factorNote;  // what Kt stands for, or where the fit departs, when it
+                           // needs saying (lines of at most 46 characters); or nullptr
 
   // A formula, shown as it stands: "32M/(πd³)".
   const char* nominalStress;

@@ -55,6 +55,22 @@ std::string NotchFactorBlock(const std::function<std::string(const char*)>& look
   return block;
 }
 
+// Each line of text after indent.
+std::string Indented(const std::string& indent, const std::string& text)
+{
+  std::string lines;
+  size_t start = 0;
+  while (start <= text.size()) {
+    const size_t end = text.find('\n', start);
+    lines += indent + text.substr(start, end == std::string::npos ? std::string::npos : end - start) +
+             "\n";
+    if (end == std::string::npos)
+      break;
+    start = end + 1;
+  }
+  return lines;
+}
+
 }  // namespace
 
 // Each model is a block of short indented lines under its menu label, e.g.
@@ -64,6 +80,8 @@ std::string NotchFactorBlock(const std::function<std::string(const char*)>& look
 //     0.25 <= t/r <= 4
 //     Nominal stress 16T/(πd³)
 //     Kt is the shear-stress factor (Kts).
+// A model's note may run over several lines (the force fit's says where it
+// departs from the published trend).
 // No line is longer than 48 characters in English, so that an alert on a
 // screen 800 pixels wide shows each on one line of the fixed-width font.
 std::string ComposeModelsNote(const std::function<std::string(const char*)>& lookUp)
@@ -81,7 +99,7 @@ std::string ComposeModelsNote(const std::function<std::string(const char*)>& loo
     note += indent +
             FillPlaceholders(lookUp(TextKey("Nominal stress %1")), {model->nominalStress}) + "\n";
     if (model->factorNote != nullptr)
-      note += indent + lookUp(model->factorNote) + "\n";
+      note += Indented(indent, lookUp(model->factorNote));
     note += "\n";
     // Each geometry's note closes its group of models.
     const bool lastOfGeometry =

@@ -37,7 +37,8 @@ status_t BClipboard::SetText(const char* text)
 
 // The published frame is what the screen shows: the window hands it over at
 // the end of each message, so a copy made from a later message holds every
-// drawing call before it. The image keeps its device pixels.
+// drawing call before it. The view's overlays are drawn over it, as the
+// screen shows them. The image keeps its device pixels.
 status_t BClipboard::SetViewImage(const BView* view)
 {
   auto* bridge = view != nullptr ? dynamic_cast<SurfaceBridge*>(view->_Bridge()) : nullptr;
@@ -48,12 +49,13 @@ status_t BClipboard::SetViewImage(const BView* view)
     if (bridge->frame->image.isNull())
       return B_ERROR;
   }
-  GuiQueue::Instance().Run([frame = bridge->frame] {
+  GuiQueue::Instance().Run([frame = bridge->frame, overlays = OverlayFramesOf(view)] {
     QImage image;
     {
       std::lock_guard lock(frame->mutex);
       image = frame->image;
     }
+    image = ComposeOverlays(image, overlays);
     if (QClipboard* clipboard = QGuiApplication::clipboard())
       clipboard->setImage(image);
   });

@@ -14,6 +14,9 @@ struct rgb_color {
   bool operator==(const rgb_color&) const = default;
 };
 
+// The view colour of an overlay (BView::SetViewColor): alpha 0.
+inline constexpr rgb_color B_TRANSPARENT_COLOR = {0, 0, 0, 0};
+
 struct pattern {
   uint8 data[8];
 };

@@ -83,6 +83,13 @@ BView* BView::FindView(const char* name) const
   return nullptr;
 }
 
+BView* BView::ChildAt(int32 index) const
+{
+  if (index < 0 || index >= CountChildren())
+    return nullptr;
+  return fChildren[static_cast<size_t>(index)];
+}
+
 BRect BView::Bounds() const
 {
   BRect bounds = fFrame;
@@ -203,6 +210,12 @@ void BView::MakeFocus(bool focus)
     if (auto* field = qobject_cast<QLineEdit*>(widget))
       field->selectAll();
   });
+}
+
+void BView::Erase()
+{
+  _Surface(true)->Clear(ToQColor(fViewColor));
+  _Surface(true)->dirty = true;
 }
 
 void BView::Invalidate()

@@ -17,6 +17,7 @@
 
 class BWindow;
 namespace BPrivate {
+struct SurfaceBridge;
 struct ViewBridge;
 struct ViewSurface;
 class KitTestAccess;
@@ -36,13 +37,18 @@ public:
   // thereby enters a window gets AttachedToWindow at once, in this thread.
   void AddChild(BView* child);
   BView* FindView(const char* name) const;  // any descendant; null if none
+  int32 CountChildren() const { return static_cast<int32>(fChildren.size()); }
+  BView* ChildAt(int32 index) const;  // in the order added; null if none
   BWindow* Window() const { return fWindow; }
 
   BRect Frame() const { return fFrame; }
   BRect Bounds() const;
   uint32 Flags() const { return fFlags; }
 
-  // Drawing state.
+  // Drawing state. A view colour of alpha 0 makes the view an overlay: its
+  // surface clears to transparent, the screen shows its parent through it
+  // (mouse events too pass through to the parent), and the parent's pixels
+  // as copied or saved include it. Set it before the view enters a window.
   void SetViewColor(rgb_color color);
   rgb_color ViewColor() const { return fViewColor; }
   void SetLowColor(rgb_color color);
@@ -63,6 +69,10 @@ public:
 
   // Asks for a repaint: the surfaces are cleared and Draw is called again.
   void Invalidate();
+  // Clears this view's surface to its view colour at once, without a
+  // repaint: its parent and children keep what they show. For a layer that
+  // is drawn afresh in full, as an overlay's labels are.
+  void Erase();
 
   // Gives the view the keyboard focus within its window (the window's own
   // activation is the user's); a text field's whole text is selected, so
@@ -97,6 +107,8 @@ private:
   friend class BClipboard;
   friend class BPopUpMenu;
   friend class BVectorCapture;
+  // The surface bridge finds the overlays' widgets and surfaces.
+  friend struct BPrivate::SurfaceBridge;
   friend status_t WriteViewPng(BView* view, const char* path, std::string* error);
 
   BPrivate::ViewSurface* _Surface(bool create);

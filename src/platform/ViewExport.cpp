@@ -8,6 +8,7 @@
 
 #include "platform/View.h"
 #include "platform/internal/widgets/QtConvert.h"
+#include "platform/internal/surfaces/SurfaceBridge.h"
 #include "platform/internal/surfaces/ViewSurface.h"
 #include "platform/internal/files/WholeFile.h"
 
@@ -49,10 +50,12 @@ status_t WriteViewPng(BView* view, const char* path, std::string* error)
     return B_BAD_VALUE;
   ViewSurface* surface = view->_Surface(true);
   surface->End();
+  QImage image = surface->image;
+  SurfaceBridge::ComposeOverlaySurfaces(view, QPointF(0, 0), image);
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  if (!surface->image.save(&buffer, "PNG")) {
+  if (!image.save(&buffer, "PNG")) {
     if (error != nullptr)
       *error = "the image could not be encoded";
     return B_ERROR;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "drawing/AreaNames.h"
 #include "drawing/ChartFrame.h"
 #include "drawing/ShaftSketch.h"
 #include "model/CalculateCommand.h"
@@ -90,6 +91,11 @@ void TarvexView::AttachedToWindow()
   box->AddChild(chartArea);
   chartArea->SetAccessibleName(be_locale->GetString("Kt chart"));
   fChartArea = chartArea;
+  // The labels and markers lie over the chart in a layer of their own, laid
+  // out afresh on every calculation; the chart shows through it.
+  BView* labels = new BView(chartArea->Bounds(), kChartLabelsName, B_FOLLOW_ALL_SIDES, 0);
+  labels->SetViewColor(B_TRANSPARENT_COLOR);
+  chartArea->AddChild(labels);
   _DescribeChart();
 
   BView* sketchArea = new BView(kSketchArea.frame, kSketchArea.name, B_FOLLOW_ALL_SIDES, 0);

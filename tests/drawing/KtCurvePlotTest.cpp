@@ -394,7 +394,7 @@ struct OverflowRow {
   const LoadModel& model;
   const char* radiusText;
   const char* diameterText;
-  double kt;          // NaN: the outcome's own Kt
+  double kt;          // plotted in place of the outcome's own
   int greenColumn;    // the only column any green may show in
   const char* source;
 };
@@ -410,14 +410,14 @@ std::ostream& operator<<(std::ostream& out, const OverflowRow& row)
 TEST(KtCurvePlotPixels, KtBeyondTheFloatRangeShowsOnlyTheVerticalLine)
 {
   const OverflowRow rows[] = {
-      {ForceModel(), "1e-300", "3", NAN, 30, "the model's Kt, about 1e105"},
+      {ForceModel(), "0.10", "3", 9.07e104, 130, "a Kt beyond the float range"},
       {ForceModel(), "0.10", "1.2", INFINITY, 130, "an infinite Kt"},
   };
   for (const OverflowRow& row : rows) {
     SCOPED_TRACE(testing::PrintToString(row));
     const CalculateOutcome outcome = Outcome(row.model, row.radiusText, row.diameterText);
     ASSERT_EQ(outcome.kind, OutcomeKind::Result);
-    const double kt = std::isnan(row.kt) ? outcome.kt : row.kt;
+    const double kt = row.kt;
     TestForm form;
     form.Invalidate();
     const BDrawingRecord record = RecordPlot(form, outcome, kt);

@@ -151,11 +151,29 @@ CalculateOutcome Reference(std::string_view radiusRatioText, std::string_view di
                      "Ok"};
     return outcome;
   }
-  outcome.kind = OutcomeKind::Result;
   const KtCoefficients coefficients = ReferenceCoefficients(x);
+  const double kt = ReferenceKt(coefficients, r);
+  const std::string label = ReferenceLabel(kt);
+  // A Kt whose label would read 1000.00 or more (inf and nan included) is
+  // no result; read back from the label's own digits.
+  const std::string digits = label.substr(5);
+  double shown = 0;
+  {
+    ClassicScope classic;
+    shown = std::strtod(digits.c_str(), nullptr);
+  }
+  if (std::isnan(kt) || !(shown < 1000)) {
+    outcome.kind = OutcomeKind::Alert;
+    outcome.alert = {"r/d too small",
+                     "For this D/d the fit gives Kt of 1000 or more:\n"
+                     "the fillet is too sharp for it.",
+                     "Ok"};
+    return outcome;
+  }
+  outcome.kind = OutcomeKind::Result;
   outcome.fit = PreparedFit{x, {coefficients.a, coefficients.b, coefficients.c}};
-  outcome.kt = ReferenceKt(coefficients, r);
-  outcome.label = ReferenceLabel(outcome.kt);
+  outcome.kt = kt;
+  outcome.label = label;
   return outcome;
 }
 

@@ -2,9 +2,15 @@
 // alert, with its exact texts, or which result label, and what a result hands
 // on to the plot.
 #include "model/CalculateCommand.h"
+#include "model/ForceModel.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
 #include <ostream>
 #include <string>
 
@@ -19,6 +25,9 @@ const AlertTexts kDiameterAlert = {
 const AlertTexts kRadiusNotANumber = {
     "r/d is not a number",
     "The text entered for r/d is not a number.\nWrite it with a decimal point, as in 0.10", "Ok"};
+const AlertTexts kRadiusTooSmall = {
+    "r/d too small",
+    "For this D/d the fit gives Kt of 1000 or more:\nthe fillet is too sharp for it.", "Ok"};
 const AlertTexts kDiameterNotANumber = {
     "D/d is not a number",
     "The text entered for D/d is not a number.\nWrite it with a decimal point, as in 1.2", "Ok"};
@@ -115,12 +124,15 @@ TEST(CalculateCommand, OutcomesOfTypedTexts)
       {"0.30", "3", Label("Kt : 1.55"), "range corner"},
       {"0.01", "1.01", Label("Kt : 1.65"), "range corner"},
       {"0.30", "1.01", Label("Kt : 1.30"), "range corner"},
-      {"4.9406564584124654e-324", "1.2", Label("Kt : inf"),
-       "smallest positive double passes; Kt beyond float range"},
+      {"4.9406564584124654e-324", "1.2", Alert(kRadiusTooSmall),
+       "smallest positive double passes the range; its Kt is beyond the float range"},
       {"0.30000000000000004", "1.2", Alert(kRadiusAlert), "next double above 0.3"},
       {"0.1", "1.0099999999999998", Alert(kDiameterAlert), "next double below 1.01"},
       {"0.1", "3.0000000000000004", Alert(kDiameterAlert), "next double above 3"},
-      {"1e-300", "3", Label("Kt : inf"), "Kt 9.07e104 passes the checks but overflows a float"},
+      {"1e-300", "3", Alert(kRadiusTooSmall), "Kt 9.07e104 would overflow the label's float"},
+      {"1e-300", "1.2", Alert(kRadiusTooSmall), "Kt would read inf"},
+      {"1e-9", "3", Alert(kRadiusTooSmall), "Kt 1275.68 would not fit the label"},
+      {"1e-300", "3.5", Alert(kDiameterAlert), "the D/d range comes before the Kt limit"},
       // out of range
       {"0.31", "1.2", Alert(kRadiusAlert), "r/d too large"},
       {"0", "1.2", Alert(kRadiusAlert), "zero fails"},
@@ -227,15 +239,15 @@ TEST(CalculateCommand, ResultCarriesRatiosCoefficientsAndKt)
        1.6947855,
        1.6947865,
        "fit value 1.694786"},
-      // Kt = 0.902982 * 10^(300 * 0.350007) * (1 - 1e-300)^c, about 9.07e104;
-      // b to six decimals leaves a factor of 10^0.0003 open.
-      {"1e-300",
+      // Kt = 0.902982 * 10^(8 * 0.350007) * (1 - 1e-8)^c, about 569.8; b to
+      // six decimals leaves a factor of 10^0.000004 open.
+      {"1e-8",
        "3",
-       {1e-300, 3.0},
+       {1e-8, 3.0},
        {0.902982, -0.350007, -0.337176},
-       9.0e104,
-       9.15e104,
-       "not clamped to the float range"},
+       569.0,
+       571.0,
+       "a large Kt below the limit"},
   };
   for (const CarriedRow& row : kRows) {
     SCOPED_TRACE(row);
@@ -248,6 +260,40 @@ TEST(CalculateCommand, ResultCarriesRatiosCoefficientsAndKt)
     EXPECT_NEAR(outcome.coefficients.c, row.coefficients.c, 5e-7);
     EXPECT_GE(outcome.kt, row.ktLow);
     EXPECT_LE(outcome.kt, row.ktHigh);
+  }
+}
+
+// ---- The Kt limit through the command
+
+// The edge is found over r/d by bisection on the fit's own Kt, written as
+// printf writes the label's float: the largest r/d whose Kt reads 1000.00 or
+// more gives the alert, the next double a result that fits the label whole.
+TEST(CalculateCommand, KtLimitAtItsEdge)
+{
+  const LoadModel& force = ForceModel();
+  for (const char* diameterText : {"1.01", "1.2", "3"}) {
+    SCOPED_TRACE(diameterText);
+    const PreparedFit fit = force.prepare(std::strtod(diameterText, nullptr));
+    const auto readsThousand = [&](double radiusRatio) {
+      char text[64];
+      std::snprintf(text, sizeof(text), "%.2f",
+                    static_cast<double>(static_cast<float>(force.evaluate(fit, radiusRatio))));
+      return !(std::strtod(text, nullptr) < 1000);
+    };
+    std::uint64_t low = std::bit_cast<std::uint64_t>(std::numeric_limits<double>::denorm_min());
+    std::uint64_t high = std::bit_cast<std::uint64_t>(0.001);
+    ASSERT_TRUE(readsThousand(std::bit_cast<double>(low)));
+    ASSERT_FALSE(readsThousand(std::bit_cast<double>(high)));
+    while (high - low > 1) {
+      const std::uint64_t middle = low + (high - low) / 2;
+      (readsThousand(std::bit_cast<double>(middle)) ? low : high) = middle;
+    }
+    char tooSmall[32];
+    char smallest[32];
+    std::snprintf(tooSmall, sizeof(tooSmall), "%.17g", std::bit_cast<double>(low));
+    std::snprintf(smallest, sizeof(smallest), "%.17g", std::bit_cast<double>(high));
+    ExpectOutcome({tooSmall, diameterText, Alert(kRadiusTooSmall), "the largest r/d too small"});
+    ExpectOutcome({smallest, diameterText, Label("Kt : 999.99"), "the smallest r/d that is not"});
   }
 }
 

@@ -143,4 +143,39 @@ TEST_F(ExportTest, AWriteThatFailsSaysWhyAndLeavesNothing)
             QStringList{QStringLiteral("plain-file")});
 }
 
+// An overlay child (view colour of alpha 0) shows its parent through its
+// transparent pixels: the PNG draws what it holds over the parent's, and
+// once it is erased, only the parent's again.
+TEST_F(ExportTest, APngDrawsTheViewsOverlaysOverIt)
+{
+  for (float scale : {1.0f, 2.0f}) {
+    SCOPED_TRACE(scale);
+    SetSurfaceScale(scale);
+    BView view(BRect(20, 100, 330, 310), "drawView", B_FOLLOW_ALL_SIDES, 0);
+    view.SetViewColor(kPanel);
+    BView* overlay = new BView(BRect(100, 50, 200, 150), "labels", B_FOLLOW_NONE, 0);
+    overlay->SetViewColor(B_TRANSPARENT_COLOR);
+    view.AddChild(overlay);
+    DrawInto(view);
+    overlay->SetHighColor({0, 200, 50, 255});
+    overlay->StrokeLine(BPoint(10, 0), BPoint(10, 100));  // x = 110 in the view
+
+    const auto pixel = [&](const char* name, float x, float y) {
+      QImage saved;
+      EXPECT_TRUE(saved.load(Path(name), "PNG"));
+      return saved.pixelColor(static_cast<int>(x * scale), static_cast<int>(y * scale));
+    };
+    std::string error;
+    ASSERT_EQ(WriteViewPng(&view, Path("drawn.png").toUtf8().constData(), &error), B_OK) << error;
+    EXPECT_EQ(pixel("drawn.png", 110, 100), QColor(0, 200, 50)) << "the overlay's line";
+    EXPECT_EQ(pixel("drawn.png", 150, 100), QColor(216, 216, 216)) << "the parent through it";
+    EXPECT_EQ(pixel("drawn.png", 30, 100), QColor(Qt::black)) << "the parent's own line";
+
+    overlay->Erase();
+    ASSERT_EQ(WriteViewPng(&view, Path("erased.png").toUtf8().constData(), &error), B_OK) << error;
+    EXPECT_EQ(pixel("erased.png", 110, 100), QColor(216, 216, 216));
+    EXPECT_EQ(pixel("erased.png", 30, 100), QColor(Qt::black)) << "the parent keeps its own";
+  }
+}
+
 }  // namespace

@@ -12,12 +12,16 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <cmath>
+#include <iterator>
+#include <string>
 #include <sys/stat.h>
 #include <vector>
 
 #include "RealWindowFixture.h"
 #include "ExportTesting.h"
+#include "drawing/AreaNames.h"
 #include "drawing/ChartMapping.h"
+#include "platform/DrawingRecord.h"
 #include "model/ForceModel.h"
 
 using namespace kit_testing;
@@ -79,6 +83,30 @@ std::vector<Segment> BlackSegments(const QByteArray& svg)
   return segments;
 }
 
+struct LabelText {
+  std::string text;
+  double x, y;
+};
+
+// The texts of the SVG that start with prefix, in the order written, with
+// their x and y as written.
+std::vector<LabelText> SvgTexts(const QByteArray& svg, const char* prefix)
+{
+  std::vector<LabelText> texts;
+  QXmlStreamReader reader(svg);
+  while (!reader.atEnd()) {
+    reader.readNext();
+    if (!reader.isStartElement() || reader.name() != QLatin1String("text"))
+      continue;
+    const double x = reader.attributes().value(QLatin1String("x")).toDouble();
+    const double y = reader.attributes().value(QLatin1String("y")).toDouble();
+    const std::string text = reader.readElementText().toStdString();
+    if (text.starts_with(prefix))
+      texts.push_back({text, x, y});
+  }
+  return texts;
+}
+
 bool Holds(const std::vector<Segment>& segments, const Segment& wanted)
 {
   constexpr double kPrinted = 1e-3;  // the SVG prints six significant digits
@@ -131,14 +159,21 @@ int PixelsWithoutAMatch(const QImage& a, const QImage& b)
 
 class SaveChartTest : public ShellTest {
 protected:
+  // The label layer's calls are kept for the last press, which lays out
+  // every label of the pile afresh.
   void SetUp() override
   {
     ShellTest::SetUp();
     ASSERT_TRUE(folder.isValid());
+    labelLayer = chart->FindView(kChartLabelsName);
+    ASSERT_NE(labelLayer, nullptr);
     for (const char* diameterRatio : kDiameterRatios) {
+      if (diameterRatio == kDiameterRatios[std::size(kDiameterRatios) - 1])
+        RunInWindow(window, [&] { labelLayer->SetDrawingRecord(&lastLabels); });
       Enter("0.10", diameterRatio);
       PressCalculate();
     }
+    RunInWindow(window, [&] { labelLayer->SetDrawingRecord(nullptr); });
   }
 
   void ChooseFromChartMenu(int index)
@@ -183,6 +218,8 @@ protected:
   }
 
   QTemporaryDir folder;
+  BView* labelLayer = nullptr;
+  BDrawingRecord lastLabels;
 };
 
 TEST_F(SaveChartTest, CopyChartPutsTheSurfacesPixelsOnTheClipboard)
@@ -228,8 +265,25 @@ TEST_F(SaveChartTest, AnSvgHoldsEveryCurveAndLooksLikeThePng)
     EXPECT_EQ(missing, 0) << "of " << checked << " segments";
     EXPECT_GT(checked, kCurveSamples * 9 / 10);
   }
-  for (const char* label : {">1.05<", ">1.20<", ">2.00<"})
-    EXPECT_TRUE(svg.contains(label)) << label;
+
+  // The same labels at the same places as on the screen: each text the
+  // layer drew, at its pen, and no other. The SVG writes a text at its pen
+  // less half a pixel across and plus half a pixel down (the surface's shift
+  // to pixel centres and the baseline under the pen's row).
+  std::vector<LabelText> drawn;
+  for (const BDrawingCall& call : lastLabels) {
+    if (call.op == BDrawingOp::DrawString && call.text.starts_with("D/d "))
+      drawn.push_back({call.text, call.points[0].x, call.points[0].y});
+  }
+  ASSERT_FALSE(drawn.empty());
+  const std::vector<LabelText> written = SvgTexts(svg, "D/d ");
+  ASSERT_EQ(written.size(), drawn.size());
+  for (size_t i = 0; i < drawn.size(); i++) {
+    SCOPED_TRACE(drawn[i].text);
+    EXPECT_EQ(written[i].text, drawn[i].text);
+    EXPECT_NEAR(written[i].x + 0.5, drawn[i].x, 1e-3);
+    EXPECT_NEAR(written[i].y - 0.5, drawn[i].y, 1e-3);
+  }
 
   // Rendered at the surface's size it shows the same picture as the pixels:
   // glyphs may land a fraction of a pixel apart and antialiasing may differ,
@@ -246,6 +300,25 @@ TEST_F(SaveChartTest, AnSvgHoldsEveryCurveAndLooksLikeThePng)
   painter.end();
   EXPECT_LT(PixelsWithoutAMatch(surface, rendered), surface.width() * surface.height() / 1000);
   EXPECT_LT(PixelsWithoutAMatch(rendered, surface), surface.width() * surface.height() / 1000);
+
+  // The PNG holds each label where the SVG does: its dark glyphs, and none
+  // of them without a match in the rendered SVG.
+  Save(InFolder("chart.png"), kPngFilterRow);
+  QImage png;
+  ASSERT_TRUE(png.load(InFolder("chart.png"), "PNG"));
+  png = Opaque(png);
+  for (const LabelText& label : drawn) {
+    SCOPED_TRACE(label.text);
+    const QRect box(static_cast<int>(label.x), static_cast<int>(label.y) - 9, 44, 12);
+    const QImage inPng = png.copy(box);
+    int dark = 0;
+    for (int y = 0; y < inPng.height(); y++) {
+      for (int x = 0; x < inPng.width(); x++)
+        dark += qGray(inPng.pixel(x, y)) < 100 ? 1 : 0;
+    }
+    EXPECT_GT(dark, 30) << "no glyphs in the PNG";
+    EXPECT_LT(PixelsWithoutAMatch(inPng, rendered.copy(box)), 12);
+  }
 }
 
 // Each curve is one path of its 279 segments, however often it was

@@ -28,7 +28,8 @@ QWidget* WindowWidgetOf(const BWindow* window);
 QMessageBox* CurrentAlert();
 QMessageBox* WaitForAlert(int timeoutMs = 10000);
 
-// What the screen shows of a view: the pixels its window last published.
+// What the screen shows of a view: the pixels its window last published,
+// with those of its overlays drawn over them.
 // A view that has published nothing (yet) shows no pixel: kNoPixel.
 inline constexpr rgb_color kNoPixel = {255, 0, 255, 0};
 QImage PublishedImage(const BView* view);

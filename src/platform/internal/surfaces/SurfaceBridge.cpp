@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "platform/View.h"
+#include "platform/internal/surfaces/ViewSurface.h"
 #include "platform/internal/widgets/QtConvert.h"
 
 namespace BPrivate {
@@ -13,10 +15,15 @@ namespace {
 // finished frames, so a half-drawn picture never reaches the screen.
 class SurfaceWidget : public QWidget {
 public:
-  SurfaceWidget(std::shared_ptr<PublishedFrame> frame, QWidget* parent)
-      : QWidget(parent), fFrame(std::move(frame))
+  // An overlay (a view colour of alpha 0) lets its parent show through and
+  // leaves the mouse to it; any other view paints every pixel it covers.
+  SurfaceWidget(std::shared_ptr<PublishedFrame> frame, bool overlay, QWidget* parent)
+      : QWidget(parent), fFrame(std::move(frame)), fOverlay(overlay)
   {
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    if (fOverlay)
+      setAttribute(Qt::WA_TransparentForMouseEvents);
+    else
+      setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
   }
 
@@ -31,7 +38,8 @@ protected:
       background = fFrame->background;
     }
     QPainter painter(this);
-    _FillUncovered(painter, image, background);
+    if (!fOverlay)
+      _FillUncovered(painter, image, background);
     if (image.isNull())
       return;
     // Qt blends a large image on its own worker threads; bands of fewer than
@@ -66,6 +74,7 @@ private:
   }
 
   std::shared_ptr<PublishedFrame> fFrame;
+  bool fOverlay;
 };
 
 }  // namespace
@@ -73,14 +82,78 @@ private:
 SurfaceBridge::SurfaceBridge(rgb_color viewColor)
 {
   frame->background = ToQColor(viewColor);
+  overlay = viewColor.alpha == 0;
 }
 
 QWidget* SurfaceBridge::CreateWidget(QWidget* parent, const QRect& rect)
 {
-  auto* surfaceWidget = new SurfaceWidget(frame, parent);
+  auto* surfaceWidget = new SurfaceWidget(frame, overlay, parent);
   surfaceWidget->setGeometry(rect);
   surfaceWidget->show();
   return surfaceWidget;
+}
+
+namespace {
+
+void AddOverlays(const BView* view, QPointF offset, std::vector<OverlayFrame>& overlays)
+{
+  for (int32 i = 0; i < view->CountChildren(); i++) {
+    const BView* child = view->ChildAt(i);
+    if (child->ViewColor().alpha != 0)
+      continue;
+    const QPointF at = offset + QPointF(child->Frame().left, child->Frame().top);
+    if (SurfaceBridge* bridge = SurfaceBridge::Of(child))
+      overlays.push_back({bridge->frame, at});
+    AddOverlays(child, at, overlays);
+  }
+}
+
+}  // namespace
+
+SurfaceBridge* SurfaceBridge::Of(const BView* view)
+{
+  return view != nullptr ? dynamic_cast<SurfaceBridge*>(view->_Bridge()) : nullptr;
+}
+
+void SurfaceBridge::ComposeOverlaySurfaces(BView* view, QPointF offset, QImage& image)
+{
+  for (int32 i = 0; i < view->CountChildren(); i++) {
+    BView* child = view->ChildAt(i);
+    if (child->ViewColor().alpha != 0)
+      continue;
+    const QPointF at = offset + QPointF(child->Frame().left, child->Frame().top);
+    if (ViewSurface* surface = child->_Surface(false)) {
+      surface->End();
+      QPainter painter(&image);
+      painter.drawImage(at, surface->image);
+    }
+    ComposeOverlaySurfaces(child, at, image);
+  }
+}
+
+std::vector<OverlayFrame> OverlayFramesOf(const BView* view)
+{
+  std::vector<OverlayFrame> overlays;
+  if (view != nullptr)
+    AddOverlays(view, QPointF(0, 0), overlays);
+  return overlays;
+}
+
+QImage ComposeOverlays(QImage image, const std::vector<OverlayFrame>& overlays)
+{
+  if (image.isNull() || overlays.empty())
+    return image;
+  QPainter painter(&image);
+  for (const OverlayFrame& overlay : overlays) {
+    QImage pixels;
+    {
+      std::lock_guard lock(overlay.frame->mutex);
+      pixels = overlay.frame->image;
+    }
+    if (!pixels.isNull())
+      painter.drawImage(overlay.offset, pixels);
+  }
+  return image;
 }
 
 }  // namespace BPrivate

@@ -74,7 +74,11 @@ void MaximizeAndRestore(QWidget* window, QWidget* content, bool centred)
         << "the window never came back to its own size";
     window->repaint();
     EXPECT_EQ(content->pos(), QPoint(0, 0));
-    ASSERT_TRUE(handle->isExposed());
+    // Restored, the window is shown again once the compositor's configure
+    // has been answered: wait for that, not for a moment that may fall
+    // before it.
+    ASSERT_TRUE(PumpUntil([&] { return handle->isExposed(); }))
+        << "the window was not shown again after its restore";
   }
 }
 

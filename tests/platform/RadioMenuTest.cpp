@@ -91,7 +91,7 @@ TEST_F(RadioMenuTest, MarkingAnItemUnmarksTheOthersOfItsGroup)
   // after the separator checks nothing.
   Action(1)->trigger();
   Action(3)->trigger();
-  PumpFor(20);
+  SettleWindow(window);
   EXPECT_TRUE(Action(1)->isChecked());
   EXPECT_FALSE(Action(3)->isChecked());
 }

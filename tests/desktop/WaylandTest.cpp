@@ -220,10 +220,12 @@ int RunAndCloseOnce()
 {
   auto* window = new TarvexWindow(BRect(20, 20, 400, 390));
   QPointer<QWidget> widget = WindowWidgetOf(window);
-  // A close that is lost would leave the loop running: end with 3.
-  QTimer::singleShot(30000, [] { std::_Exit(3); });
+  // A close that is lost would leave the loop running: end with 3. The bound
+  // only tells a lost close from a slow start (the window waits up to kWaitMs
+  // to be exposed); it stays below the close loop's bound for a hang at exit.
+  QTimer::singleShot(50000, [] { std::_Exit(3); });
   QTimer::singleShot(0, [widget] {
-    PumpUntil([&] { return widget && widget->windowHandle()->isExposed(); }, 30000);
+    PumpUntil([&] { return widget && widget->windowHandle()->isExposed(); });
     if (widget)
       widget->windowHandle()->close();
   });

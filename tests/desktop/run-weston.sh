@@ -25,8 +25,10 @@ socket="tarvex-test-$$"
 weston --backend=headless-backend.so --socket="$socket" --width=1024 --height=768 \
   --use-pixman --idle-time=0 --no-config --debug >"$work/weston.log" 2>&1 &
 weston_pid=$!
-for _ in $(seq 200); do
-  [[ -S "$work/$socket" ]] && break
+# Waits for the socket while weston runs; the bound only tells a weston that
+# never opens it from a slow start.
+deadline=$((SECONDS + 60))
+while [[ ! -S "$work/$socket" ]] && ((SECONDS < deadline)); do
   kill -0 "$weston_pid" 2>/dev/null || break
   sleep 0.05
 done

@@ -12,10 +12,10 @@ binary=$1
 scenario=$2
 source "$(dirname "$0")/session.sh"
 
-# Runs the program to its end (at most 20 s); sets status.
+# Runs the program to its end (a bounded wait); sets status.
 finish() {
   status=0
-  timeout 20 tail --pid="$app_pid" -f /dev/null || fail "the program did not end"
+  wait_exit || fail "the program did not end"
   wait "$app_pid" || status=$?
   app_pid=
 }
@@ -28,8 +28,7 @@ case "$scenario" in
     window=$(wait_window Tarvex) || fail "the Tarvex window did not appear"
     if [[ $scenario == lost-alert ]]; then
       calculate_rd "$window" 0.31
-      timeout 10 xdotool search --sync --onlyvisible --name '^r/d out of range$' >/dev/null ||
-        fail "the r/d alert did not appear"
+      wait_window 'r/d out of range' >/dev/null || fail "the r/d alert did not appear"
     fi
     kill "$xvfb_pid"
     wait "$xvfb_pid" 2>/dev/null || true

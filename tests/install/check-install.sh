@@ -4,7 +4,7 @@
 # files with what a desktop expects, then starts the installed binary from a
 # folder outside the build tree, in German and then in French without the
 # German catalog, so that it has to find its catalogs beside itself by their
-# domain, and checks that it keeps running without a word.
+# domain, and checks that it comes up without a word.
 set -euo pipefail
 
 build_dir=$1
@@ -83,24 +83,56 @@ grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry does not name the 
 away=$work/elsewhere
 mkdir "$away"
 
-# run_installed LANGUAGE LOCALE: starts the installed binary for 2 s and
-# checks that it runs, reads $prefix's catalog of LANGUAGE and prints nothing.
+# run_installed LANGUAGE LOCALE: starts the installed binary and checks that
+# it comes up, reads $prefix's catalog of LANGUAGE and prints nothing.
+#
+# It waits for the program to be up, not for a time: up means its catalog
+# is mapped, it has laid out text (a font file is mapped), its window's own
+# thread runs beside the GUI thread, and both threads sleep, waiting for
+# work, at the same moment (the program has no timers: asleep together,
+# they are through with starting). Each look goes on as soon as it holds;
+# the bound only tells a program that never comes up from a slow machine.
+patience=60
+
+# The id of the tarvex process that timeout ($runner) started, if any.
+program_of_runner() { pgrep -P "$runner" | head -n 1 || true; }
+
+# True once program $1 is up, as above.
+program_up() {
+  local pid=$1 tasks task state
+  grep -q "$prefix/share/locale/$lang/LC_MESSAGES/tarvex\.mo\$" "/proc/$pid/maps" 2>/dev/null || return 1
+  grep -qE '\.(ttf|otf|ttc|pfb|pcf(\.gz)?)$' "/proc/$pid/maps" 2>/dev/null || return 1
+  tasks=$(ls "/proc/$pid/task" 2>/dev/null) || return 1
+  (($(wc -w <<<"$tasks") >= 2)) || return 1
+  for task in $tasks; do
+    state=$(sed 's/.*) //' "/proc/$pid/task/$task/stat" 2>/dev/null | cut -d' ' -f1) || return 1
+    [[ "$state" == S ]] || return 1
+  done
+}
+
 run_installed() {
-  local lang=$1 locale=$2
+  lang=$1
+  local locale=$2
   (
     cd "$away"
     exec env QT_QPA_PLATFORM=offscreen LANGUAGE="$lang" LC_ALL="$locale" \
-      timeout --kill-after=2 30 "$prefix/bin/tarvex" >"$work/stdout.txt" 2>"$work/stderr.txt"
+      timeout --kill-after=2 120 "$prefix/bin/tarvex" >"$work/stdout.txt" 2>"$work/stderr.txt"
   ) &
   runner=$!
-  sleep 2
 
-  kill -0 "$runner" 2>/dev/null || {
-    wait "$runner" && status=0 || status=$?
-    cat "$work/stderr.txt" >&2
-    fail "the installed tarvex ended within 2 s (status $status, $lang)"
-  }
-  program=$(pgrep -P "$runner" | head -n 1 || true)
+  program=
+  deadline=$((SECONDS + patience))
+  while :; do
+    if ! kill -0 "$runner" 2>/dev/null; then
+      wait "$runner" && status=0 || status=$?
+      cat "$work/stderr.txt" >&2
+      fail "the installed tarvex ended while starting (status $status, $lang)"
+    fi
+    [[ -n "$program" ]] || program=$(program_of_runner)
+    [[ -n "$program" ]] && program_up "$program" && break
+    ((SECONDS < deadline)) || break
+    sleep 0.05
+  done
   [[ -n "$program" ]] || fail "found no tarvex process under timeout"
   [[ $(readlink "/proc/$program/exe") == "$prefix/bin/tarvex" ]] ||
     fail "the running program is $(readlink "/proc/$program/exe"), not the installed one"
@@ -109,6 +141,7 @@ run_installed() {
   catalog=$(grep -o '/[^ ]*/tarvex\.mo$' "/proc/$program/maps" | sort -u || true)
   [[ "$catalog" == "$prefix/share/locale/$lang/LC_MESSAGES/tarvex.mo" ]] ||
     fail "the running program reads the catalog '${catalog:-none}', not $prefix/share/locale/$lang/LC_MESSAGES/tarvex.mo"
+  program_up "$program" || fail "the installed tarvex did not come up within $patience s ($lang)"
 
   kill "$program"
   wait "$runner" 2>/dev/null || true
@@ -118,7 +151,7 @@ run_installed() {
     cat "$work/stdout.txt" "$work/stderr.txt" >&2
     fail "the installed tarvex printed something while starting ($lang)"
   fi
-  echo "the installed tarvex ran for 2 s in $lang with $catalog"
+  echo "the installed tarvex came up in $lang with $catalog"
 }
 
 run_installed de de_DE.UTF-8

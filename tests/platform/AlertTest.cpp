@@ -29,6 +29,7 @@ public:
                                B_WIDTH_AS_USUAL, B_OFFSET_SPACING, B_WARNING_ALERT);
       alert->TextView()->SetFontAndColor(be_fixed_font, B_FONT_ALL);
       returned = alert->Go();
+      pressedWhenGoReturned = pressed.load();
       goReturned = true;
       return;
     }
@@ -39,6 +40,8 @@ public:
 
   std::atomic<int32> returned{-2};
   std::atomic<bool> goReturned{false};
+  std::atomic<bool> pressed{false};  // set by the test just before it presses the button
+  std::atomic<bool> pressedWhenGoReturned{false};
   std::atomic<bool> afterHandled{false};
 };
 
@@ -64,14 +67,19 @@ TEST(Alert, BlocksOnlyTheWindowThreadUntilItsButtonIsPressed)
   ASSERT_NE(label, nullptr);
   EXPECT_TRUE(QFontInfo(label->font()).fixedPitch());
 
-  // The GUI thread keeps running (this pumping is it); the window waits.
-  PumpFor(100);
+  // The GUI thread keeps running (it showed the box and answers this test);
+  // the window waits, and the message posted behind the alert with it. No
+  // pause is needed to see the wait: Go answers -1 for a box that has not
+  // been answered, so the answer 0, and Go returning only after the press,
+  // show that it waited for the button however slowly either thread ran.
   EXPECT_FALSE(window->goReturned.load());
   EXPECT_FALSE(window->afterHandled.load());
 
+  window->pressed = true;
   box->buttons()[0]->click();
   ASSERT_TRUE(PumpUntil([&] { return window->afterHandled.load(); }));
   EXPECT_EQ(window->returned.load(), 0);
+  EXPECT_TRUE(window->pressedWhenGoReturned.load()) << "Go returned before the button was pressed";
   EXPECT_TRUE(PumpUntil([] { return CurrentAlert() == nullptr; }));
 
   window->PostMessage(B_QUIT_REQUESTED);

@@ -9,7 +9,9 @@
 #include <QTimer>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
 
 #include "FormWindow.h"
 #include "KitTesting.h"
@@ -43,6 +45,27 @@ public:
   }
 };
 
+// Waits for done(); a wait that never ends is a failure of its own (status 4),
+// not a hang.
+void Await(const std::function<bool()>& done, const char* what)
+{
+  if (!kit_testing::PumpUntil(done)) {
+    std::fprintf(stderr, "%s did not come within %d s\n", what, kit_testing::kWaitMs / 1000);
+    std::_Exit(4);
+  }
+}
+
+// The window is up: its widget shown and its first repaint drawn.
+void AwaitShown(BWindow* window, HookLog& log)
+{
+  Await(
+      [&] {
+        QWidget* widget = kit_testing::WindowWidgetOf(window);
+        return widget != nullptr && widget->isVisible() && log.draws.load() > 0;
+      },
+      "the window");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -53,16 +76,22 @@ int main(int argc, char** argv)
   auto* window = new ProbeWindow(log);
   window->Show();
 
+  // Each scenario starts once the loop runs and waits for what it acts on
+  // (the window shown and drawn, the alert up) rather than for a time.
   if (std::strcmp(scenario, "close") == 0) {
-    QTimer::singleShot(100, [window] { kit_testing::WindowWidgetOf(window)->close(); });
+    QTimer::singleShot(0, [window, &log] {
+      AwaitShown(window, log);
+      kit_testing::WindowWidgetOf(window)->close();
+    });
   } else if (std::strcmp(scenario, "alert") == 0) {
     window->PostMessage(kMsgAlert);
-    QTimer::singleShot(50, [] {
-      kit_testing::PumpUntil([] { return kit_testing::CurrentAlert() != nullptr; });
+    QTimer::singleShot(0, [] {
+      Await([] { return kit_testing::CurrentAlert() != nullptr; }, "the alert");
       be_app->PostMessage(B_QUIT_REQUESTED);
     });
   } else if (std::strcmp(scenario, "flood") == 0) {
-    QTimer::singleShot(50, [window] {
+    QTimer::singleShot(0, [window, &log] {
+      AwaitShown(window, log);
       auto* button = qobject_cast<QPushButton*>(kit_testing::WidgetOf(window->view->button));
       for (int i = 0; i < 200; i++)
         button->click();

@@ -105,7 +105,7 @@ TEST_F(RadioMenuTest, MarkingAnItemUnmarksTheOthersOfItsGroup)
   // after radio mode ended checks nothing.
   Action(1)->trigger();
   Action(5)->trigger();
-  PumpFor(20);
+  SettleWindow(window);
   EXPECT_TRUE(Action(1)->isChecked());
   EXPECT_FALSE(Action(5)->isChecked());
 }

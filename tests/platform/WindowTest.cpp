@@ -90,9 +90,10 @@ TEST_F(FormWindowTest, TypedTextIsWhatTextReturnsOnTheWindowThread)
   std::string seen;
   RunInWindow(window, [&] { seen = window->view->first->Text(); });
   EXPECT_EQ(seen, "0.25 é");
-  // Enter in a field sends nothing: the fields carry no message.
+  // Enter in a field sends nothing: the fields carry no message. Once the
+  // window is at rest, whatever Enter sent would have arrived.
   QTest::keyClick(edit, Qt::Key_Return);
-  PumpFor(50);
+  SettleWindow(window);
   EXPECT_TRUE(log.Messages().empty());
 }
 
@@ -207,7 +208,7 @@ TEST_F(FormWindowTest, APopUpMenusShortcutsWorkWindowWideAndTheKeyboardOpensIt)
   // A right-click on the control is not the keyboard's.
   QContextMenuEvent click(QContextMenuEvent::Mouse, middle, button->mapToGlobal(middle));
   QApplication::sendEvent(button, &click);
-  PumpFor(50);
+  SettleWindow(window);
   EXPECT_EQ(openMenu(), nullptr);
 }
 
@@ -263,7 +264,8 @@ TEST_F(FormWindowTest, ShowingAgainRepaints)
 {
   const int drawsBefore = log.draws.load();
   window->Hide();
-  PumpFor(20);
+  FlushGuiEvents();
+  ASSERT_FALSE(WindowWidgetOf(window)->isVisible());
   window->Show();
   EXPECT_TRUE(PumpUntil([&] { return log.draws.load() > drawsBefore; }));
 }
@@ -279,8 +281,9 @@ TEST_F(FormWindowTest, ShowingAVisibleWindowKeepsWhatWasDrawn)
   ASSERT_TRUE(PumpUntil([&] { return PublishedPixel(area, 130, 100).green == 200; }));
   const int drawsBefore = log.draws.load();
   WindowWidgetOf(window)->windowHandle()->showNormal();
-  RunInWindow(window, [] {});
-  PumpFor(50);
+  // A repaint the showing asked for would have been drawn by the time the
+  // window is at rest.
+  SettleWindow(window);
   EXPECT_EQ(log.draws.load(), drawsBefore);
   EXPECT_EQ(PublishedPixel(area, 130, 100).green, 200);
 }

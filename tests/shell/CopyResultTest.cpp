@@ -39,14 +39,14 @@ protected:
       EXPECT_EQ(ItemTexts(menu), kMenuItems);
       enabled.push_back(menu->actions().at(0)->isEnabled());
       menu->close();
-      PumpFor(10);
+      FlushGuiEvents();
     }
     return enabled;
   }
 
   bool ClipboardBecomes(const QString& expected)
   {
-    return PumpUntil([&] { return ClipboardText() == expected; }, 3000);
+    return PumpUntil([&] { return ClipboardText() == expected; });
   }
 };
 

@@ -97,11 +97,9 @@ protected:
     ASSERT_NE(notchChart, nullptr);
   }
 
-  void SettleNotch()
-  {
-    RunInWindow(notch, [] {});
-    PumpFor(20);
-  }
+  // The notch window at rest: what it was sent handled, and what it handed
+  // the GUI thread done.
+  void SettleNotch() { SettleWindow(notch); }
 
   // The main window's result: the model at index model, the ratios, then
   // Calculate!, and the notch window has handled what it was sent.

@@ -159,7 +159,7 @@ TEST_F(ShownPixelsTest, MinimisingAndRestoringRepaintsTheFrameAndKeepsTheLabel)
   QWidget* top = WindowWidgetOf(window);
   window->Minimize(true);
   ASSERT_TRUE(PumpUntil([&] { return top->isMinimized(); }));
-  PumpFor(20);
+  Settle();
   window->Minimize(false);
   ASSERT_TRUE(PumpUntil([&] { return !top->isMinimized(); }));
   EXPECT_TRUE(PumpUntil([&] { return Shown(kChartAreaName) == frameOnly; }))

@@ -15,7 +15,10 @@ exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1600x1200}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 exec 3>&-
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.05; done
+# Xvfb writes its display number once it is ready; the bound only tells an
+# Xvfb that never starts from a slow start.
+deadline=$((SECONDS + 60))
+while [[ ! -s "$work/display" ]] && ((SECONDS < deadline)); do sleep 0.05; done
 [[ -s "$work/display" ]] || { echo "Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$work/display")"
 "$@"

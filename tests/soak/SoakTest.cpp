@@ -66,9 +66,8 @@ constexpr bool kResidentMemoryIsMeaningful = true;
 class SoakTest : public RealWindowFixture {
 protected:
   static constexpr int kWaitMs = 300000;
-  static constexpr int kSettleMs = 5;
 
-  SoakTest() : RealWindowFixture(kWaitMs, kSettleMs) {}
+  SoakTest() : RealWindowFixture(kWaitMs) {}
 };
 
 }  // namespace
@@ -114,8 +113,12 @@ public:
   void MessageReceived(BMessage*) override
   {
     entered = true;
-    while (!open)
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    open.wait(false);
+  }
+  void Open()
+  {
+    open = true;
+    open.notify_all();
   }
   std::atomic<bool> entered{false};
   std::atomic<bool> open{false};
@@ -188,7 +191,7 @@ TEST_F(SoakTest, AThousandQueuedPressesAreAllHandledInOrderAndTheWindowStillRepa
       CalculateButton()->click();
     window->PostMessage(new BMessage('mark'), marker.get());
   }
-  gate->open = true;
+  gate->Open();
   ASSERT_TRUE(PumpUntil([&] { return marker->done.load() == kBatches; }, kWaitMs))
       << marker->done.load() << " of " << kBatches << " batches handled";
   RunInWindow(window, [&] { chart->SetDrawingRecord(nullptr); });

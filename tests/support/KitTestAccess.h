@@ -1,5 +1,5 @@
 // The tests' way into the kit's private side: the widget side of a view or a
-// window, a view's surface, the publishing at the end of a message, and the
+// window, a window's message queue, a view's surface, the publishing at the end of a message, and the
 // last message code no handler took. The kit's public classes name this class
 // as a friend and nothing else; what the tests do with it is theirs.
 #pragma once
@@ -19,6 +19,9 @@ public:
   {
     return window->_BridgeShared();
   }
+
+  // The window's message queue, to see whether anything waits in it.
+  static const std::shared_ptr<WindowPort>& Port(const BWindow* window) { return window->_Port(); }
 
   // The surface a view draws into; made (at the view colour) when create is
   // true and it has none yet.

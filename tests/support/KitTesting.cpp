@@ -7,12 +7,15 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 
 #include "platform/View.h"
 #include "platform/Window.h"
 #include "KitTestAccess.h"
 #include "platform/internal/surfaces/SurfaceBridge.h"
+#include "platform/internal/threads/GuiQueue.h"
+#include "platform/internal/threads/WindowPort.h"
 #include "platform/internal/widgets/WindowBridge.h"
 
 namespace kit_testing {
@@ -32,14 +35,86 @@ bool PumpUntil(const std::function<bool()>& done, int timeoutMs)
   return true;
 }
 
-void PumpFor(int milliseconds)
+namespace {
+
+[[noreturn]] void GiveUp(const char* what, int timeoutMs)
 {
-  QElapsedTimer timer;
-  timer.start();
-  while (timer.elapsed() < milliseconds) {
-    QApplication::processEvents(QEventLoop::AllEvents, 10);
-    QThread::msleep(1);
+  std::fprintf(stderr, "%s within %d s\n", what, timeoutMs / 1000);
+  std::abort();
+}
+
+// Takes note of the one event posted to it.
+class Marker : public QObject {
+public:
+  bool delivered = false;
+
+protected:
+  bool event(QEvent* event) override
+  {
+    if (event->type() != QEvent::User)
+      return QObject::event(event);
+    delivered = true;
+    return true;
   }
+};
+
+bool PortIsEmpty(const BWindow* window)
+{
+  const auto& port = Access::Port(window);
+  std::lock_guard lock(port->mutex);
+  return port->queue.empty();
+}
+
+}  // namespace
+
+void FlushGuiEvents(int timeoutMs)
+{
+  // Qt keeps its posted events in order of priority and puts an event posted
+  // meanwhile ahead of every one of lower priority, so a marker posted at the
+  // lowest priority of all arrives only once nothing else is queued ahead of
+  // it. Window-system events (an expose, a resize) are delivered after the
+  // posted ones of the same pass and may post more: a second marker follows
+  // them.
+  for (int pass = 0; pass < 2; ++pass) {
+    Marker marker;
+    QCoreApplication::postEvent(&marker, new QEvent(QEvent::User),
+                                std::numeric_limits<int>::min());
+    if (!PumpUntil([&] { return marker.delivered; }, timeoutMs))
+      GiveUp("FlushGuiEvents: the GUI thread's queued events were not handled", timeoutMs);
+  }
+}
+
+void SettleWindow(BWindow* window, int timeoutMs)
+{
+  // A round: the GUI thread hands over all it has queued; the window handles
+  // it (a message it posts to itself, such as a repaint, comes after the
+  // probe, so the probe also notes whether anything was left); the GUI
+  // thread runs what the window handed it, in order, up to the probe's own
+  // task, and handles what that queued. A round is quiet when it leaves
+  // nothing for the window on either side. A message the GUI thread posts
+  // late in a round may already be taken when the round looks at the queue;
+  // the next round's probe comes after it and sees what it did, so the window
+  // is at rest after two quiet rounds in a row.
+  constexpr int kRounds = 100;
+  bool lastQuiet = false;
+  for (int round = 0; round < kRounds; ++round) {
+    FlushGuiEvents(timeoutMs);
+    bool leftNothing = false;
+    auto handedOver = std::make_shared<std::atomic<bool>>(false);
+    RunInWindow(window, [&] {
+      leftNothing = PortIsEmpty(window);
+      BPrivate::GuiQueue::Instance().Post([handedOver] { handedOver->store(true); });
+    }, timeoutMs);
+    if (!PumpUntil([&] { return handedOver->load(); }, timeoutMs))
+      GiveUp("SettleWindow: the GUI thread did not run the window's tasks", timeoutMs);
+    FlushGuiEvents(timeoutMs);
+    const bool quiet = leftNothing && PortIsEmpty(window);
+    if (quiet && lastQuiet)
+      return;
+    lastQuiet = quiet;
+  }
+  std::fprintf(stderr, "SettleWindow: the window was still busy after %d rounds\n", kRounds);
+  std::abort();
 }
 
 QWidget* WidgetOf(const BView* view)
@@ -158,17 +233,15 @@ private:
 
 }  // namespace
 
-void RunInWindow(BWindow* window, std::function<void()> work)
+void RunInWindow(BWindow* window, std::function<void()> work, int timeoutMs)
 {
   auto done = std::make_shared<std::atomic<bool>>(false);
   window->PostMessage(new BMessage('work'), new WorkHandler(std::move(work), done));
   // The work refers to the caller's locals: giving up on it would let it run
   // later against a finished test, so a window that does not answer ends the
   // test program.
-  if (!PumpUntil([&] { return done->load(); })) {
-    std::fprintf(stderr, "RunInWindow: the window thread did not answer within 10 s\n");
-    std::abort();
-  }
+  if (!PumpUntil([&] { return done->load(); }, timeoutMs))
+    GiveUp("RunInWindow: the window thread did not answer", timeoutMs);
 }
 
 }  // namespace kit_testing

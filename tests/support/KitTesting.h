@@ -15,18 +15,33 @@ class BWindow;
 
 namespace kit_testing {
 
+// How long a test waits for something that is bound to come: long enough for
+// a sanitizer build on a machine loaded on every core, since the bound only
+// tells a condition that never comes from a slow one.
+inline constexpr int kWaitMs = 30000;
+
 // Processes GUI events (and the kit's queue) until done() holds; false on
 // timeout.
-bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 10000);
-// Processes GUI events for a short while, for things that must not happen.
-void PumpFor(int milliseconds);
+bool PumpUntil(const std::function<bool()>& done, int timeoutMs = kWaitMs);
+
+// Handles every Qt event queued in the GUI thread now, and every event that
+// handling them queues in turn, without waiting for anything else to happen.
+void FlushGuiEvents(int timeoutMs = kWaitMs);
+
+// Waits until the window is at rest: it has handled every message posted to
+// it so far, those its own handling posted (a repaint) and those the GUI
+// thread posted meanwhile, and the GUI thread has done all the window handed
+// it (texts, published frames) and handled the Qt events that queued. What
+// has not happened then is not going to happen of itself: a check that
+// something did not happen needs no pause after it.
+void SettleWindow(BWindow* window, int timeoutMs = kWaitMs);
 
 QWidget* WidgetOf(const BView* view);
 QWidget* WindowWidgetOf(const BWindow* window);
 
 // The alert box currently shown, if any.
 QMessageBox* CurrentAlert();
-QMessageBox* WaitForAlert(int timeoutMs = 10000);
+QMessageBox* WaitForAlert(int timeoutMs = kWaitMs);
 
 // What the screen shows of a view: the pixels its window last published,
 // with those of its overlays drawn over them.
@@ -42,9 +57,10 @@ rgb_color PublishedPixel(const BView* view, int x, int y);
 QImage ShownPixels(const BView* view);
 // Processes GUI events until the window shows what the view last published
 // (a view that never drew publishes nothing: then until it shows anything).
-bool WaitUntilShown(const BView* view, int timeoutMs = 10000);
+bool WaitUntilShown(const BView* view, int timeoutMs = kWaitMs);
 
-// Runs work in the window's thread with the window locked, and waits for it.
-void RunInWindow(BWindow* window, std::function<void()> work);
+// Runs work in the window's thread with the window locked, and waits for it
+// (a window that does not answer within timeoutMs ends the test program).
+void RunInWindow(BWindow* window, std::function<void()> work, int timeoutMs = kWaitMs);
 
 }  // namespace kit_testing

@@ -2,7 +2,7 @@
 // as a user would: press its button, type into its fields, open its menus and
 // read the result label, alerts and chart pixels. The tests say what to check;
 // this only builds the window, finds its parts and waits. Slow runs (the
-// sanitizer builds under load) give a longer wait to the constructor.
+// sanitizer builds under load) may give a longer bound to the constructor.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -28,12 +28,8 @@
 
 class RealWindowFixture : public testing::Test {
 protected:
-  // waitMs bounds every wait for the window; settleMs is how long Settle lets
-  // the GUI thread show what the window published.
-  explicit RealWindowFixture(int waitMs = 10000, int settleMs = 20)
-      : fWaitMs(waitMs), fSettleMs(settleMs)
-  {
-  }
+  // waitMs bounds every wait for the window.
+  explicit RealWindowFixture(int waitMs = kit_testing::kWaitMs) : fWaitMs(waitMs) {}
 
   void SetUp() override
   {
@@ -110,12 +106,8 @@ protected:
   }
 
   // Waits until the window thread has handled everything posted so far and
-  // the GUI thread has shown what it published.
-  void Settle()
-  {
-    kit_testing::RunInWindow(window, [] {});
-    kit_testing::PumpFor(fSettleMs);
-  }
+  // the GUI thread has shown what it published (kit_testing::SettleWindow).
+  void Settle() { kit_testing::SettleWindow(window, fWaitMs); }
 
   TarvexWindow* window = nullptr;
   QPointer<QWidget> windowWidget;
@@ -123,5 +115,4 @@ protected:
 
 private:
   int fWaitMs;
-  int fSettleMs;
 };

@@ -62,9 +62,9 @@ check_case(fuzzy "${model}" "#, fuzzy\n${model}" "needs to be reviewed")
 set(stress "#, qt-format\nmsgid \"Nominal stress %1\"\nmsgstr \"Nennspannung %1\"")
 set(unflagged "msgid \"Nominal stress %1\"\nmsgstr")
 check_case(placeholder_dropped "${stress}" "${unflagged} \"Nennspannung\""
-           "format specification for argument 1 doesn't exist in 'msgstr'")
+           "for argument 1 doesn't exist in 'msgstr'")
 check_case(placeholder_added "${stress}" "${unflagged} \"Nennspannung %1 (%2)\""
-           "format specification for argument 2, as in 'msgstr', doesn't exist in 'msgid'")
+           "for argument 2, as in 'msgstr', doesn't exist in 'msgid'")
 check_case(placeholders_reordered "msgstr \"Kt-Kurve für %1, D/d %2;"
            "msgstr \"Kt-Kurve (D/d %2) für %1;" "")
 check_case(line_feed_dropped "Gültigkeitsbereichs\\n\"" "Gültigkeitsbereichs \""

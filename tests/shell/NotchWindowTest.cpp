@@ -502,6 +502,44 @@ TEST_F(NotchWindowTest, CtrlCAndTheContextMenuCopyTheLineAndTheSavePanelProposes
   SettleNotch();
 }
 
+// The keyboard as in the main window: Return in a field presses Calculate!,
+// and after an alert about a field the focus is back in it, its text
+// selected; "No Kt yet" concerns no field.
+TEST_F(NotchWindowTest, ReturnCalculatesAndAfterAnAlertTheFocusIsOnTheFieldAtFault)
+{
+  MainResult(1, "0.09375", "1.1875");
+  OpenNotch();
+  struct KeyRow {
+    const char* diameter;
+    const char* strength;
+    const char* faultyField;  // nullptr: a result
+  };
+  const KeyRow rows[] = {
+      {"32,0", "690", kNotchDiameterFieldName},
+      {"0", "690", kNotchDiameterFieldName},
+      {"32", "abc", kNotchStrengthFieldName},
+      {"32", "2000", kNotchStrengthFieldName},
+      {"32", "690", nullptr},
+  };
+  for (const KeyRow& row : rows) {
+    SCOPED_TRACE(std::string(row.diameter) + " | " + row.strength);
+    Type(row.diameter, row.strength);
+    QLineEdit* typedIn = NotchField(kNotchStrengthFieldName);
+    typedIn->setFocus();
+    QTest::keyClick(typedIn, Qt::Key_Return);
+    if (row.faultyField == nullptr) {
+      EXPECT_TRUE(Shows(kNotchKfLineName, "Kf : 1.58"));
+      continue;
+    }
+    QMessageBox* box = WaitForAlert();
+    ASSERT_NE(box, nullptr);
+    box->buttons().first()->click();
+    QLineEdit* field = NotchField(row.faultyField);
+    EXPECT_TRUE(PumpUntil([&] { return QApplication::focusWidget() == field; }));
+    EXPECT_EQ(field->selectedText(), field->text());
+  }
+}
+
 // The grooved shaft in bending (the Model menu's sixth item, past its
 // separator): its taller axis, and its name in the copied line and the file.
 TEST_F(NotchWindowTest, AGroovedModelsResultUsesItsOwnAxisAndNamesTheGroove)

@@ -1,5 +1,6 @@
 // An alert stands centred over its window, and wholly on the screen even
-// when centring would push it past an edge.
+// when centring would push it past an edge or its text is taller than the
+// screen.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -64,16 +65,16 @@ TEST(AlertPlacement, CentredOverItsWindowAndNeverPastTheScreensEdge)
     ASSERT_TRUE(PumpUntil([&] { return alert->isVisible(); }));
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     const QRect frame = alert->frameGeometry();
-    if (frame.height() <= area.height()) {
-      EXPECT_TRUE(area.contains(frame)) << frame.y() << " " << frame.height();
-    } else {
-      EXPECT_EQ(frame.top(), area.top());
-    }
-    EXPECT_GE(frame.left(), area.left());
+    EXPECT_TRUE(area.contains(frame)) << frame.y() << " " << frame.height();
+    // Its button too: a text taller than the screen scrolls above it.
+    QAbstractButton* ok = box->buttons()[0];
+    const QRect button(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+    EXPECT_TRUE(area.contains(button)) << button.y();
     if (row.centred) {
       EXPECT_LE((frame.center() - owner->frameGeometry().center()).manhattanLength(), 8);
     } else {
       EXPECT_GT(frame.height(), owner->frameGeometry().height());
+      EXPECT_EQ(box->text().count(QLatin1Char('\n')), row.lines - 1) << "the text is whole";
     }
     box->buttons()[0]->click();
     EXPECT_TRUE(PumpUntil([] { return CurrentAlert() == nullptr; }));

@@ -2,7 +2,10 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QGridLayout>
 #include <QLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QScreen>
 #include <algorithm>
 
@@ -22,7 +25,42 @@ AlertBox::AlertBox(Icon icon, const QString& title, const QString& text)
 void AlertBox::showEvent(QShowEvent* event)
 {
   _KeepTextLines();
+  _KeepButtonsOnScreen();
   QMessageBox::showEvent(event);
+}
+
+// A text taller than the screen would push the buttons below its edge (the
+// note about the models, 66 lines, is 894 px tall): it is shown in a
+// scrolling area as tall as the screen leaves room for, the buttons under
+// it. A text that fits is left as it is.
+void AlertBox::_KeepButtonsOnScreen()
+{
+  auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  auto* grid = qobject_cast<QGridLayout*>(layout());
+  const QScreen* shownOn = screen();
+  if (label == nullptr || grid == nullptr || shownOn == nullptr ||
+      qobject_cast<QScrollArea*>(label->parentWidget()->parentWidget()) != nullptr)
+    return;
+  // The room left by the box's other rows and margins and by a title bar.
+  constexpr int kTitleBarRoom = 40;
+  const int beside = grid->totalSizeHint().height() - label->sizeHint().height();
+  const int room = shownOn->availableGeometry().height() - beside - kTitleBarRoom;
+  if (label->sizeHint().height() <= room || room <= 0)
+    return;
+
+  const int index = grid->indexOf(label);
+  int row = 0, column = 0, rows = 1, columns = 1;
+  grid->getItemPosition(index, &row, &column, &rows, &columns);
+  grid->removeWidget(label);
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("BAlertScroll"));
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  label->adjustSize();
+  scroll->setWidget(label);
+  scroll->setFixedSize(label->width() + scroll->verticalScrollBar()->sizeHint().width(), room);
+  grid->addWidget(scroll, row, column, rows, columns);
+  scroll->show();  // made while the box is being shown
 }
 
 // Qt sizes the box as it is shown, and turns word wrapping on when the text

@@ -24,6 +24,7 @@ protected:
 
 private:
   void _KeepTextLines();
+  void _KeepButtonsOnScreen();
   int _RoomForText() const;
 };
 

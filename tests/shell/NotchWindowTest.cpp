@@ -534,9 +534,13 @@ TEST_F(NotchWindowTest, ReturnCalculatesAndAfterAnAlertTheFocusIsOnTheFieldAtFau
     QMessageBox* box = WaitForAlert();
     ASSERT_NE(box, nullptr);
     box->buttons().first()->click();
+    // The alert gives the focus back to the field typed in before the window
+    // moves it: wait for the field at fault to hold it with its text selected.
     QLineEdit* field = NotchField(row.faultyField);
-    EXPECT_TRUE(PumpUntil([&] { return QApplication::focusWidget() == field; }));
-    EXPECT_EQ(field->selectedText(), field->text());
+    EXPECT_TRUE(PumpUntil([&] {
+      return QApplication::focusWidget() == field && field->selectedText() == field->text();
+    })) << "focus in " << (QApplication::focusWidget() == field ? "the field" : "another widget")
+        << ", selected \"" << field->selectedText().toStdString() << "\"";
   }
 }
 

@@ -35,15 +35,15 @@ std::ostream& operator<<(std::ostream& out, const FitRow& row)
 // from this code), in double precision: Kt = sum Ci x^(i-1), Ci = a + b
 // sqrt(h/r) + c h/r, the lower set where h/r <= 2 in decimal.
 const FitRow kFitRows[] = {
-    {Groove::kForce, 1.2, 0.02, 4.068, 0.0005, "issue 19, h/r 5"},
-    {Groove::kForce, 1.2, 0.05, 2.824, 0.0005, "issue 19, h/r 2"},
-    {Groove::kForce, 1.2, 0.1, 2.186, 0.0005, "issue 19, h/r 1"},
-    {Groove::kForce, 1.5, 0.005, 8.66, 0.005, "issue 19, h/r 50, the upper end"},
-    {Groove::kBending, 2.0, 0.05, 2.514, 0.0005, "issue 19, h/r 10"},
-    {Groove::kBending, 2.0, 0.1, 1.919, 0.0005, "issue 19, h/r 5"},
-    {Groove::kBending, 2.0, 0.2, 1.504, 0.0005, "issue 19, h/r 2.5"},
-    {Groove::kBending, 2.0, 0.3, 1.405, 0.0005, "issue 19, h/r 1.667"},
-    {Groove::kTorsion, 1.2, 0.1, 1.533, 0.0005, "issue 19, h/r 1"},
+    {Groove::kForce, 1.2, 0.02, 4.068, 0.0005, "reference value, h/r 5"},
+    {Groove::kForce, 1.2, 0.05, 2.824, 0.0005, "reference value, h/r 2"},
+    {Groove::kForce, 1.2, 0.1, 2.186, 0.0005, "reference value, h/r 1"},
+    {Groove::kForce, 1.5, 0.005, 8.66, 0.005, "reference value, h/r 50, the upper end"},
+    {Groove::kBending, 2.0, 0.05, 2.514, 0.0005, "reference value, h/r 10"},
+    {Groove::kBending, 2.0, 0.1, 1.919, 0.0005, "reference value, h/r 5"},
+    {Groove::kBending, 2.0, 0.2, 1.504, 0.0005, "reference value, h/r 2.5"},
+    {Groove::kBending, 2.0, 0.3, 1.405, 0.0005, "reference value, h/r 1.667"},
+    {Groove::kTorsion, 1.2, 0.1, 1.533, 0.0005, "reference value, h/r 1"},
     // The ends of the h/r ranges, some a hair beside them in binary.
     {Groove::kForce, 1.01, 0.05, 1.550862, 1e-6, "python3, h/r 0.1 (0.10000000000000009)"},
     {Groove::kForce, 1.15, 0.3, 1.555503, 1e-6, "python3, h/r 0.25, inside the force range"},

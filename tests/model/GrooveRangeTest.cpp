@@ -1,6 +1,7 @@
 // The grooved models' checks at the ends of their ranges, the r/d interval
 // in which each fit holds for a D/d (as the range alert names it and as the
 // plot receives it), and the texts and stresses each model carries.
+#include "CheckVerdict.h"
 #include "GrooveCases.h"
 #include "model/CalculateCommand.h"
 #include "model/TextTemplate.h"
@@ -15,8 +16,6 @@ namespace {
 
 // --- Checks at the ends of the ranges
 
-enum class Verdict { kResult, kRadiusAlert, kDiameterAlert, kRangeAlert };
-
 struct CheckRow {
   Groove groove;
   const char* radiusText;
@@ -29,17 +28,6 @@ std::ostream& operator<<(std::ostream& out, const CheckRow& row)
 {
   return out << NameOf(row.groove) << " " << row.radiusText << " | " << row.diameterText << " ("
              << row.source << ")";
-}
-
-Verdict VerdictOf(const LoadModel& model, const CalculateOutcome& outcome)
-{
-  if (outcome.kind == OutcomeKind::Result)
-    return Verdict::kResult;
-  if (outcome.alert.message == model.diameterAlert.message)
-    return Verdict::kDiameterAlert;
-  if (outcome.alert.message == model.rangeAlert.message)
-    return Verdict::kRangeAlert;
-  return Verdict::kRadiusAlert;
 }
 
 // h = (D/d - 1)/2; force holds for 0.1 <= h/r <= 50, bending and torsion for

@@ -1,5 +1,6 @@
 // The checks of the bending and torsion models at the ends of their ranges,
 // and the order in which the command applies them.
+#include "CheckVerdict.h"
 #include "LoadCases.h"
 #include "model/CalculateCommand.h"
 
@@ -11,8 +12,6 @@
 namespace {
 
 // --- Checks at the ends of the ranges
-
-enum class Verdict { kResult, kRadiusAlert, kDiameterAlert, kRangeAlert };
 
 struct CheckRow {
   Load load;
@@ -26,17 +25,6 @@ std::ostream& operator<<(std::ostream& out, const CheckRow& row)
 {
   return out << NameOf(row.load) << " " << row.radiusText << " | " << row.diameterText << " ("
              << row.source << ")";
-}
-
-Verdict VerdictOf(const LoadModel& model, const CalculateOutcome& outcome)
-{
-  if (outcome.kind == OutcomeKind::Result)
-    return Verdict::kResult;
-  if (outcome.alert.message == model.diameterAlert.message)
-    return Verdict::kDiameterAlert;
-  if (outcome.alert.message == model.rangeAlert.message)
-    return Verdict::kRangeAlert;
-  return Verdict::kRadiusAlert;
 }
 
 const CheckRow kCheckRows[] = {

@@ -1,0 +1,19 @@
+// What the Calculate command made of a pair of texts, as the range tables of
+// the shoulder's and the groove's models write it: a result, or which of the
+// model's alerts (the shared r/d range, its D/d range, its fit's range).
+#pragma once
+
+#include "model/CalculateCommand.h"
+
+enum class Verdict { kResult, kRadiusAlert, kDiameterAlert, kRangeAlert };
+
+inline Verdict VerdictOf(const LoadModel& model, const CalculateOutcome& outcome)
+{
+  if (outcome.kind == OutcomeKind::Result)
+    return Verdict::kResult;
+  if (outcome.alert.message == model.diameterAlert.message)
+    return Verdict::kDiameterAlert;
+  if (outcome.alert.message == model.rangeAlert.message)
+    return Verdict::kRangeAlert;
+  return Verdict::kRadiusAlert;
+}

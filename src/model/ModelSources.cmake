@@ -12,6 +12,8 @@ set(tarvex_model_sources
   ${CMAKE_CURRENT_LIST_DIR}/LoadModels.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ModelsNote.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RatioParser.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DecimalParser.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UnitConversion.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RatioText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextTemplate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KtLimit.cpp

@@ -1,6 +1,6 @@
 #include "model/NotchFactorCommand.h"
 
-#include "model/RatioParser.h"
+#include "model/DecimalParser.h"
 #include "model/TextKey.h"
 
 #include <charconv>
@@ -29,11 +29,8 @@ constexpr AlertTexts kDiameterNotANumberAlert = {
     TextKey("Ok"),
 };
 
-constexpr AlertTexts kDiameterRangeAlert = {
-    TextKey("d out of range"),
-    TextKey("d must be greater than 0."),
-    TextKey("Ok"),
-};
+// The message is the unit system's (NotchUnits::diameterRange).
+constexpr const char* kDiameterRangeTitle = TextKey("d out of range");
 
 // %1: an example in the unit system's strength, "690.0" or "100.0".
 constexpr AlertTexts kStrengthNotANumberAlert = {
@@ -59,9 +56,9 @@ constexpr AlertTexts kTorsionStrengthRangeAlert = {
 };
 
 // Written so that NaN fails.
-bool DiameterInRange(double diameter)
+bool DiameterInRange(const NotchUnits& units, double diameter)
 {
-  return diameter > 0 && diameter <= std::numeric_limits<double>::max();
+  return diameter > 0 && diameter <= units.diameterLimit;
 }
 
 bool StrengthInRange(const StrengthRange& range, double strength)
@@ -75,16 +72,6 @@ std::string Shortest(double value)
   char buffer[32];
   const auto [end, error] = std::to_chars(buffer, buffer + sizeof(buffer), value);
   return error == std::errc{} ? std::string(buffer, end) : std::string();
-}
-
-// The white space ParseRatio allows around a number.
-std::string_view Trimmed(std::string_view text)
-{
-  constexpr std::string_view kSpace = " \t\n\v\f\r";
-  const size_t first = text.find_first_not_of(kSpace);
-  if (first == std::string_view::npos)
-    return std::string_view();
-  return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
 }
 
 NotchFactorOutcome AlertOutcome(NotchFactorOutcome outcome, NotchField field,
@@ -121,15 +108,14 @@ NotchFactorOutcome EvaluateNotchFactorTexts(std::string_view diameterText,
                                             const std::optional<KtResult>& mainResult)
 {
   const NotchUnits& unitTexts = NotchUnitsOf(units);
-  const std::optional<double> diameter = ParseRatio(diameterText);
-  const std::optional<double> strength = ParseRatio(strengthText);
+  const std::optional<double> diameter = ParseDecimal(diameterText);
+  const std::optional<double> strength = ParseDecimal(strengthText);
   const double kNotANumber = std::numeric_limits<double>::quiet_NaN();
 
   NotchFactorOutcome outcome{};
   outcome.alert = AlertTexts{"", "", ""};
   outcome.diameter = diameter.value_or(kNotANumber);
   outcome.ultimateStrength = strength.value_or(kNotANumber);
-  outcome.strengthText = std::string(Trimmed(strengthText));
 
   if (!mainResult) {
     NotchFactorOutcome alert = AlertOutcome(outcome, NotchField::kNone, kNoKtAlert);
@@ -138,8 +124,9 @@ NotchFactorOutcome EvaluateNotchFactorTexts(std::string_view diameterText,
   }
   if (!diameter)
     return AlertOutcome(outcome, NotchField::kDiameter, kDiameterNotANumberAlert, {unitTexts.diameterExample});
-  if (!DiameterInRange(outcome.diameter))
-    return AlertOutcome(outcome, NotchField::kDiameter, kDiameterRangeAlert);
+  if (!DiameterInRange(unitTexts, outcome.diameter))
+    return AlertOutcome(outcome, NotchField::kDiameter,
+                        AlertTexts{kDiameterRangeTitle, unitTexts.diameterRange, TextKey("Ok")});
   if (!strength)
     return AlertOutcome(outcome, NotchField::kStrength, kStrengthNotANumberAlert, {unitTexts.strengthExample});
   const NeuberConstantFit& fit = NeuberConstantFitFor(mainResult->load, units);

@@ -40,14 +40,13 @@ struct NotchFactorOutcome {
   std::vector<std::string> alertValues;  // for Alert: %1, %2, ... of its message, if any
   double diameter;                       // as converted, for both kinds; NaN for a non-number
   double ultimateStrength;               // likewise
-  std::string strengthText;              // Sut as typed, less the white space around it
   NotchFactorValues values;              // for Result
   NotchFactorLines lines;                // for Result
 };
 
 // Checks in this order, the first failure giving its alert: a main result
-// exists ("No Kt yet"), d is wholly a number (the ratio fields' strict
-// rule), 0 < d < inf, Sut is wholly a number, Sut inside the range of the
+// exists ("No Kt yet"), d is a plain decimal (ParseDecimal), 0 < d <=
+// 10000 mm or 393.7 in, Sut is a plain decimal, Sut inside the range of the
 // fit for the result's load in this unit system. The range ends are the
 // decimals the sources print and are compared exactly, as the ratio fields
 // compare theirs: "1700" is accepted, "1700.0000000000002" (the next double)

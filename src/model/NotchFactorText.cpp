@@ -1,6 +1,7 @@
 #include "model/NotchFactorText.h"
 
 #include "model/TextTemplate.h"
+#include "model/UnitConversion.h"
 
 std::string ComposeNotchFactorText(const NotchFactorTextWords& words,
                                    const NotchFactorOutcome& outcome, UnitSystem units)
@@ -10,6 +11,8 @@ std::string ComposeNotchFactorText(const NotchFactorTextWords& words,
   return FillPlaceholders(
       words.textTemplate,
       {FactorText(values.kf), FactorText(values.notchSensitivity), FactorText(values.kt),
-       RadiusText(values.radius, unitTexts), outcome.strengthText + " " + unitTexts.strengthUnit,
+       RadiusText(values.radius, unitTexts),
+       SixDigitText(outcome.diameter) + " " + unitTexts.lengthUnit,
+       SixDigitText(outcome.ultimateStrength) + " " + unitTexts.strengthUnit,
        std::string(words.notch), std::string(words.source)});
 }

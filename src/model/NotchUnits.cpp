@@ -5,13 +5,16 @@
 namespace {
 
 // The charts behind Shigley's fits (the figures of notch sensitivity against
-// notch radius, with Eqs. 6-33 to 6-35) end at r = 4 mm, 0.16 in.
+// notch radius, with Eqs. 6-33 to 6-35) end at r = 4 mm, 0.16 in. A d of
+// 10 m is far beyond any shaft these fits serve; the bound keeps r and its
+// result lines to numbers that fit them.
 constexpr NotchUnits kMillimetreMegapascal = {
     UnitSystem::kMillimetreMegapascal,
     TextKey("mm, MPa"),
     TextKey("d (mm) : "),
     TextKey("Sut (MPa) : "),
     TextKey("r beyond 4 mm: past the charts' data"),
+    TextKey("d must be greater than 0\nand at most 10000 mm."),
     "mm",
     "\u221amm",
     "MPa",
@@ -19,6 +22,7 @@ constexpr NotchUnits kMillimetreMegapascal = {
     "690.0",
     2,
     3,
+    10000.0,
     4.0,
 };
 
@@ -28,6 +32,7 @@ constexpr NotchUnits kInchKpsi = {
     TextKey("d (in) : "),
     TextKey("Sut (kpsi) : "),
     TextKey("r beyond 0.16 in: past the charts' data"),
+    TextKey("d must be greater than 0\nand at most 393.7 in."),
     "in",
     "\u221ain",
     "kpsi",
@@ -35,6 +40,7 @@ constexpr NotchUnits kInchKpsi = {
     "100.0",
     3,
     4,
+    393.7,
     0.16,
 };
 

@@ -34,6 +34,16 @@ std::string CopyText(const BTextControl* field)
   return std::string(text, static_cast<size_t>(field->TextLength()));
 }
 
+// A text that is no number stays in the field untouched (SetText would cut
+// one at a NUL); a converted number or a text given back is set.
+void SwitchText(BTextControl* field, SwitchedFieldText& memory, UnitSystem from, UnitSystem to)
+{
+  const std::string shown = CopyText(field);
+  const std::string next = memory.Switch(shown, from, to);
+  if (next != shown)
+    field->SetText(next.c_str());
+}
+
 // A screen reader reads a line by its text ("Kf : 1.58"), as it reads the
 // main window's result: a name of its own would hide the value.
 BStringView* AddLine(BView* box, const FormPart& part)
@@ -221,6 +231,9 @@ void NotchView::Calculate()
 {
   const NotchFactorOutcome outcome = _Evaluate();
   if (outcome.kind == OutcomeKind::Alert) {
+    // A refused entry takes the last Kf with it, before the alert shows: no
+    // line, chart or copy keeps a result beside a text it does not belong to.
+    _ShowOutcome(std::nullopt);
     const ShellAlertKind kind = outcome.alertType == NotchAlertType::kInformation
                                     ? ShellAlertKind::kInformation
                                     : ShellAlertKind::kWarning;
@@ -242,6 +255,10 @@ void NotchView::SetUnits(UnitSystem units)
 {
   if (units == fUnits)
     return;
+  // What is typed moves into the new units (32 mm becomes 1.25984 in), so
+  // that a number never silently changes its meaning.
+  SwitchText(fDiameterText, fDiameterSwitch, fUnits, units);
+  SwitchText(fStrengthText, fStrengthSwitch, fUnits, units);
   fUnits = units;
   const NotchUnits& texts = NotchUnitsOf(fUnits);
   fDiameterText->SetLabel(be_locale->GetString(texts.diameterLabel));

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "model/NotchFactorCommand.h"
+#include "model/UnitConversion.h"
 #include "platform/View.h"
 
 class BButton;
@@ -38,8 +39,9 @@ public:
   void ClearMainResult(const LoadModel& model);
   void Calculate();
   // The labels, the formulas and the ranges follow; the results go back to
-  // their blanks (Kt stays: it is the main window's) and the typed texts
-  // stay as typed.
+  // their blanks (Kt stays: it is the main window's) and the typed numbers
+  // are converted (SwitchedFieldText: switching back before an edit gives
+  // the texts back as typed).
   void SetUnits(UnitSystem units);
   UnitSystem Units() const { return fUnits; }
 
@@ -73,6 +75,8 @@ private:
   BMenuItem* fCopyResultItem = nullptr;
 
   UnitSystem fUnits = UnitSystem::kMillimetreMegapascal;
+  SwitchedFieldText fDiameterSwitch{NotchQuantity::kLength};
+  SwitchedFieldText fStrengthSwitch{NotchQuantity::kStrength};
   const LoadModel* fModel;                   // the main window's model
   std::optional<KtResult> fMainResult;       // its last result, if any
   std::optional<NotchFactorOutcome> fResult;  // what the lines show, if a Kf

@@ -160,7 +160,7 @@ void TarvexView::_DescribeChart()
   fChartArea->SetAccessibleDescription(fPile.Describe().c_str());
 }
 
-bool TarvexView::Calculate()
+bool TarvexView::Calculate(const std::function<void()>& refused)
 {
   const std::string radiusRatioText = CopyText(fRadiusRatioText);
   const std::string diameterRatioText = CopyText(fDiameterRatioText);
@@ -169,6 +169,11 @@ bool TarvexView::Calculate()
 
   switch (outcome.kind) {
     case OutcomeKind::Alert:
+      fResultLabel->SetText(kInitialLabel);
+      fResult.reset();
+      fCopyResultItem->SetEnabled(false);
+      if (refused)
+        refused();
       ShowShellAlert(
           ShellAlertKind::kWarning, outcome.alert.title,
           FillPlaceholders(be_locale->GetString(outcome.alert.message), outcome.alertValues),

@@ -6,6 +6,7 @@
 // copying and saving the result are handed to ResultExport.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -28,8 +29,12 @@ public:
   void AttachedToWindow() override;
   void Draw(BRect updateRect) override;
   // True when the texts gave a result (then Result() holds it), false when
-  // an alert was shown.
-  virtual bool Calculate();
+  // an alert was shown. A refused entry takes the shown result with it: the
+  // label goes back to "Kt : 0.00" and Copy result is disabled, while the
+  // chart keeps its curves; then refused runs (to clear what other windows
+  // took of the result), and only then the alert shows, so that nothing on
+  // screen pairs the refused text with the last result.
+  virtual bool Calculate(const std::function<void()>& refused);
   const std::optional<CalculateOutcome>& Result() const { return fResult; }
 
   // The window's choice of load: the label goes back to "Kt : 0.00", the

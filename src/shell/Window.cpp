@@ -153,9 +153,17 @@ void TarvexWindow::_ChooseModel(const LoadModel& model)
   }
 }
 
+// A refused entry clears the notch-factor window as a change of model does,
+// before the alert shows: its Kt was the result now gone.
 void TarvexWindow::_Calculate()
 {
-  if (fMainView->Calculate() && fNotchWindow.IsValid()) {
+  const bool calculated = fMainView->Calculate([this] {
+    if (fNotchWindow.IsValid()) {
+      const BMessage cleared = NotchClearedMessage(*fModel);
+      fNotchWindow.SendMessage(&cleared);
+    }
+  });
+  if (calculated && fNotchWindow.IsValid()) {
     const BMessage result = NotchResultMessage(*fMainView->Result());
     fNotchWindow.SendMessage(&result);
   }

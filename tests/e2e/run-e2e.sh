@@ -83,15 +83,16 @@ reject_rd() {
 
 set_field 20 0.31
 reject_rd
-# Nothing is meant to change now. The program handles one press after the
-# other: it shows the second press's alert only once it is through with the
-# first press, and it has sent the screen what that press changed before it
-# takes the Return that closes the second alert. So once the second alert has
-# gone, the screen shows whatever the first rejection did, however slowly the
-# program ran, and a change cannot be missed for lack of a pause.
+# The label is back to its first look, the chart unchanged. The program
+# handles one press after the other: it shows the second press's alert only
+# once it is through with the first press, and it has sent the screen what
+# that press changed before it takes the Return that closes the second alert.
+# So once the second alert has gone, the screen shows whatever the first
+# rejection did, however slowly the program ran, and a change cannot be
+# missed for lack of a pause.
 reject_rd
 shot
-[[ "$(label_area)" == "$result_label" ]] || fail "the rejected ratio changed the result label"
+[[ "$(label_area)" == "$initial_label" ]] || fail "the rejected ratio left the result beside it"
 [[ "$(pixel $((chart_x + 50)) $((chart_y + 150)))" == "0,200,50" ]] || fail "the rejected ratio changed the chart"
 
 # The Model menu: its title sits at the left of the menu bar, the window's

@@ -55,6 +55,13 @@ std::ostream& operator<<(std::ostream& out, const AlertRow& row)
   return out << row.name;
 }
 
+constexpr const char* kRangeMm = "d must be greater than 0\nand at most 10000 mm.";
+constexpr const char* kRangeIn = "d must be greater than 0\nand at most 393.7 in.";
+constexpr const char* kDiameterNotANumber =
+    "The text entered for d is not a number.\nWrite it with a decimal point, as in 32.0";
+constexpr const char* kStrengthNotANumber =
+    "The text entered for Sut is not a number.\nWrite it with a decimal point, as in 690.0";
+
 const AlertRow kAlertRows[] = {
     // "No Kt yet" comes before every check of the fields.
     {"no Kt, both fields bad", false, kBending, kSI, "abc", "abc", NotchAlertType::kInformation,
@@ -71,17 +78,32 @@ const AlertRow kAlertRows[] = {
      "d is not a number",
      "The text entered for d is not a number.\nWrite it with a decimal point, as in 1.25"},
     {"d zero before Sut", true, kBending, kSI, "0", "abc", NotchAlertType::kWarning,
-     "d out of range", "d must be greater than 0."},
+     "d out of range", kRangeMm},
     {"d negative", true, kBending, kSI, "-32", "690", NotchAlertType::kWarning, "d out of range",
-     "d must be greater than 0."},
+     kRangeMm},
     {"d minus zero", true, kBending, kSI, "-0.0", "690", NotchAlertType::kWarning, "d out of range",
-     "d must be greater than 0."},
-    {"d inf", true, kBending, kSI, "inf", "690", NotchAlertType::kWarning, "d out of range",
-     "d must be greater than 0."},
+     kRangeMm},
     {"d too large for a double", true, kBending, kSI, "1e999", "690", NotchAlertType::kWarning,
-     "d out of range", "d must be greater than 0."},
-    {"d nan", true, kBending, kSI, "nan", "690", NotchAlertType::kWarning, "d out of range",
-     "d must be greater than 0."},
+     "d out of range", kRangeMm},
+    // The upper bound: 10000 mm and 393.7 in pass (see the end rows), the
+    // next doubles above them do not.
+    {"d just above 10000 mm", true, kBending, kSI, "10000.000000000002", "690",
+     NotchAlertType::kWarning, "d out of range", kRangeMm},
+    {"d just above 393.7 in", true, kBending, kUS, "393.70000000000005", "100",
+     NotchAlertType::kWarning, "d out of range", kRangeIn},
+    {"d 1e308 in", true, kBending, kUS, "1e308", "100", NotchAlertType::kWarning,
+     "d out of range", kRangeIn},
+    // strtod's other syntaxes are no decimals here
+    {"d inf", true, kBending, kSI, "inf", "690", NotchAlertType::kWarning, "d is not a number",
+     kDiameterNotANumber},
+    {"d nan", true, kBending, kSI, "nan", "690", NotchAlertType::kWarning, "d is not a number",
+     kDiameterNotANumber},
+    {"d hexadecimal float", true, kBending, kSI, "0x1p3", "690", NotchAlertType::kWarning,
+     "d is not a number", kDiameterNotANumber},
+    {"d hexadecimal integer", true, kBending, kSI, "0X20", "690", NotchAlertType::kWarning,
+     "d is not a number", kDiameterNotANumber},
+    {"Sut hexadecimal", true, kBending, kSI, "32", "0x1.54p8", NotchAlertType::kWarning,
+     "Sut is not a number", kStrengthNotANumber},
     {"Sut not a number", true, kBending, kSI, "32", "690 MPa", NotchAlertType::kWarning,
      "Sut is not a number",
      "The text entered for Sut is not a number.\nWrite it with a decimal point, as in 690.0"},
@@ -99,10 +121,12 @@ const AlertRow kAlertRows[] = {
     {"Sut out of range, torsion, kpsi", true, kTorsion, kUS, "1.25", "230",
      NotchAlertType::kWarning, "Sut out of range",
      "For steels under torsion the fit holds\nfor 50 <= Sut <= 220 kpsi"},
-    {"Sut nan", true, kBending, kSI, "32", "nan", NotchAlertType::kWarning, "Sut out of range",
-     "For steels under bending or axial force the fit holds\nfor 340 <= Sut <= 1700 MPa"},
-    {"Sut inf", true, kTorsion, kSI, "32", "inf", NotchAlertType::kWarning, "Sut out of range",
-     "For steels under torsion the fit holds\nfor 340 <= Sut <= 1500 MPa"},
+    {"Sut nan", true, kBending, kSI, "32", "nan", NotchAlertType::kWarning, "Sut is not a number",
+     kStrengthNotANumber},
+    {"Sut inf", true, kTorsion, kSI, "32", "inf", NotchAlertType::kWarning, "Sut is not a number",
+     kStrengthNotANumber},
+    {"Sut too large for a double", true, kTorsion, kSI, "32", "1e400", NotchAlertType::kWarning,
+     "Sut out of range", "For steels under torsion the fit holds\nfor 340 <= Sut <= 1500 MPa"},
 };
 
 TEST(NotchFactorCommand, ChecksInOrderWithTheirAlerts)
@@ -173,6 +197,28 @@ TEST(NotchFactorCommand, AcceptsTheRangeEndsAsTypedInBothUnitSystems)
     if (!row.accepted) {
       EXPECT_STREQ(outcome.alert.title, "Sut out of range") << row;
     }
+  }
+}
+
+// d's upper bound as typed, and the decimal forms the fields accept.
+TEST(NotchFactorCommand, AcceptsDiameterEndsAndPlainDecimalForms)
+{
+  struct Row {
+    UnitSystem units;
+    const char* diameter;
+    double expected;  // d as read
+  };
+  const Row rows[] = {
+      {kSI, "10000", 10000.0},     {kSI, "1e4", 10000.0},    {kUS, "393.7", 393.7},
+      {kSI, "4.9e-324", 4.9e-324}, {kSI, " +32 ", 32.0},     {kSI, "32.", 32.0},
+      {kSI, ".5", 0.5},            {kUS, "1.25E0", 1.25},
+  };
+  for (const Row& row : rows) {
+    const NotchFactorOutcome outcome =
+        EvaluateNotchFactorTexts(row.diameter, row.units == kUS ? "100" : "690", row.units,
+                                 MainResult(kBending));
+    EXPECT_EQ(outcome.kind, OutcomeKind::Result) << row.diameter;
+    EXPECT_EQ(outcome.diameter, row.expected) << row.diameter;
   }
 }
 

@@ -55,13 +55,16 @@ TEST_F(CopyResultTest, TheMenuOffersCopyResultOnlyWhileAResultShows)
   EXPECT_EQ(CopyResultEnabled(), (std::vector<bool>{false, false}));
   PressCalculate();
   EXPECT_EQ(CopyResultEnabled(), (std::vector<bool>{true, true}));
-  // A range warning leaves the shown result, and so the item, as they are.
+  // A range warning takes the shown result, and so the item, away.
   Enter("0.31", "1.2");
   CalculateButton()->click();
   QMessageBox* alert = WaitForAlert();
   ASSERT_NE(alert, nullptr);
   alert->buttons().first()->click();
   Settle();
+  EXPECT_EQ(CopyResultEnabled(), (std::vector<bool>{false, false}));
+  Enter("0.1", "1.2");
+  PressCalculate();
   EXPECT_EQ(CopyResultEnabled(), (std::vector<bool>{true, true}));
 }
 

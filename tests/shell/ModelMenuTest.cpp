@@ -134,7 +134,8 @@ TEST_F(ModelMenuTest, OutsideTheFitsRangeTheAlertNamesWhereItHolds)
     CalculateButton()->click();
     ASSERT_NO_FATAL_FAILURE(ExpectWarningAndDismiss(row.title, row.message));
     EXPECT_TRUE(PumpUntil([&] { return QApplication::focusWidget() == Field(row.fieldAtFault); }));
-    EXPECT_EQ(ResultLabel()->text(), QStringLiteral("Kt : 1.36"));
+    // The result does not stay beside the refused entry; the curve does.
+    EXPECT_EQ(ResultLabel()->text(), QStringLiteral("Kt : 0.00"));
     EXPECT_EQ(ChartImage(), before);
   }
 }

@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "ExportTesting.h"
-#include "RealWindowFixture.h"
+#include "NotchWindowFixture.h"
 #include "drawing/ChartMapping.h"
 #include "model/LoadModels.h"
 #include "platform/DrawingRecord.h"
@@ -19,153 +19,11 @@
 
 using namespace kit_testing;
 using namespace export_testing;
+using namespace notch_testing;
 
 namespace {
 
-constexpr const char* kNotchTitle = "Notch factor Kf";
-
-// Neuber's constant after Shigley for bending or axial force in mm and MPa,
-// written out here apart from the code under test.
-double RootOfNeuberConstant(double strength)
-{
-  return 1.24 - 2.25e-3 * strength + 1.60e-6 * strength * strength -
-         4.11e-10 * strength * strength * strength;
-}
-
-double ExpectedKf(double kt, double radius, double strength)
-{
-  const double q = 1 / (1 + RootOfNeuberConstant(strength) / std::sqrt(radius));
-  return 1 + q * (kt - 1);
-}
-
-QString Accessible(QWidget* widget, QAccessible::Text what)
-{
-  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
-  return face != nullptr ? face->text(what) : QStringLiteral("<no interface>");
-}
-
-bool IsBlue(rgb_color c)
-{
-  return c.blue > 150 && c.red < 110 && c.green < 110;
-}
-
-class NotchWindowTest : public RealWindowFixture {
-protected:
-  void TearDown() override
-  {
-    if (notch != nullptr) {
-      // Only the application's end quits it; a test ends it by hand.
-      BWindow* ending = notch;
-      notch->Quit();
-      EXPECT_TRUE(PumpUntil([&] { return !IsLive(ending); }));
-      notch = nullptr;
-    }
-    RealWindowFixture::TearDown();
-  }
-
-  static bool IsLive(const BWindow* window)
-  {
-    for (BWindow* live : BPrivate::WindowRegistry::Instance().LiveWindows()) {
-      if (live == window)
-        return true;
-    }
-    return false;
-  }
-
-  static std::vector<BWindow*> NotchWindows()
-  {
-    std::vector<BWindow*> found;
-    for (BWindow* live : BPrivate::WindowRegistry::Instance().LiveWindows()) {
-      if (std::string(live->Name()) == kNotchTitle)
-        found.push_back(live);
-    }
-    return found;
-  }
-
-  // Chooses Fatigue > Notch factor Kf… and waits until the window shows.
-  void OpenNotch()
-  {
-    Menu(1)->actions()[0]->trigger();
-    ASSERT_TRUE(PumpUntil([&] { return !NotchWindows().empty(); }));
-    notch = NotchWindows().front();
-    ASSERT_TRUE(PumpUntil([&] {
-      QWidget* widget = WindowWidgetOf(notch);
-      return widget != nullptr && widget->isVisible();
-    }));
-    SettleNotch();
-    notchChart = notch->FindView(kNotchChartName);
-    ASSERT_NE(notchChart, nullptr);
-  }
-
-  // The notch window at rest: what it was sent handled, and what it handed
-  // the GUI thread done.
-  void SettleNotch() { SettleWindow(notch); }
-
-  // The main window's result: the model at index model, the ratios, then
-  // Calculate!, and the notch window has handled what it was sent.
-  void MainResult(int model, const std::string& radiusRatio, const std::string& diameterRatio)
-  {
-    Menu(0)->actions()[model]->trigger();
-    Settle();
-    Enter(radiusRatio, diameterRatio);
-    PressCalculate();
-    if (notch != nullptr)
-      SettleNotch();
-  }
-
-  QLineEdit* NotchField(const char* name)
-  {
-    return WidgetOf(notch->FindView(name))->findChild<QLineEdit*>();
-  }
-  void Type(const std::string& diameter, const std::string& strength)
-  {
-    NotchField(kNotchDiameterFieldName)->setText(QString::fromStdString(diameter));
-    NotchField(kNotchStrengthFieldName)->setText(QString::fromStdString(strength));
-  }
-  QString Line(const char* name)
-  {
-    return qobject_cast<QLabel*>(WidgetOf(notch->FindView(name)))->text();
-  }
-  // Waits until the line shows text; true if it does.
-  bool Shows(const char* name, const char* text)
-  {
-    return PumpUntil([&] { return Line(name) == QString::fromUtf8(text); });
-  }
-  // Presses Calculate!; an alert it shows is left open.
-  void ClickNotchCalculate()
-  {
-    WidgetOf(notch->FindView(kNotchBoxName))->findChild<QPushButton*>()->click();
-  }
-  // Presses Calculate! and waits until the window has handled it.
-  void PressNotchCalculate()
-  {
-    ClickNotchCalculate();
-    SettleNotch();
-  }
-  QMenu* UnitsMenu()
-  {
-    auto* bar = qobject_cast<QMenuBar*>(WidgetOf(notch->FindView(kNotchMenuBarName)));
-    return bar->actions().at(0)->menu();
-  }
-  void ChooseUnits(int index)
-  {
-    UnitsMenu()->actions().at(index)->trigger();
-    SettleNotch();
-  }
-  rgb_color NotchChart(int x, int y) { return PublishedPixel(notchChart, x, y); }
-  bool BlueNear(int x, double kf, const KtAxis& axis)
-  {
-    const int row = static_cast<int>(std::lround(kChartOriginY - PixelsPerKt(axis) * kf));
-    for (int y = row - 1; y <= row + 1; y++) {
-      if (IsBlue(NotchChart(x, y)))
-        return true;
-    }
-    return false;
-  }
-
-  BWindow* notch = nullptr;
-  BView* notchChart = nullptr;
-};
+using NotchWindowTest = NotchWindowFixture;
 
 TEST_F(NotchWindowTest, OpensBesideTheMainWindowOnceComesToTheFrontAndHidesWhenClosed)
 {
@@ -197,8 +55,9 @@ TEST_F(NotchWindowTest, OpensBesideTheMainWindowOnceComesToTheFrontAndHidesWhenC
   ASSERT_TRUE(PumpUntil([&] { return widget->isVisible(); }));
   ASSERT_EQ(NotchWindows().size(), 1u);
   EXPECT_EQ(WindowWidgetOf(notch), widget);
-  EXPECT_EQ(NotchField(kNotchDiameterFieldName)->text(), QStringLiteral("32"));
-  EXPECT_EQ(NotchField(kNotchStrengthFieldName)->text(), QStringLiteral("690"));
+  // (32 mm and 690 MPa in inches and kpsi)
+  EXPECT_EQ(NotchField(kNotchDiameterFieldName)->text(), QStringLiteral("1.25984"));
+  EXPECT_EQ(NotchField(kNotchStrengthFieldName)->text(), QStringLiteral("100.076"));
   EXPECT_TRUE(UnitsMenu()->actions().at(1)->isChecked());
   Menu(1)->actions()[0]->trigger();
   SettleNotch();
@@ -288,8 +147,15 @@ TEST_F(NotchWindowTest, TheChecksAlertInOrderWithTheirUnitSystemsTexts)
   const AlertRow rows[] = {
       {1, 0, "3,2", "x", "d is not a number",
        "The text entered for d is not a number.\nWrite it with a decimal point, as in 32.0"},
-      {1, 0, "0", "x", "d out of range", "d must be greater than 0."},
-      {1, 0, "inf", "x", "d out of range", "d must be greater than 0."},
+      {1, 0, "0", "x", "d out of range", "d must be greater than 0\nand at most 10000 mm."},
+      {1, 0, "10000.01", "x", "d out of range", "d must be greater than 0\nand at most 10000 mm."},
+      {1, 1, "393.71", "x", "d out of range", "d must be greater than 0\nand at most 393.7 in."},
+      {1, 0, "inf", "x", "d is not a number",
+       "The text entered for d is not a number.\nWrite it with a decimal point, as in 32.0"},
+      {1, 0, "0X20", "x", "d is not a number",
+       "The text entered for d is not a number.\nWrite it with a decimal point, as in 32.0"},
+      {1, 0, "32", "0x1.54p8", "Sut is not a number",
+       "The text entered for Sut is not a number.\nWrite it with a decimal point, as in 690.0"},
       {1, 0, "32", "690 MPa", "Sut is not a number",
        "The text entered for Sut is not a number.\nWrite it with a decimal point, as in 690.0"},
       {1, 0, "32", "339.99", "Sut out of range",
@@ -332,17 +198,18 @@ TEST_F(NotchWindowTest, TheChecksAlertInOrderWithTheirUnitSystemsTexts)
   }
 }
 
-TEST_F(NotchWindowTest, SwitchingUnitsResetsTheResultsAndKeepsWhatWasTyped)
+TEST_F(NotchWindowTest, SwitchingUnitsResetsTheResultsAndConvertsWhatWasTyped)
 {
   MainResult(1, "0.09375", "1.1875");
   OpenNotch();
   EXPECT_TRUE(UnitsMenu()->actions().at(0)->isChecked());
   EXPECT_EQ(UnitsMenu()->actions().at(0)->text(), QStringLiteral("mm, MPa"));
   EXPECT_EQ(UnitsMenu()->actions().at(1)->text(), QStringLiteral("in, kpsi"));
-  Type("32", "690");
+  Type("32", " 690.0");
   PressNotchCalculate();
   ASSERT_TRUE(Shows(kNotchKfLineName, "Kf : 1.58"));
 
+  // 32 mm is 1.25984 in, 690 MPa 100.076 kpsi: the same shaft, not an 813 mm one.
   ChooseUnits(1);
   EXPECT_TRUE(UnitsMenu()->actions().at(1)->isChecked());
   EXPECT_FALSE(UnitsMenu()->actions().at(0)->isChecked());
@@ -351,19 +218,34 @@ TEST_F(NotchWindowTest, SwitchingUnitsResetsTheResultsAndKeepsWhatWasTyped)
   EXPECT_TRUE(Shows(kNotchSensitivityLineName, "q : 0.00"));
   EXPECT_TRUE(Shows(kNotchKfLineName, "Kf : 0.00"));
   EXPECT_TRUE(Shows(kNotchKtLineName, "Kt : 1.68"));
-  EXPECT_EQ(NotchField(kNotchDiameterFieldName)->text(), QStringLiteral("32"));
-  EXPECT_EQ(NotchField(kNotchStrengthFieldName)->text(), QStringLiteral("690"));
+  EXPECT_EQ(NotchField(kNotchDiameterFieldName)->text(), QStringLiteral("1.25984"));
+  EXPECT_EQ(NotchField(kNotchStrengthFieldName)->text(), QStringLiteral("100.076"));
   auto* diameter = qobject_cast<QLabel*>(
       WidgetOf(notch->FindView(kNotchDiameterFieldName))->findChild<QLabel*>());
   ASSERT_NE(diameter, nullptr);
   EXPECT_EQ(diameter->text(), QStringLiteral("d (in) : "));
 
-  // d 1.26 in, Sut 100.08 kpsi: the same shaft in inches.
-  Type("1.26", "100.08");
+  // Back before any edit: the texts exactly as typed, the results still
+  // blank until the next Calculate!.
+  ChooseUnits(0);
+  EXPECT_EQ(NotchField(kNotchDiameterFieldName)->text(), QStringLiteral("32"));
+  EXPECT_EQ(NotchField(kNotchStrengthFieldName)->text(), QStringLiteral(" 690.0"));
+  EXPECT_TRUE(Shows(kNotchKfLineName, "Kf : 0.00"));
+  ChooseUnits(1);
+
+  // The converted texts give the same Kf in inches.
   PressNotchCalculate();
   EXPECT_TRUE(Shows(kNotchRadiusLineName, "r : 0.118 in"));
   EXPECT_TRUE(Shows(kNotchSensitivityLineName, "q : 0.85"));
   EXPECT_TRUE(Shows(kNotchKfLineName, "Kf : 1.58"));
+
+  // An edit in inches is what the next switch converts; a text that is no
+  // number stays as typed.
+  Type("1.25", "abc");
+  ChooseUnits(0);
+  EXPECT_EQ(NotchField(kNotchDiameterFieldName)->text(), QStringLiteral("31.75"));
+  EXPECT_EQ(NotchField(kNotchStrengthFieldName)->text(), QStringLiteral("abc"));
+  EXPECT_TRUE(Shows(kNotchKfLineName, "Kf : 0.00"));
 }
 
 // The count of calls of op in colour in record.
@@ -476,7 +358,7 @@ TEST_F(NotchWindowTest, CtrlCAndTheContextMenuCopyTheLineAndTheSavePanelProposes
   PressNotchCalculate();
   ASSERT_TRUE(Shows(kNotchKfLineName, "Kf : 1.58"));
   const QString line = QStringLiteral(
-      "Kf = 1.58 (q 0.85, Kt 1.68, r 3.00 mm, Sut 690 MPa, shoulder fillet in bending; "
+      "Kf = 1.58 (q 0.85, Kt 1.68, r 3.00 mm, d 32 mm, Sut 690 MPa, shoulder fillet in bending; "
       "Neuber's notch sensitivity after Shigley)");
 
   QApplication::clipboard()->setText(QStringLiteral("before"));

@@ -49,7 +49,9 @@ struct RejectRow {
   const char* message;
 };
 
-TEST_F(ShellTest, ARatioOutOfRangeShowsOneWarningAndChangesNothing)
+// A refused entry shows one warning; the result it would stand beside goes
+// back to the first text, while the chart keeps its curve.
+TEST_F(ShellTest, ARatioOutOfRangeShowsOneWarningAndTakesTheResultBackToItsFirstText)
 {
   const RejectRow rows[] = {
       {"0.31", "1.2", "r/d out of range",
@@ -66,15 +68,17 @@ TEST_F(ShellTest, ARatioOutOfRangeShowsOneWarningAndChangesNothing)
       {"0.1", "3.01", "D/d out of range",
        "The value of D/d entered is out of validity range\n( 1.01 <= D/d <= 3)"},
   };
-  PressCalculate();
-  const QImage before = ChartImage();
   for (const RejectRow& row : rows) {
     SCOPED_TRACE(testing::PrintToString(row.radiusRatio) + " | " + row.diameterRatio);
+    Enter("0.10", "1.2");
+    PressCalculate();
+    ASSERT_EQ(ResultLabel()->text(), QStringLiteral("Kt : 1.69"));
+    const QImage before = ChartImage();
     Enter(row.radiusRatio, row.diameterRatio);
     CalculateButton()->click();
     ASSERT_NO_FATAL_FAILURE(ExpectWarningAndDismiss(row.title, row.message));
     EXPECT_EQ(CurrentAlert(), nullptr);  // one alert only, even for 0 | 5
-    EXPECT_EQ(ResultLabel()->text(), QStringLiteral("Kt : 1.69"));
+    EXPECT_EQ(ResultLabel()->text(), QStringLiteral("Kt : 0.00"));
     EXPECT_EQ(ChartImage(), before);
   }
 }

@@ -289,7 +289,7 @@ TEST_F(SoakTest, AMebibyteOfPastedTextGivesItsOutcomeAndStaysInTheField)
       alert->buttons()[0]->click();
       EXPECT_TRUE(PumpUntil([] { return CurrentAlert() == nullptr; }, kWaitMs));
       Settle();
-      EXPECT_EQ(ResultText(), "Kt : 1.53");
+      EXPECT_EQ(ResultText(), "Kt : 0.00");
     }
     EXPECT_EQ(static_cast<size_t>(field->text().size()), kMebibyte);
     EXPECT_EQ(field->text().toStdString(), row.radiusRatio);

@@ -1,0 +1,55 @@
+#include "model/UnitConversion.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+#include "model/DecimalParser.h"
+
+double ConvertQuantity(double value, NotchQuantity quantity, UnitSystem from, UnitSystem to)
+{
+  if (from == to)
+    return value;
+  const double factor =
+      quantity == NotchQuantity::kLength ? kMillimetresPerInch : kMegapascalsPerKpsi;
+  return from == UnitSystem::kInchKpsi ? value * factor : value / factor;
+}
+
+std::string SixDigitText(double value)
+{
+  if (!std::isfinite(value))
+    return std::string();
+  char buffer[32];
+  const auto [end, error] =
+      std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::general, 6);
+  return error == std::errc{} ? std::string(buffer, end) : std::string();
+}
+
+std::string ConvertedFieldText(std::string_view text, NotchQuantity quantity, UnitSystem from,
+                               UnitSystem to)
+{
+  const std::optional<double> value = ParseDecimal(text);
+  if (!value || from == to)
+    return std::string(text);
+  const double converted = ConvertQuantity(*value, quantity, from, to);
+  // 1e308 in is no length in mm either way; kept as typed, the range check
+  // still refuses it, where "inf" would read as no number.
+  if (!std::isfinite(converted))
+    return std::string(text);
+  return SixDigitText(converted);
+}
+
+std::string SwitchedFieldText::Switch(std::string_view shown, UnitSystem from, UnitSystem to)
+{
+  if (!fRemembers || shown != fShown) {
+    fTyped = std::string(shown);
+    fTypedUnits = from;
+  }
+  if (to == fTypedUnits) {
+    fRemembers = false;
+    return fTyped;
+  }
+  fShown = ConvertedFieldText(fTyped, fQuantity, fTypedUnits, to);
+  fRemembers = true;
+  return fShown;
+}

@@ -24,4 +24,16 @@ set(tarvex_model_sources
   ${CMAKE_CURRENT_LIST_DIR}/NotchFactorLines.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NotchFactorCommand.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NotchFactorText.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/NotchCurves.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/NotchCurves.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MarinFactors.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EnduranceLimit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FatigueCriteria.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SectionFactors.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DecimalParser.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SafetyUnits.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SafetyFactorValues.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SafetyFactorCommand.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SafetyChoices.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SafetyFactorLines.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SafetyFactorText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FatigueDiagramCurves.cpp)

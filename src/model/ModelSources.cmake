@@ -22,4 +22,6 @@ set(tarvex_model_sources
   ${CMAKE_CURRENT_LIST_DIR}/NotchFactorLines.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NotchFactorCommand.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NotchFactorText.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/NotchCurves.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/NotchCurves.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TargetSearch.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KfTarget.cpp)

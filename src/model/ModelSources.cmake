@@ -36,4 +36,6 @@ set(tarvex_model_sources
   ${CMAKE_CURRENT_LIST_DIR}/SafetyChoices.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SafetyFactorLines.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SafetyFactorText.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/FatigueDiagramCurves.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/FatigueDiagramCurves.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TargetSearch.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KfTarget.cpp)

@@ -48,6 +48,8 @@ private:
   // tells it whether it belongs to its radio group.
   friend class BMenu;
   friend class BPopUpMenu;
+  // A menu field shows the items in its own widget.
+  friend class BMenuField;
 
   const std::shared_ptr<BPrivate::ControlLink>& _Link() const { return fLink; }
 

@@ -91,6 +91,7 @@ private:
   friend class BAlert;
   friend class BButton;
   friend class BMenuBar;
+  friend class BMenuField;
   friend class BView;
   friend class BPrivate::KitTestAccess;
   // The save panel is shown over the window; a pop-up menu posts to it.

@@ -10,6 +10,7 @@
 #include "platform/Box.h"
 #include "platform/Button.h"
 #include "platform/Clipboard.h"
+#include "platform/Font.h"
 #include "platform/Locale.h"
 #include "platform/MenuItem.h"
 #include "platform/PopUpMenu.h"
@@ -42,6 +43,30 @@ BStringView* AddLine(BView* box, const FormPart& part)
       new BStringView(part.frame, part.name, "", B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW);
   box->AddChild(line);
   return line;
+}
+
+// text broken at spaces into rows that each fit width in font (a word wider
+// than the width keeps a row of its own), joined by '\n'.
+std::string WrappedToWidth(const BFont& font, const std::string& text, float width)
+{
+  std::string wrapped;
+  std::string row;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find(' ', start);
+    if (end == std::string::npos)
+      end = text.size();
+    const std::string word = text.substr(start, end - start);
+    const std::string longer = row.empty() ? word : row + " " + word;
+    if (!row.empty() && font.StringWidth(longer.c_str()) > width) {
+      wrapped += row + "\n";
+      row = word;
+    } else {
+      row = longer;
+    }
+    start = end + 1;
+  }
+  return wrapped + row;
 }
 
 }  // namespace
@@ -94,6 +119,7 @@ void NotchView::AttachedToWindow()
   fSensitivityLine = AddLine(box, kNotchSensitivityLine);
   fKfLine = AddLine(box, kNotchKfLine);
   fBeyondLine = AddLine(box, kNotchBeyondLine);
+  fBelowChartsLine = AddLine(box, kNotchBelowChartsLine);
 
   fChartArea = new BView(kNotchChart.frame, kNotchChart.name, B_FOLLOW_ALL_SIDES, 0);
   fChartArea->SetViewColor(ui_color(B_PANEL_BACKGROUND_COLOR));
@@ -169,6 +195,14 @@ void NotchView::_ShowOutcome(const std::optional<NotchFactorOutcome>& outcome)
   fKfLine->SetText(lines.kf.c_str());
   fBeyondLine->SetText(lines.beyondCharts != nullptr ? be_locale->GetString(lines.beyondCharts)
                                                      : "");
+  std::string belowCharts;
+  if (lines.belowCharts != nullptr) {
+    BFont font;
+    fBelowChartsLine->GetFont(&font);
+    belowCharts = WrappedToWidth(font, be_locale->GetString(lines.belowCharts),
+                                 fBelowChartsLine->Bounds().Width());
+  }
+  fBelowChartsLine->SetText(belowCharts.c_str());
   fResult = outcome;
   fCopyResultItem->SetEnabled(fResult.has_value());
   _DescribeChart();

@@ -1,6 +1,7 @@
 #include "shell/NotchView.h"
 
 #include <string>
+#include <vector>
 
 #include "drawing/NotchChart.h"
 #include "model/LoadModels.h"
@@ -45,18 +46,32 @@ BStringView* AddLine(BView* box, const FormPart& part)
   return line;
 }
 
+constexpr float kControlTextSize = 12;
+
 // text broken at spaces into rows that each fit width in font (a word wider
-// than the width keeps a row of its own), joined by '\n'.
+// than the width keeps a row of its own), joined by '\n'. No row begins
+// with ">" or ":" or follows a lone ">", so that "(t/r > 20):" and the French
+// " : " stay whole.
 std::string WrappedToWidth(const BFont& font, const std::string& text, float width)
 {
-  std::string wrapped;
-  std::string row;
+  std::vector<std::string> words;
   size_t start = 0;
   while (start <= text.size()) {
     size_t end = text.find(' ', start);
     if (end == std::string::npos)
       end = text.size();
     const std::string word = text.substr(start, end - start);
+    const bool joins = !words.empty() && (word.starts_with(">") || word.starts_with(":") ||
+                                          words.back().ends_with(">"));
+    if (joins)
+      words.back() += " " + word;
+    else
+      words.push_back(word);
+    start = end + 1;
+  }
+  std::string wrapped;
+  std::string row;
+  for (const std::string& word : words) {
     const std::string longer = row.empty() ? word : row + " " + word;
     if (!row.empty() && font.StringWidth(longer.c_str()) > width) {
       wrapped += row + "\n";
@@ -64,7 +79,6 @@ std::string WrappedToWidth(const BFont& font, const std::string& text, float wid
     } else {
       row = longer;
     }
-    start = end + 1;
   }
   return wrapped + row;
 }
@@ -197,8 +211,10 @@ void NotchView::_ShowOutcome(const std::optional<NotchFactorOutcome>& outcome)
                                                      : "");
   std::string belowCharts;
   if (lines.belowCharts != nullptr) {
-    BFont font;
-    fBelowChartsLine->GetFont(&font);
+    // Measured in the face controls show their text in (12 px, as the form's
+    // frames), not the views' 10 px drawing font.
+    BFont font(be_plain_font);
+    font.SetSize(kControlTextSize);
     belowCharts = WrappedToWidth(font, be_locale->GetString(lines.belowCharts),
                                  fBelowChartsLine->Bounds().Width());
   }

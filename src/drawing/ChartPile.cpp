@@ -1,6 +1,7 @@
 #include "drawing/ChartPile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "drawing/AreaNames.h"
@@ -11,6 +12,9 @@
 #include "drawing/LabelDrawing.h"
 #include "drawing/LabelKeepOut.h"
 #include "drawing/OffChartMarker.h"
+#include "drawing/OffChartMarkers.h"
+#include "model/ChartExtrapolation.h"
+#include "model/RatioText.h"
 #include "model/TextKey.h"
 #include "model/TextTemplate.h"
 #include "platform/Font.h"
@@ -66,7 +70,7 @@ void ChartPile::Plot(BView* chartArea, const CalculateOutcome& outcome)
   });
   fLast = static_cast<size_t>(again - fPoints.begin());
   if (again == fPoints.end())
-    fPoints.push_back(Point{outcome.ratios, outcome.kt, index});
+    fPoints.push_back(Point{outcome.ratios, outcome.kt, index, outcome.belowChartsSmallestFillet});
 
   if (BView* layer = chartArea->FindView(kChartLabelsName)) {
     layer->Erase();
@@ -103,8 +107,9 @@ void ChartPile::DrawAll(BView* chartArea) const
   DrawLabels(chartArea);
 }
 
-// The markers first: the labels keep clear of them as of the axes and every
-// cross line. Markers in the cross lines' green, labels in the curves' black.
+// The markers first, then the note of an extrapolated point: the labels keep
+// clear of both as of the axes and every cross line. Markers in the cross
+// lines' green, the note and the labels in the curves' black.
 void ChartPile::DrawLabels(BView* view) const
 {
   BFont font;
@@ -113,17 +118,17 @@ void ChartPile::DrawLabels(BView* view) const
   std::vector<PixelBox> keepOut;
   AddAxisKeepOut(keepOut);
   const std::vector<std::vector<PixelPoint>> curves = CurvePolylines();
-  std::vector<OffChartMarker> markers;
+  std::vector<EnteredPoint> entered;
+  entered.reserve(fPoints.size());
   for (const Point& point : fPoints) {
-    const EnteredPoint entered{point.ratios.radiusRatio, point.kt};
-    AddCrossLineKeepOut(entered, axis, keepOut);
-    const std::optional<OffChartMarker> marker = LayOutOffChartMarker(
-        entered, axis, MeasuredText(font, OffChartMarkerText(entered, axis)), curves);
-    if (marker) {
-      AddMarkerKeepOut(*marker, keepOut);
-      markers.push_back(*marker);
-    }
+    entered.push_back(EnteredPoint{point.ratios.radiusRatio, point.kt});
+    AddCrossLineKeepOut(entered.back(), axis, keepOut);
   }
+  const std::vector<OffChartMarker> markers = LayOutOffChartMarkers(
+      entered, axis, [&font](const std::string& text) { return MeasuredText(font, text); },
+      curves);
+  for (const OffChartMarker& marker : markers)
+    AddMarkerKeepOut(marker, keepOut);
 
   if (!markers.empty()) {
     view->SetHighColor(kCrossLineGreen);
@@ -131,8 +136,29 @@ void ChartPile::DrawLabels(BView* view) const
       const auto& corner = marker.arrowhead;
       view->FillTriangle(BPoint(corner[0].x, corner[0].y), BPoint(corner[1].x, corner[1].y),
                          BPoint(corner[2].x, corner[2].y), B_SOLID_HIGH);
+      if (marker.text.empty())
+        continue;
       view->MovePenTo(BPoint(marker.textPen.x, marker.textPen.y));
       view->DrawString(marker.text.c_str());
+    }
+  }
+
+  if (HasExtrapolatedPoint()) {
+    std::vector<PixelBox> taken;
+    for (const OffChartMarker& marker : markers)
+      AddMarkerArea(marker, taken);
+    std::vector<std::vector<PixelPoint>> avoid = curves;
+    for (const EnteredPoint& point : entered) {
+      for (const PixelSegment& line : VisibleCrossLines(point, axis))
+        avoid.push_back({line.from, line.to});
+    }
+    const std::string note = be_locale->GetString(kBelowChartsShortNote);
+    const TextSize size = MeasuredText(font, note);
+    if (const std::optional<PixelBox> box = LayOutCornerNote(size, taken, avoid)) {
+      keepOut.push_back(*box);
+      view->SetHighColor(kChartBlack);
+      view->MovePenTo(BPoint(box->left, box->top + std::ceil(size.ascent)));
+      view->DrawString(note.c_str());
     }
   }
 
@@ -141,6 +167,12 @@ void ChartPile::DrawLabels(BView* view) const
       LayOutTextLabels(curves, texts, font, LabelPlotBox(), keepOut);
   view->SetHighColor(kChartBlack);
   DrawTextLabels(view, texts, spots);
+}
+
+bool ChartPile::HasExtrapolatedPoint() const
+{
+  return std::any_of(fPoints.begin(), fPoints.end(),
+                     [](const Point& point) { return point.belowChartsSmallestFillet; });
 }
 
 std::vector<std::vector<PixelPoint>> ChartPile::CurvePolylines() const
@@ -164,6 +196,10 @@ std::vector<std::string> ChartPile::CurveTexts() const
 // The templates are looked up and their placeholders filled in, never
 // interpreted. One curve keeps the singular text; several list each D/d
 // once, in the order plotted, the last two joined by the looked-up "and".
+// The entered ratios are written unrounded, as the shortest decimal that
+// reads back as the entered double (r/d 0.005, 1e-06); Kt as the result
+// label rounds it. Where a point of the pile is extrapolated (t/r > 20), the
+// note says so at the end, after "; ".
 std::string ChartPile::Describe() const
 {
   if (fPoints.empty()) {
@@ -172,23 +208,29 @@ std::string ChartPile::Describe() const
   }
   std::vector<std::string> shown;
   for (const Point& entered : fPoints) {
-    const std::string text = TwoDecimals(entered.ratios.diameterRatio);
+    const std::string text = ShortestText(entered.ratios.diameterRatio);
     if (std::find(shown.begin(), shown.end(), text) == shown.end())
       shown.push_back(text);
   }
   const Point& last = fPoints[fLast];
   const std::string load = be_locale->GetString(fCurves[last.curve].model->loadName);
-  const std::string point[] = {TwoDecimals(last.ratios.radiusRatio), TwoDecimals(last.kt)};
+  const std::string point[] = {ShortestText(last.ratios.radiusRatio), TwoDecimals(last.kt)};
+  std::string text;
   if (shown.size() == 1) {
-    return FillPlaceholders(
+    text = FillPlaceholders(
         be_locale->GetString(TextKey("Kt curve for %1, D/d %2; entered point r/d %3, Kt %4")),
         {load, shown.front(), point[0], point[1]});
+  } else {
+    std::string list = shown.front();
+    for (size_t i = 1; i + 1 < shown.size(); i++)
+      list += ", " + shown[i];
+    list = FillPlaceholders(be_locale->GetString(TextKey("%1 and %2")), {list, shown.back()});
+    text = FillPlaceholders(
+        be_locale->GetString(
+            TextKey("Kt curves for %1, D/d %2; last entered point r/d %3, Kt %4")),
+        {load, list, point[0], point[1]});
   }
-  std::string list = shown.front();
-  for (size_t i = 1; i + 1 < shown.size(); i++)
-    list += ", " + shown[i];
-  list = FillPlaceholders(be_locale->GetString(TextKey("%1 and %2")), {list, shown.back()});
-  return FillPlaceholders(
-      be_locale->GetString(TextKey("Kt curves for %1, D/d %2; last entered point r/d %3, Kt %4")),
-      {load, list, point[0], point[1]});
+  if (HasExtrapolatedPoint())
+    text.append("; ").append(be_locale->GetString(kBelowChartsNote));
+  return text;
 }

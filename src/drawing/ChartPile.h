@@ -1,9 +1,9 @@
 // The chart's own state: which model's chart it is, the entered points
 // plotted since its last repaint and each distinct (model, D/d) curve among
 // them once. It plots a new point with its curve on top of the others into
-// the chart area, then lays out the D/d labels and off-chart markers of the
-// whole pile afresh in the chart's label layer (an overlay child of the
-// area, kChartLabelsName); it draws the whole chart again, labels included,
+// the chart area, then lays out the D/d labels, the off-chart markers and
+// the note of an extrapolated point of the whole pile afresh in the chart's
+// label layer (an overlay child of the area, kChartLabelsName); it draws the whole chart again, labels included,
 // into another view (for a vector copy), and says what the chart shows for
 // screen readers. Clearing the pixels is the repaint's.
 #pragma once
@@ -43,9 +43,11 @@ public:
   // The labels and markers of the pile, into view (in its font).
   void DrawLabels(BView* view) const;
 
-  // E.g. "Kt curves for axial force, D/d 1.05, 1.20 and 2.00; last entered
-  // point r/d 0.10, Kt 1.69", or with no curve "Kt chart for axial force, no
-  // curve yet", looked up. Curves of different loads never pile up: a change
+  // E.g. "Kt curves for axial force, D/d 1.05, 1.2 and 2; last entered
+  // point r/d 0.1, Kt 1.69" (the ratios as entered, Kt as the label shows
+  // it), with "; r/d below the Kt charts' smallest fillet (t/r > 20):
+  // extrapolated" after it where a point of the pile is, or with no curve
+  // "Kt chart for axial force, no curve yet", looked up. Curves of different loads never pile up: a change
   // of load clears the pile.
   std::string Describe() const;
 
@@ -65,7 +67,10 @@ private:
     RatioPair ratios;
     double kt;
     size_t curve;  // in fCurves
+    bool belowChartsSmallestFillet;  // t/r > 20: extrapolated
   };
+
+  bool HasExtrapolatedPoint() const;
 
   // Each distinct entered point once, in the order first plotted: a press
   // repeated ten thousand times costs neither memory nor layout time.

@@ -72,10 +72,72 @@ PixelBox BoxAt(float left, float top, const TextShape& shape)
   return PixelBox{left, top, left + shape.width, top + shape.height};
 }
 
-// Whether a stroke of the polyline lights a pixel of the box: the segment
+bool MeetsAny(std::span<const std::vector<PixelPoint>> curves, const PixelBox& box)
+{
+  return std::any_of(curves.begin(), curves.end(),
+                     [&](const std::vector<PixelPoint>& curve) { return PolylineMeetsBox(curve, box); });
+}
+
+bool MeetsTaken(std::span<const PixelBox> taken, const PixelBox& box)
+{
+  return std::any_of(taken.begin(), taken.end(),
+                     [&](const PixelBox& area) { return BoxesOverlap(area, box); });
+}
+
+PixelBox Moved(const PixelBox& box, float dx, float dy)
+{
+  return PixelBox{box.left + dx, box.top + dy, box.right + dx, box.bottom + dy};
+}
+
+// Where a text may stand: inside the chart, clear of the axes' lines.
+bool WithinChart(const PixelBox& box)
+{
+  return box.left > kChartOriginX + 2 && box.right <= kChartRightEdge &&
+         box.top >= kChartTopEdge && box.bottom < kChartOriginY - 2;
+}
+
+// The text's box moved from start along (dx, dy) by whole pixels, then
+// against it, to the first place within the chart and clear of taken, one
+// clear of the curves as well if the line has any; nothing if none is clear.
+std::optional<PixelBox> FreePlaceAlong(const PixelBox& start, float dx, float dy,
+                                       std::span<const std::vector<PixelPoint>> curves,
+                                       std::span<const PixelBox> taken)
+{
+  std::optional<PixelBox> crossed;
+  for (float sign : {1.0f, -1.0f}) {
+    for (PixelBox box = start; WithinChart(box); box = Moved(box, sign * dx, sign * dy)) {
+      if (MeetsTaken(taken, box))
+        continue;
+      if (!MeetsAny(curves, box))
+        return box;
+      if (!crossed)
+        crossed = box;
+    }
+  }
+  return crossed;
+}
+
+// The nearest free place for a text whose own place meets taken: along its
+// edge (dx, dy) first, then along the lines further inside, each (inX, inY)
+// further in. The own place where the chart has no free one at all.
+PixelBox FreePlace(const PixelBox& own, float dx, float dy, float inX, float inY,
+                   std::span<const std::vector<PixelPoint>> curves,
+                   std::span<const PixelBox> taken)
+{
+  for (PixelBox line = own; line.left > kChartOriginX + 2 && line.bottom < kChartOriginY - 2;
+       line = Moved(line, inX, inY)) {
+    if (const std::optional<PixelBox> place = FreePlaceAlong(line, dx, dy, curves, taken))
+      return *place;
+  }
+  return own;
+}
+
+}  // namespace
+
+// The segment
 // comes within a pixel of it, compared over the segment's x range clipped to
 // the box grown by that pixel.
-bool CurveMeetsBox(const std::vector<PixelPoint>& curve, const PixelBox& box)
+bool PolylineMeetsBox(const std::vector<PixelPoint>& curve, const PixelBox& box)
 {
   const PixelBox near = GrownBox(box, 1);
   for (size_t i = 0; i + 1 < curve.size(); i++) {
@@ -95,14 +157,6 @@ bool CurveMeetsBox(const std::vector<PixelPoint>& curve, const PixelBox& box)
   }
   return false;
 }
-
-bool MeetsAny(std::span<const std::vector<PixelPoint>> curves, const PixelBox& box)
-{
-  return std::any_of(curves.begin(), curves.end(),
-                     [&](const std::vector<PixelPoint>& curve) { return CurveMeetsBox(curve, box); });
-}
-
-}  // namespace
 
 std::optional<OffChartSide> WhereOffChart(const EnteredPoint& point, const KtAxis& axis)
 {
@@ -150,7 +204,8 @@ std::string OffChartMarkerText(const EnteredPoint& point, const KtAxis& axis)
 
 std::optional<OffChartMarker> LayOutOffChartMarker(const EnteredPoint& point, const KtAxis& axis,
                                                    const TextSize& textSize,
-                                                   std::span<const std::vector<PixelPoint>> curves)
+                                                   std::span<const std::vector<PixelPoint>> curves,
+                                                   std::span<const PixelBox> taken)
 {
   const std::optional<OffChartSide> side = WhereOffChart(point, axis);
   if (!side)
@@ -216,6 +271,19 @@ std::optional<OffChartMarker> LayOutOffChartMarker(const EnteredPoint& point, co
       const float left = std::floor(leftmost) - kMarkerTextGap - shape.width;
       marker.textBox = BoxAt(left, top + 1, shape);
       break;
+    }
+  }
+  if (MeetsTaken(taken, marker.textBox)) {
+    const float row = shape.height + 1;
+    switch (*side) {
+      case OffChartSide::kAboveTop:
+        marker.textBox = FreePlace(marker.textBox, 1, 0, 0, row, curves, taken);
+        break;
+      case OffChartSide::kBeyondEnd:
+      case OffChartSide::kBoth:
+        marker.textBox =
+            FreePlace(marker.textBox, 0, 1, -(shape.width + kMarkerTextGap), 0, curves, taken);
+        break;
     }
   }
   marker.textPen = PixelPoint{marker.textBox.left, marker.textBox.top + shape.ascent};

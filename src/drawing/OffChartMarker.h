@@ -69,6 +69,16 @@ struct OffChartMarker {
 // curve crosses it.
 // curves: the chart's curves as drawn; of the two places for the text, the
 // one its stroke crosses is taken only when the other is crossed too.
+// taken: areas the text must keep out of (other markers' texts and
+// arrowheads, as OffChartMarkers lays out a pile). Where the place above
+// meets one, the text moves along its edge by whole pixels to the nearest
+// free place (along the top edge to the right, else to the left; along the
+// right end downwards, else upwards), one clear of the curves first, and
+// only where the edge has none, to the next row (or column) inside.
 std::optional<OffChartMarker> LayOutOffChartMarker(
     const EnteredPoint& point, const KtAxis& axis, const TextSize& textSize,
-    std::span<const std::vector<PixelPoint>> curves = {});
+    std::span<const std::vector<PixelPoint>> curves = {}, std::span<const PixelBox> taken = {});
+
+// Whether a stroke of the polyline (as the chart draws it) lights a pixel of
+// box.
+bool PolylineMeetsBox(const std::vector<PixelPoint>& curve, const PixelBox& box);

@@ -129,6 +129,7 @@ CalculateOutcome EvaluateRatioTexts(const LoadModel& model, std::string_view rad
   outcome.label = FormatKtLabel(outcome.kt);
   outcome.model = &model;
   outcome.fit = fit;
+  outcome.belowChartsSmallestFillet = BelowChartsSmallestFillet(model, ratios);
   // The force fit's terms are its a, b and c.
   if (&model == &ForceModel())
     outcome.coefficients = KtCoefficients{fit.terms[0], fit.terms[1], fit.terms[2]};

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "model/AlertTexts.h"
+#include "model/ChartExtrapolation.h"
 #include "model/KtModel.h"
 #include "model/RatioPair.h"
 #include "model/LoadModel.h"
@@ -32,6 +33,8 @@ struct CalculateOutcome {
   double kt;                             // for Result
   const LoadModel* model;                // the model the command ran under
   PreparedFit fit;                       // for Result: the model's fit for D/d
+  // For Result: t/r > 20 at a shoulder (ChartExtrapolation), shown but marked.
+  bool belowChartsSmallestFillet = false;
 };
 
 // Checks in this order, the first failure giving its alert: r/d is wholly a

@@ -17,6 +17,7 @@ set(tarvex_model_sources
   ${CMAKE_CURRENT_LIST_DIR}/RatioText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextTemplate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KtLimit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ChartExtrapolation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CalculateCommand.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ResultText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NotchSensitivity.cpp

@@ -100,6 +100,7 @@ NotchFactorValues ComputeNotchFactor(const KtResult& mainResult, double diameter
   values.kf = FatigueNotchFactor(values.notchSensitivity, values.kt);
   values.beyondChartData =
       values.radius > unitTexts.chartRadiusLimit * (1.0 + kChartLimitAllowance);
+  values.belowChartsSmallestFillet = mainResult.belowChartsSmallestFillet;
   return values;
 }
 

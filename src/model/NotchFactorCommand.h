@@ -24,6 +24,9 @@ struct KtResult {
   double diameterRatio;
   double kt;
   NotchLoad load;
+  // The main result's mark: t/r > 20 at a shoulder under axial force
+  // (ChartExtrapolation), carried on to a line of its own.
+  bool belowChartsSmallestFillet = false;
 };
 
 // "No Kt yet" is an information; every other alert a warning.

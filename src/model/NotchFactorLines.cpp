@@ -3,6 +3,8 @@
 #include <charconv>
 #include <limits>
 
+#include "model/ChartExtrapolation.h"
+
 namespace {
 
 static_assert(std::numeric_limits<float>::is_iec559);
@@ -45,10 +47,11 @@ NotchFactorLines FormatNotchFactorLines(const NotchFactorValues& values, const N
       "q : " + FactorText(values.notchSensitivity),
       "Kf : " + FactorText(values.kf),
       values.beyondChartData ? units.beyondChartsLine : nullptr,
+      values.belowChartsSmallestFillet ? kBelowChartsNote : nullptr,
   };
 }
 
 NotchFactorLines BlankNotchFactorLines(const NotchUnits& units)
 {
-  return FormatNotchFactorLines(NotchFactorValues{0, 0, 0, 0, 0, false}, units);
+  return FormatNotchFactorLines(NotchFactorValues{0, 0, 0, 0, 0, false, false}, units);
 }

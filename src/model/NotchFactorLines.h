@@ -17,6 +17,8 @@ struct NotchFactorValues {
   double notchSensitivity;    // q
   double kf;
   bool beyondChartData;  // r past the charts behind the fit (4 mm, 0.16 in)
+  // Kt extrapolated below the Kt charts' smallest fillet (t/r > 20).
+  bool belowChartsSmallestFillet = false;
 };
 
 struct NotchFactorLines {
@@ -27,6 +29,9 @@ struct NotchFactorLines {
   std::string kf;
   // Key of the line that says r lies past the charts' data, or nullptr.
   const char* beyondCharts;
+  // Key of the line that says Kt is extrapolated below the Kt charts'
+  // smallest fillet (kBelowChartsNote), or nullptr. Both lines can apply.
+  const char* belowCharts;
 };
 
 // Two decimals as the main window writes Kt: the value narrowed to float

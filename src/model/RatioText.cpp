@@ -103,6 +103,13 @@ std::string RoundTripText(double value)
   return text;
 }
 
+std::string ShortestText(double value)
+{
+  char buffer[64];
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof(buffer), value);
+  return error == std::errc{} ? std::string(buffer, end) : std::string();
+}
+
 std::string DiameterRatioText(double value)
 {
   const std::string text = RoundTripText(value);

@@ -21,6 +21,10 @@ std::string UpperBoundText(double value);
 // "0.30000000000000004", 1e-7 gives "1.0e-07".
 std::string RoundTripText(double value);
 
-// The same with at least two decimals: 1.2 gives "1.20", 1.015 gives
+// The shortest text that reads back as the same double, exactly as
+// std::to_chars writes it: 0.005 gives "0.005", 1e-6 "1e-06", 2 "2".
+std::string ShortestText(double value);
+
+// RoundTripText with at least two decimals: 1.2 gives "1.20", 1.015 gives
 // "1.015".
 std::string DiameterRatioText(double value);

@@ -14,8 +14,11 @@ std::string ComposeResultText(const ResultTextWords& words, std::string_view lab
 {
   if (label.substr(0, kLabelPrefix.size()) == kLabelPrefix)
     label.remove_prefix(kLabelPrefix.size());
-  return FillPlaceholders(
+  std::string text = FillPlaceholders(
       words.textTemplate,
       {std::string(label), RoundTripText(ratios.radiusRatio), RoundTripText(ratios.diameterRatio),
        std::string(words.load), std::string(words.source)});
+  if (!words.note.empty())
+    text.append("; ").append(words.note);
+  return text;
 }

@@ -18,14 +18,16 @@ inline constexpr const char* kNotchRootLineName = "lblRootA";
 inline constexpr const char* kNotchSensitivityLineName = "lblQ";
 inline constexpr const char* kNotchKfLineName = "lblKf";
 inline constexpr const char* kNotchBeyondLineName = "lblBeyond";
+inline constexpr const char* kNotchBelowChartsLineName = "lblBelowCharts";
 inline constexpr const char* kNotchChartName = "notchChart";
 
-// The window's size: the main view's below the same menu bar.
+// The window's size: the main view's width, and below the same menu bar room
+// for the result lines, two notes and the main chart's size.
 inline constexpr float kNotchWindowWidth = 380;
-inline constexpr float kNotchWindowHeight = 420;
+inline constexpr float kNotchWindowHeight = 450;
 
 // In the notch view.
-inline constexpr FormPart kNotchBox = {kNotchBoxName, BRect(10, 10, 370, 390)};
+inline constexpr FormPart kNotchBox = {kNotchBoxName, BRect(10, 10, 370, 420)};
 
 // In the box.
 inline constexpr float kNotchFieldDivider = 90;
@@ -39,4 +41,7 @@ inline constexpr FormPart kNotchSensitivityLine = {kNotchSensitivityLineName,
                                                    BRect(190, 70, 340, 80)};
 inline constexpr FormPart kNotchKfLine = {kNotchKfLineName, BRect(190, 90, 340, 100)};
 inline constexpr FormPart kNotchBeyondLine = {kNotchBeyondLineName, BRect(10, 130, 350, 140)};
-inline constexpr FormPart kNotchChart = {kNotchChartName, BRect(20, 150, 330, 360)};
+// Two rows: the note is wider than the line in every language.
+inline constexpr FormPart kNotchBelowChartsLine = {kNotchBelowChartsLineName,
+                                                   BRect(10, 145, 350, 174)};
+inline constexpr FormPart kNotchChart = {kNotchChartName, BRect(20, 180, 330, 390)};

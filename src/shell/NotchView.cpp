@@ -1,6 +1,7 @@
 #include "shell/NotchView.h"
 
 #include <string>
+#include <vector>
 
 #include "drawing/NotchChart.h"
 #include "model/LoadModels.h"
@@ -10,6 +11,7 @@
 #include "platform/Box.h"
 #include "platform/Button.h"
 #include "platform/Clipboard.h"
+#include "platform/Font.h"
 #include "platform/Locale.h"
 #include "platform/MenuItem.h"
 #include "platform/PopUpMenu.h"
@@ -52,6 +54,43 @@ BStringView* AddLine(BView* box, const FormPart& part)
       new BStringView(part.frame, part.name, "", B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW);
   box->AddChild(line);
   return line;
+}
+
+constexpr float kControlTextSize = 12;
+
+// text broken at spaces into rows that each fit width in font (a word wider
+// than the width keeps a row of its own), joined by '\n'. No row begins
+// with ">" or ":" or follows a lone ">", so that "(t/r > 20):" and the French
+// " : " stay whole.
+std::string WrappedToWidth(const BFont& font, const std::string& text, float width)
+{
+  std::vector<std::string> words;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find(' ', start);
+    if (end == std::string::npos)
+      end = text.size();
+    const std::string word = text.substr(start, end - start);
+    const bool joins = !words.empty() && (word.starts_with(">") || word.starts_with(":") ||
+                                          words.back().ends_with(">"));
+    if (joins)
+      words.back() += " " + word;
+    else
+      words.push_back(word);
+    start = end + 1;
+  }
+  std::string wrapped;
+  std::string row;
+  for (const std::string& word : words) {
+    const std::string longer = row.empty() ? word : row + " " + word;
+    if (!row.empty() && font.StringWidth(longer.c_str()) > width) {
+      wrapped += row + "\n";
+      row = word;
+    } else {
+      row = longer;
+    }
+  }
+  return wrapped + row;
 }
 
 }  // namespace
@@ -104,6 +143,7 @@ void NotchView::AttachedToWindow()
   fSensitivityLine = AddLine(box, kNotchSensitivityLine);
   fKfLine = AddLine(box, kNotchKfLine);
   fBeyondLine = AddLine(box, kNotchBeyondLine);
+  fBelowChartsLine = AddLine(box, kNotchBelowChartsLine);
 
   fChartArea = new BView(kNotchChart.frame, kNotchChart.name, B_FOLLOW_ALL_SIDES, 0);
   fChartArea->SetViewColor(ui_color(B_PANEL_BACKGROUND_COLOR));
@@ -179,6 +219,16 @@ void NotchView::_ShowOutcome(const std::optional<NotchFactorOutcome>& outcome)
   fKfLine->SetText(lines.kf.c_str());
   fBeyondLine->SetText(lines.beyondCharts != nullptr ? be_locale->GetString(lines.beyondCharts)
                                                      : "");
+  std::string belowCharts;
+  if (lines.belowCharts != nullptr) {
+    // Measured in the face controls show their text in (12 px, as the form's
+    // frames), not the views' 10 px drawing font.
+    BFont font(be_plain_font);
+    font.SetSize(kControlTextSize);
+    belowCharts = WrappedToWidth(font, be_locale->GetString(lines.belowCharts),
+                                 fBelowChartsLine->Bounds().Width());
+  }
+  fBelowChartsLine->SetText(belowCharts.c_str());
   fResult = outcome;
   fCopyResultItem->SetEnabled(fResult.has_value());
   _DescribeChart();

@@ -70,6 +70,7 @@ private:
   BStringView* fSensitivityLine = nullptr;
   BStringView* fKfLine = nullptr;
   BStringView* fBeyondLine = nullptr;
+  BStringView* fBelowChartsLine = nullptr;
   BView* fChartArea = nullptr;
   std::unique_ptr<BPopUpMenu> fContextMenu;
   BMenuItem* fCopyResultItem = nullptr;

@@ -1,6 +1,7 @@
 #include "shell/NotchWindow.h"
 
 #include "model/CalculateCommand.h"
+#include "model/ChartExtrapolation.h"
 #include "model/LoadModels.h"
 #include "model/TextKey.h"
 #include "platform/Locale.h"
@@ -103,6 +104,8 @@ void NotchWindow::MessageReceived(BMessage* message)
           message->FindDouble("Kt", &result.kt) != B_OK)
         return;
       result.load = NotchLoadOf(model->load);
+      result.belowChartsSmallestFillet = BelowChartsSmallestFillet(
+          *model, RatioPair{result.radiusRatio, result.diameterRatio});
       fView->SetMainResult(*model, result);
       return;
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "drawing/ChartPile.h"
+#include "model/ChartExtrapolation.h"
 #include "model/ResultText.h"
 #include "model/TextKey.h"
 #include "model/TextTemplate.h"
@@ -51,7 +52,10 @@ void CopyResultText(const CalculateOutcome& outcome)
 {
   const ResultTextWords looked{be_locale->GetString(kResultTextTemplate),
                                be_locale->GetString(outcome.model->loadName),
-                               be_locale->GetString(outcome.model->source)};
+                               be_locale->GetString(outcome.model->source),
+                               outcome.belowChartsSmallestFillet
+                                   ? be_locale->GetString(kBelowChartsNote)
+                                   : ""};
   be_clipboard->SetText(ComposeResultText(looked, outcome.label, outcome.ratios).c_str());
 }
 

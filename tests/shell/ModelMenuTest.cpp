@@ -173,7 +173,7 @@ TEST_F(ModelMenuTest, ScreenReadersHearTheCheckedLoadAndTheChartsLoad)
   PressCalculate();
   EXPECT_TRUE(PumpUntil([&] {
     return description() ==
-           QStringLiteral("Kt curve for bending, D/d 1.20; entered point r/d 0.10, Kt 1.67");
+           QStringLiteral("Kt curve for bending, D/d 1.2; entered point r/d 0.1, Kt 1.67");
   })) << description().toStdString();
 }
 

@@ -340,7 +340,7 @@ TEST_F(SaveChartTest, AnSvgDrawsEachCurveOnceAsOnePathTitledWithTheChartsDescrip
   }
   const QString title = reader.readElementText();
   EXPECT_EQ(title, WidgetOf(chart)->accessibleDescription());
-  EXPECT_TRUE(title.contains(QStringLiteral("1.05, 1.20 and 2.00"))) << title.toStdString();
+  EXPECT_TRUE(title.contains(QStringLiteral("1.05, 1.2 and 2;"))) << title.toStdString();
 }
 
 struct NameRow {

@@ -119,8 +119,8 @@ int32 BAlert::Go()
   if (BWindow* window = CurrentWindow())
     request.owner = window->_BridgeShared();
 
-  const std::optional<int32> index = AlertWait::Ask(
-      [request](const std::shared_ptr<AlertWait>& wait) { ShowAlert(request, wait); });
+  const std::optional<int32> index =
+      AlertWait::Ask([request](const std::shared_ptr<AlertWait>& wait) { ShowAlert(request, wait); });
   delete this;
   return index.value_or(-1);
 }

@@ -8,7 +8,8 @@
 
 using namespace BPrivate;
 
-BMenu::BMenu(const char* name, menu_layout) : fName(name != nullptr ? name : "")
+BMenu::BMenu(const char* name, menu_layout)
+    : fName(name != nullptr ? name : "")
 {
 }
 

@@ -76,8 +76,8 @@ NotchWindow::NotchWindow(BRect frame)
   fView->SetViewColor(ui_color(B_PANEL_BACKGROUND_COLOR));
   AddChild(fView);
 
-  BMenuBar* bar = new BMenuBar(kMenuBarFrame, kNotchMenuBarName, B_FOLLOW_LEFT_RIGHT | B_FOLLOW_TOP,
-                               B_ITEMS_IN_ROW, true);
+  BMenuBar* bar = new BMenuBar(kMenuBarFrame, kNotchMenuBarName,
+                               B_FOLLOW_LEFT_RIGHT | B_FOLLOW_TOP, B_ITEMS_IN_ROW, true);
   AddChild(bar);
   BMenu* units = NewMenu(TextKey("Units"));
   units->SetRadioMode(true);

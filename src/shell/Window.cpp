@@ -174,8 +174,8 @@ void TarvexWindow::_OpenNotchWindow()
   }
   NotchWindow* window = new NotchWindow(NotchWindowFrame(Frame(), DecoratorFrame()));
   fNotchWindow = BMessenger(window);
-  const BMessage first =
-      fMainView->Result() ? NotchResultMessage(*fMainView->Result()) : NotchClearedMessage(*fModel);
+  const BMessage first = fMainView->Result() ? NotchResultMessage(*fMainView->Result())
+                                             : NotchClearedMessage(*fModel);
   fNotchWindow.SendMessage(&first);
 }
 

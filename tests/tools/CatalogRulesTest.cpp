@@ -160,10 +160,14 @@ std::ostream& operator<<(std::ostream& out, const CatalogRow& row)
 
 std::vector<PoEntry> TemplateEntries()
 {
-  return {MakeEntry("Model", ""),        MakeEntry("Ok", ""),
-          MakeEntry(kRangeKey, ""),      MakeEntry(kAboutKey, ""),
-          MakeEntry(kIntervalKey, ""),   MakeEntry("M", "", false, "Model"),
-          MakeEntry("A", "", false, "About the models"), MakeEntry("U", "", false, "Units")};
+  return {MakeEntry("Model", ""),
+          MakeEntry("Ok", ""),
+          MakeEntry(kRangeKey, ""),
+          MakeEntry(kAboutKey, ""),
+          MakeEntry(kIntervalKey, ""),
+          MakeEntry("M", "", false, "Model"),
+          MakeEntry("A", "", false, "About the models"),
+          MakeEntry("U", "", false, "Units")};
 }
 
 std::vector<PoEntry> GoodCatalog()
@@ -173,7 +177,9 @@ std::vector<PoEntry> GoodCatalog()
           MakeEntry(kRangeKey, kRangeGerman),
           MakeEntry(kAboutKey, kAboutGerman),
           MakeEntry(kIntervalKey, kIntervalGerman),
-          MakeEntry("About the models", "\xc3\x9c" "ber die Modelle"),
+          MakeEntry("About the models",
+                    "\xc3\x9c"
+                    "ber die Modelle"),
           MakeEntry("M", "M", false, "Model"),
           MakeEntry("A", "\xc3\x9c", false, "About the models"),
           MakeEntry("U", "n", false, "Units")};
@@ -248,7 +254,8 @@ std::vector<CatalogRow> CatalogRows()
       // A trigger stands in its label's translation, or in the label's key
       // where the catalog leaves the label untranslated ("Units" here).
       {"a trigger in the other case of its label's letter",
-       CatalogWith("M", MakeEntry("M", "m", false, "Model")), {}},
+       CatalogWith("M", MakeEntry("M", "m", false, "Model")),
+       {}},
       {"a trigger that its translated label lacks",
        CatalogWith("M", MakeEntry("M", "X", false, "Model")),
        {"\"M\" (trigger of \"Model\"): \"X\" is not one character of \"Modell\""}},

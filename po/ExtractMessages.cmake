@@ -1,5 +1,7 @@
 # Writes the message template of the program: every text of src/ that passes
-# through the text lookup (GetString) or is marked as a lookup key (TextKey).
+# through the text lookup (GetString) or is marked as a lookup key (TextKey),
+# and the English trigger of each menu label (TriggerKey: the label is the
+# entry's context, the trigger its key).
 # Run as a script, so that the build target and the catalog test extract the
 # same way from whatever sources exist when they run:
 #   cmake -DSOURCE_DIR=<top of the tree> -DOUTPUT=<file.pot> [-DVERSION=<x.y.z>]
@@ -24,11 +26,11 @@ file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
 list(SORT sources)
 
 # The bare --keyword drops xgettext's default C keywords (gettext, _, ...), so
-# that only the program's own two lookup functions count.
+# that only the program's own lookup functions and markers count.
 execute_process(
   COMMAND ${XGETTEXT_EXECUTABLE}
           --language=C++ --from-code=UTF-8
-          --keyword --keyword=GetString --keyword=TextKey --qt
+          --keyword --keyword=GetString --keyword=TextKey --keyword=TriggerKey:1c,2 --qt
           --add-comments=TRANSLATORS:
           --package-name=Tarvex ${version_option}
           "--copyright-holder=The Tarvex authors"

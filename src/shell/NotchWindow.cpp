@@ -4,10 +4,12 @@
 #include "model/ChartExtrapolation.h"
 #include "model/LoadModels.h"
 #include "model/TextKey.h"
+#include "platform/Application.h"
 #include "platform/Locale.h"
 #include "platform/Menu.h"
 #include "platform/MenuBar.h"
 #include "platform/MenuItem.h"
+#include "shell/MenuTriggers.h"
 #include "shell/NotchLayout.h"
 #include "shell/NotchView.h"
 
@@ -78,17 +80,21 @@ NotchWindow::NotchWindow(BRect frame)
   BMenuBar* bar = new BMenuBar(kMenuBarFrame, kNotchMenuBarName,
                                B_FOLLOW_LEFT_RIGHT | B_FOLLOW_TOP, B_ITEMS_IN_ROW, true);
   AddChild(bar);
-  BMenu* units = new BMenu(be_locale->GetString("Units"), B_ITEMS_IN_COLUMN);
+  BMenu* units = NewMenu(TextKey("Units"));
   units->SetRadioMode(true);
   bar->AddItem(units);
-  fMillimetreItem = new BMenuItem(
-      be_locale->GetString(NotchUnitsOf(UnitSystem::kMillimetreMegapascal).menuLabel),
-      new BMessage(MSG_NOTCH_UNITS_MILLIMETRE), 0, 0);
-  fInchItem = new BMenuItem(be_locale->GetString(NotchUnitsOf(UnitSystem::kInchKpsi).menuLabel),
-                            new BMessage(MSG_NOTCH_UNITS_INCH), 0, 0);
+  fMillimetreItem = NewMenuItem(NotchUnitsOf(UnitSystem::kMillimetreMegapascal).menuLabel,
+                                new BMessage(MSG_NOTCH_UNITS_MILLIMETRE));
+  fInchItem = NewMenuItem(NotchUnitsOf(UnitSystem::kInchKpsi).menuLabel,
+                          new BMessage(MSG_NOTCH_UNITS_INCH));
   units->AddItem(fMillimetreItem);
   units->AddItem(fInchItem);
   fMillimetreItem->SetMarked(true);
+
+  // Ctrl+W closes (hides) the window as its close button does; Ctrl+Q ends
+  // the program from here as the main window's close button does.
+  AddShortcut('W', B_COMMAND_KEY, new BMessage(B_QUIT_REQUESTED));
+  AddShortcut('Q', B_COMMAND_KEY, new BMessage(MSG_NOTCH_QUIT_APPLICATION));
 
   Show();
 }
@@ -136,6 +142,9 @@ void NotchWindow::MessageReceived(BMessage* message)
       return;
     case MSG_NOTCH_SAVE_CHART:
       fView->SaveChart();
+      return;
+    case MSG_NOTCH_QUIT_APPLICATION:
+      be_app->PostMessage(B_QUIT_REQUESTED);
       return;
   }
   BWindow::MessageReceived(message);

@@ -32,6 +32,8 @@ enum : uint32 {
   MSG_NOTCH_COPY_RESULT = 'NKcr',
   MSG_NOTCH_COPY_CHART = 'NKcc',
   MSG_NOTCH_SAVE_CHART = 'NKsv',
+  // Ctrl+Q: the whole program ends.
+  MSG_NOTCH_QUIT_APPLICATION = 'NKqa',
 };
 
 // The message of a result of the main window, and of a change to model.

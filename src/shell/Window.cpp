@@ -11,6 +11,7 @@
 #include "platform/MenuBar.h"
 #include "platform/MenuItem.h"
 #include "shell/FormLayout.h"
+#include "shell/MenuTriggers.h"
 #include "shell/NotchWindow.h"
 #include "shell/ShellAlert.h"
 #include "shell/View.h"
@@ -48,14 +49,17 @@ TarvexWindow::TarvexWindow(BRect frame)
   AddChild(fMenuBar);
   _BuildModelMenu();
 
-  BMenu* fatigueMenu = new BMenu(be_locale->GetString("Fatigue"), B_ITEMS_IN_COLUMN);
+  BMenu* fatigueMenu = NewMenu(TextKey("Fatigue"));
   fMenuBar->AddItem(fatigueMenu);
-  fatigueMenu->AddItem(new BMenuItem(be_locale->GetString("Notch factor Kf…"),
-                                     new BMessage(MSG_OPEN_NOTCH_WINDOW), 0, 0));
+  fatigueMenu->AddItem(
+      NewMenuItem(TextKey("Notch factor Kf…"), new BMessage(MSG_OPEN_NOTCH_WINDOW)));
 
-  BMenu* aboutMenu = new BMenu(be_locale->GetString("About"), B_ITEMS_IN_COLUMN);
+  BMenu* aboutMenu = NewMenu(TextKey("About"));
   fMenuBar->AddItem(aboutMenu);
-  aboutMenu->AddItem(new BMenuItem(be_locale->GetString("About"), new BMessage(MSG_ABOUT), 0, 0));
+  aboutMenu->AddItem(NewMenuItem(TextKey("About"), new BMessage(MSG_ABOUT)));
+
+  // Ctrl+Q does what the close button does.
+  AddShortcut('Q', B_COMMAND_KEY, new BMessage(B_QUIT_REQUESTED));
 
   Show();
 }
@@ -65,15 +69,14 @@ TarvexWindow::TarvexWindow(BRect frame)
 // with radio mode off, the note about them.
 void TarvexWindow::_BuildModelMenu()
 {
-  fModelMenu = new BMenu(be_locale->GetString("Model"), B_ITEMS_IN_COLUMN);
+  fModelMenu = NewMenu(TextKey("Model"));
   fModelMenu->SetRadioMode(true);
   fMenuBar->AddItem(fModelMenu);
   const LoadModel* previous = nullptr;
   for (const LoadModel* model : LoadModels()) {
     if (previous != nullptr && previous->geometry != model->geometry)
       fModelMenu->AddSeparatorItem();
-    BMenuItem* item = new BMenuItem(be_locale->GetString(model->menuLabel),
-                                    new BMessage(model->menuCommand), 0, 0);
+    BMenuItem* item = NewMenuItem(model->menuLabel, new BMessage(model->menuCommand));
     fModelMenu->AddItem(item);
     fModelItems.push_back(item);
     if (model == fModel)
@@ -82,8 +85,7 @@ void TarvexWindow::_BuildModelMenu()
   }
   fModelMenu->SetRadioMode(false);
   fModelMenu->AddSeparatorItem();
-  fModelMenu->AddItem(new BMenuItem(be_locale->GetString("About the models"),
-                                    new BMessage(MSG_ABOUT_MODELS), 0, 0));
+  fModelMenu->AddItem(NewMenuItem(TextKey("About the models"), new BMessage(MSG_ABOUT_MODELS)));
 }
 
 void TarvexWindow::MessageReceived(BMessage* message)

@@ -3,19 +3,23 @@
 // shows its alerts decorated with their titles over the main window, takes
 // the compositor's size when maximized with its content kept at its own size
 // (however often, whatever layouts come between), so does the notch-factor
-// window, and a close ends the program with 0.
+// window, an alert taller than the output fits it with its buttons and
+// belongs to its own window, and a close ends the program with 0.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QGuiApplication>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <cstdlib>
+#include <string>
 
 #include "RealWindowFixture.h"
 #include "platform/Application.h"
+#include "platform/Locale.h"
 
 using namespace kit_testing;
 
@@ -201,6 +205,68 @@ TEST_F(WaylandTest, TheNotchWindowIsDecoratedAndAMaximizedOneKeepsItsForm)
   EXPECT_TRUE(kfShown(QStringLiteral("Kf : 1.58")));
 
   // Only the application's end quits it; the test ends it by hand.
+  for (BWindow* live : BPrivate::WindowRegistry::Instance().LiveWindows()) {
+    if (live != window)
+      live->Quit();
+  }
+}
+
+// The note about the models (66 lines, 894 px of text) is taller than the
+// output (768 px, less weston's panel), which the program cannot see: its
+// window, frame included, takes at most 80 % of the output's height, its
+// text scrolls and its Ok button lies inside the window. Opened from the
+// main window while the notch-factor window was the last one shown, it still
+// belongs to the main window.
+TEST_F(WaylandTest, TheTallNoteFitsTheOutputWithOkOnItAndBelongsToItsWindow)
+{
+  ASSERT_TRUE(PumpUntil([&] { return MainWindow()->isExposed(); }));
+  Menu(1)->actions()[0]->trigger();
+  ASSERT_TRUE(PumpUntil([&] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (top->windowTitle() == QString::fromUtf8(be_locale->GetString("Notch factor Kf")) &&
+          top->windowHandle() != nullptr && top->windowHandle()->isExposed())
+        return true;
+    }
+    return false;
+  }));
+
+  Menu(0)->actions()[8]->trigger();
+  QMessageBox* box = WaitForAlert();
+  ASSERT_NE(box, nullptr);
+  QWidget* alertWindow = box->window();
+  QWindow* alert = alertWindow->windowHandle();
+  ASSERT_NE(alert, nullptr);
+  ASSERT_TRUE(PumpUntil([&] { return alert->isExposed(); }));
+  EXPECT_EQ(alert->title(), QString::fromUtf8(be_locale->GetString("About the models")));
+  EXPECT_EQ(alert->transientParent(), MainWindow());
+
+  const QScreen* output = alert->screen();
+  ASSERT_NE(output, nullptr);
+  const QMargins frame = alert->frameMargins();
+  EXPECT_TRUE(HasTitleBar(alert));
+  const int framedHeight = alertWindow->height() + frame.top() + frame.bottom();
+  EXPECT_LE(framedHeight, output->geometry().height() * 8 / 10);
+  EXPECT_GT(framedHeight, output->geometry().height() / 2) << "the note uses the room it has";
+  EXPECT_NE(box->findChild<QWidget*>(QStringLiteral("BAlertScroll")), nullptr)
+      << "the text scrolls";
+  QAbstractButton* ok = box->buttons().value(0);
+  ASSERT_NE(ok, nullptr);
+  const QRect okInWindow(ok->mapTo(alertWindow, QPoint(0, 0)), ok->size());
+  EXPECT_TRUE(alertWindow->rect().contains(okInWindow))
+      << "Ok at " << okInWindow.y() << ".." << okInWindow.bottom() << " of "
+      << alertWindow->height();
+
+  // A screenshot of the output on request, for a look at it.
+  if (const char* shots = std::getenv("TARVEX_WESTON_SHOT_DIR")) {
+    alertWindow->repaint();
+    FlushGuiEvents();
+    const std::string command =
+        std::string("cd '") + shots + "' && weston-screenshooter >/dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+  }
+
+  ok->click();
+  EXPECT_TRUE(PumpUntil([] { return CurrentAlert() == nullptr; }));
   for (BWindow* live : BPrivate::WindowRegistry::Instance().LiveWindows()) {
     if (live != window)
       live->Quit();

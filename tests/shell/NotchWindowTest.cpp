@@ -203,8 +203,8 @@ TEST_F(NotchWindowTest, SwitchingUnitsResetsTheResultsAndConvertsWhatWasTyped)
   MainResult(1, "0.09375", "1.1875");
   OpenNotch();
   EXPECT_TRUE(UnitsMenu()->actions().at(0)->isChecked());
-  EXPECT_EQ(UnitsMenu()->actions().at(0)->text(), QStringLiteral("mm, MPa"));
-  EXPECT_EQ(UnitsMenu()->actions().at(1)->text(), QStringLiteral("in, kpsi"));
+  EXPECT_EQ(MenuLabel(UnitsMenu()->actions().at(0)), QStringLiteral("mm, MPa"));
+  EXPECT_EQ(MenuLabel(UnitsMenu()->actions().at(1)), QStringLiteral("in, kpsi"));
   Type("32", " 690.0");
   PressNotchCalculate();
   ASSERT_TRUE(Shows(kNotchKfLineName, "Kf : 1.58"));

@@ -182,34 +182,42 @@ TEST_F(ShellTest, AfterAnAlertTheFocusIsOnTheFieldAtFaultWithItsTextSelected)
   }
 }
 
-TEST_F(ShellTest, MenusHoldTheModelsTheirNoteAndAboutWithoutShortcuts)
+TEST_F(ShellTest, MenusHoldTheModelsTheirNoteAndAboutWithTriggersAndNoShortcuts)
 {
   auto* bar = qobject_cast<QMenuBar*>(WidgetOf(window->FindView(kMenuBarName)));
   ASSERT_EQ(bar->actions().size(), 3);
-  EXPECT_EQ(bar->actions()[0]->text(), QStringLiteral("Model"));
-  EXPECT_EQ(bar->actions()[1]->text(), QStringLiteral("Fatigue"));
-  EXPECT_EQ(bar->actions()[2]->text(), QStringLiteral("About"));
+  // Alt+F stays free for a File menu.
+  struct TitleRow {
+    const char* text;
+    const char* trigger;
+  };
+  const TitleRow titles[] = {{"Model", "m"}, {"Fatigue", "t"}, {"About", "a"}};
+  for (int i = 0; i < 3; i++) {
+    EXPECT_EQ(MenuLabel(bar->actions()[i]), QString::fromUtf8(titles[i].text));
+    EXPECT_EQ(MenuTriggerOf(bar->actions()[i]), QString::fromUtf8(titles[i].trigger));
+  }
 
   // The three loads in radio mode, force chosen; a separator; the note.
   struct ItemRow {
     int menu;
     int item;
     const char* text;  // nullptr for the separator
+    const char* trigger;
     bool checkable;
     bool checked;
   };
   const ItemRow rows[] = {
-      {0, 0, "Circular Sect. - Force", true, true},
-      {0, 1, "Circular Sect. - Bending", true, false},
-      {0, 2, "Circular Sect. - Torsion", true, false},
-      {0, 3, nullptr, false, false},
-      {0, 4, "Grooved Sect. - Force", true, false},
-      {0, 5, "Grooved Sect. - Bending", true, false},
-      {0, 6, "Grooved Sect. - Torsion", true, false},
-      {0, 7, nullptr, false, false},
-      {0, 8, "About the models", false, false},
-      {1, 0, "Notch factor Kf\u2026", false, false},
-      {2, 0, "About", false, false},
+      {0, 0, "Circular Sect. - Force", "f", true, true},
+      {0, 1, "Circular Sect. - Bending", "b", true, false},
+      {0, 2, "Circular Sect. - Torsion", "t", true, false},
+      {0, 3, nullptr, "", false, false},
+      {0, 4, "Grooved Sect. - Force", "g", true, false},
+      {0, 5, "Grooved Sect. - Bending", "n", true, false},
+      {0, 6, "Grooved Sect. - Torsion", "s", true, false},
+      {0, 7, nullptr, "", false, false},
+      {0, 8, "About the models", "a", false, false},
+      {1, 0, "Notch factor Kf\u2026", "n", false, false},
+      {2, 0, "About", "a", false, false},
   };
   ASSERT_EQ(Menu(0)->actions().size(), 9);
   ASSERT_EQ(Menu(1)->actions().size(), 1);
@@ -219,8 +227,9 @@ TEST_F(ShellTest, MenusHoldTheModelsTheirNoteAndAboutWithoutShortcuts)
     QAction* action = Menu(row.menu)->actions()[row.item];
     EXPECT_EQ(action->isSeparator(), row.text == nullptr);
     if (row.text != nullptr) {
-      EXPECT_EQ(action->text(), QString::fromUtf8(row.text));
+      EXPECT_EQ(MenuLabel(action), QString::fromUtf8(row.text));
     }
+    EXPECT_EQ(MenuTriggerOf(action), QString::fromUtf8(row.trigger));
     EXPECT_EQ(action->isCheckable(), row.checkable);
     EXPECT_EQ(action->isChecked(), row.checked);
     EXPECT_TRUE(action->shortcut().isEmpty());

@@ -24,6 +24,10 @@ on_fail() {
   echo "--- the program's output:" >&2
   cat "$work/app.log" >&2 2>/dev/null || true
 }
+# A command that fails outright (xdotool on a window the program took with
+# it when a report ended it) fails the test with the program's output too.
+set -E
+trap 'fail "line $LINENO: $BASH_COMMAND"' ERR
 start_xvfb
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
 mkdir -p "$HOME"
@@ -79,16 +83,21 @@ type_into() {  # window, x, y, text: replaces a field's text
   xdotool type --delay 20 "$4"
 }
 
-shown_windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l; }
+# Opens the menu whose title is at ($1, 9) in the main window, once no other
+# menu is shown (a menu just chosen from may still be closing), and waits
+# until it shows; then clicks its item at ($2, $3). A click, not keys: keys
+# reach a menu only once it has grabbed the keyboard, which may come after
+# it shows.
+choose_from_menu() {
+  step "the last menu to close" menu_closed
+  xdotool mousemove --window "$window" "$1" 9 click 1
+  step "the menu at x $1" menu_open
+  xdotool mousemove --window "$window" "$2" "$3" click 1
+}
 # Fatigue > Notch factor Kf… (the menu's title at (81, 9), its item 22 px
 # below); waits for the window.
 open_notch() {
-  local before
-  before=$(shown_windows)
-  more_windows() { (($(shown_windows) > before)); }
-  xdotool mousemove --window "$window" 81 9 click 1
-  step "Fatigue menu" more_windows
-  xdotool mousemove --window "$window" 119 31 click 1
+  choose_from_menu 81 119 31
   step "notch-factor window" window_present 'Notch factor Kf'
   notch=$(shown_id 'Notch factor Kf')
 }
@@ -115,10 +124,9 @@ type_into "$notch" 110 78 690
 xdotool mousemove --window "$notch" 295 64 click 1
 step "Kf in the notch-factor window" notch_kf_not "$blank_kf"
 
-# Another model (Model menu, its second item: bending) clears both windows.
-xdotool mousemove --window "$window" 20 9 click 1
-step "Model menu" menu_open
-xdotool key --clearmodifiers Down Down Return
+# Another model (the Model menu's second item, bending, its row 22 px
+# below the first) clears both windows.
+choose_from_menu 20 60 51
 step "main window reset by the model change" main_label_is "$initial_label"
 step "notch-factor window cleared by the model change" notch_kf_is "$blank_kf"
 

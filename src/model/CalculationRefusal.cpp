@@ -9,8 +9,8 @@ const char* MessageOf(CalculationFault fault)
   switch (fault) {
     case CalculationFault::kNone:
     case CalculationFault::kUnreadable:
-      // TRANSLATORS: %1 is the file's name, %2 the system's reason.
-      return TextKey("%1 could not be read:\n%2");
+      // TRANSLATORS: %1 is the file's name, %3 the system's reason.
+      return TextKey("%1 could not be read:\n%3");
     case CalculationFault::kNotRegularFile:
       return TextKey("%1 is not a regular file.");
     case CalculationFault::kTooLarge:

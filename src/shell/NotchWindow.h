@@ -1,11 +1,13 @@
 // NotchWindow: the window of the fatigue notch factor Kf. The main window
 // makes it when it is first asked for and from then on only sends it
-// messages: its last Kt result, a change of model, and a request to come to
-// the front. It holds the Units menu (a radio pair), dispatches the form's
+// messages: its last Kt result, a change of model, a request to come to
+// the front, and the requests for its section of a calculation file
+// (CalculationMessages.h). It holds the Units menu (a radio pair), dispatches the form's
 // commands to its view and hides when closed, keeping what was typed; it
 // ends with the application.
 #pragma once
 
+#include "model/CalculationSections.h"
 #include "platform/Message.h"
 #include "platform/Window.h"
 
@@ -59,7 +61,13 @@ public:
   bool QuitRequested() override;
 
 private:
+  // The window's section of a calculation file, and one taken back.
+  SectionState _Section() const;
+  void _Restore(const SectionState& section);
+  void _SetUnits(UnitSystem units);
+
   NotchView* fView;
+  bool fOpen = true;  // shown, not closed (hidden) by the user
   BMenuItem* fMillimetreItem;
   BMenuItem* fInchItem;
 };

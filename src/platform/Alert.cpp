@@ -90,6 +90,10 @@ void ShowAlert(const AlertRequest& request, const std::shared_ptr<AlertWait>& wa
       owner->activateWindow();
   });
   window->open();
+  // The focus starts on the default button, so that Return presses it and
+  // Tab moves on from there; Qt would give it to the first.
+  if (QPushButton* chosen = box->defaultButton())
+    chosen->setFocus();
 }
 
 }  // namespace

@@ -141,6 +141,9 @@ void TarvexWindow::MessageReceived(BMessage* message)
         _OpenCalculation(path);
       return;
     }
+    case MSG_CALCULATE_OPENED:
+      _CalculateOpened();
+      return;
     case MSG_SAVE_CALCULATION:
       _Gather(fFilePath.empty() ? Gathering::kSaveAs : Gathering::kSave);
       return;

@@ -39,6 +39,9 @@ enum : uint32 {
   MSG_SAVE_CALCULATION_AS = 'fsas',
   // Opens the file "path" (string) names, as the command line asks.
   MSG_OPEN_CALCULATION_FILE = 'fopf',
+  // After an opened file's texts are in place (and the repaint a change of
+  // model asks for has run): Calculate! in every window, as saved.
+  MSG_CALCULATE_OPENED = 'fcal',
 };
 
 class TarvexWindow : public BWindow {
@@ -68,6 +71,7 @@ private:
   void _ChooseCalculationToOpen();
   void _OpenCalculation(const std::string& path);
   void _Restore(const Calculation& calculation);
+  void _CalculateOpened();
   // Asks every other window for its section; _Gathered goes on once all
   // have answered.
   void _Gather(Gathering purpose);

@@ -73,12 +73,20 @@ void TarvexWindow::_OpenCalculation(const std::string& path)
   }
   _Restore(reading.calculation);
   _KeepFile(path, reading.calculation);
+  // A change of model repaints the chart when its message is done; the
+  // calculation comes after that, so that the repaint does not wipe its
+  // curve.
+  PostMessage(MSG_CALCULATE_OPENED);
+}
+
+void TarvexWindow::_CalculateOpened()
+{
   _Calculate();
   if (!fMainView->Result())
     return;
   const auto layouts = CalculationSections();
-  for (size_t i = 0; i < layouts.size(); i++) {
-    if (layouts[i].alwaysOpen || !reading.calculation.sections[i].open)
+  for (size_t i = 0; i < layouts.size() && i < fFileCalculation.sections.size(); i++) {
+    if (layouts[i].alwaysOpen || !fFileCalculation.sections[i].open)
       continue;
     if (layouts[i].key == std::string(kNotchFactorSectionKey) && fNotchWindow.IsValid())
       fNotchWindow.SendMessage(MSG_NOTCH_CALCULATE);

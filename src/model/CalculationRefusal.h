@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "model/CalculationFile.h"
+#include "model/TextKey.h"
 
-inline constexpr const char* kCalculationNotOpenedTitle = "Calculation not opened";
+inline constexpr const char* kCalculationNotOpenedTitle = TextKey("Calculation not opened");
 
 struct CalculationRefusal {
   const char* message;              // a key of the text lookup, with %1 to %3

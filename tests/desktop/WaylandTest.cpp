@@ -162,10 +162,10 @@ TEST_F(WaylandTest, AMaximizedWindowShowsTheCompositorsSizeWithTheFormUnchanged)
 TEST_F(WaylandTest, TheNotchWindowIsDecoratedAndAMaximizedOneKeepsItsForm)
 {
   ASSERT_TRUE(PumpUntil([&] { return MainWindow()->isExposed(); }));
-  Menu(0)->actions()[1]->trigger();  // bending
+  Menu(kModelMenu)->actions()[1]->trigger();  // bending
   Settle();
   ASSERT_EQ(CalculatedLabel("0.09375", "1.1875"), QStringLiteral("Kt : 1.68"));
-  Menu(1)->actions()[0]->trigger();
+  Menu(kFatigueMenu)->actions()[0]->trigger();
   QWidget* notch = nullptr;
   ASSERT_TRUE(PumpUntil([&] {
     for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -220,7 +220,7 @@ TEST_F(WaylandTest, TheNotchWindowIsDecoratedAndAMaximizedOneKeepsItsForm)
 TEST_F(WaylandTest, TheTallNoteFitsTheOutputWithOkOnItAndBelongsToItsWindow)
 {
   ASSERT_TRUE(PumpUntil([&] { return MainWindow()->isExposed(); }));
-  Menu(1)->actions()[0]->trigger();
+  Menu(kFatigueMenu)->actions()[0]->trigger();
   ASSERT_TRUE(PumpUntil([&] {
     for (QWidget* top : QApplication::topLevelWidgets()) {
       if (top->windowTitle() == QString::fromUtf8(be_locale->GetString("Notch factor Kf")) &&
@@ -230,7 +230,7 @@ TEST_F(WaylandTest, TheTallNoteFitsTheOutputWithOkOnItAndBelongsToItsWindow)
     return false;
   }));
 
-  Menu(0)->actions()[8]->trigger();
+  Menu(kModelMenu)->actions()[8]->trigger();
   QMessageBox* box = WaitForAlert();
   ASSERT_NE(box, nullptr);
   QWidget* alertWindow = box->window();

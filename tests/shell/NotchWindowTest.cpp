@@ -51,7 +51,7 @@ TEST_F(NotchWindowTest, OpensBesideTheMainWindowOnceComesToTheFrontAndHidesWhenC
   EXPECT_TRUE(IsLive(notch));
 
   // Asked for again: the same window, shown with what was typed and chosen.
-  Menu(1)->actions()[0]->trigger();
+  Menu(kFatigueMenu)->actions()[0]->trigger();
   ASSERT_TRUE(PumpUntil([&] { return widget->isVisible(); }));
   ASSERT_EQ(NotchWindows().size(), 1u);
   EXPECT_EQ(WindowWidgetOf(notch), widget);
@@ -59,7 +59,7 @@ TEST_F(NotchWindowTest, OpensBesideTheMainWindowOnceComesToTheFrontAndHidesWhenC
   EXPECT_EQ(NotchField(kNotchDiameterFieldName)->text(), QStringLiteral("1.25984"));
   EXPECT_EQ(NotchField(kNotchStrengthFieldName)->text(), QStringLiteral("100.076"));
   EXPECT_TRUE(UnitsMenu()->actions().at(1)->isChecked());
-  Menu(1)->actions()[0]->trigger();
+  Menu(kFatigueMenu)->actions()[0]->trigger();
   SettleNotch();
   EXPECT_TRUE(widget->isVisible());
   EXPECT_EQ(NotchWindows().size(), 1u);
@@ -102,7 +102,7 @@ TEST_F(NotchWindowTest, AResultArrivesAlsoInAWindowOpenedAfterItAndAChangeOfMode
   Type("32", "690");
   PressNotchCalculate();
   ASSERT_TRUE(Shows(kNotchKfLineName, "Kf : 1.58"));
-  Menu(0)->actions()[2]->trigger();  // torsion
+  Menu(kModelMenu)->actions()[2]->trigger();  // torsion
   Settle();
   SettleNotch();
   EXPECT_TRUE(Shows(kNotchKtLineName, "Kt : 0.00"));

@@ -182,22 +182,22 @@ TEST_F(ShellTest, AfterAnAlertTheFocusIsOnTheFieldAtFaultWithItsTextSelected)
   }
 }
 
-TEST_F(ShellTest, MenusHoldTheModelsTheirNoteAndAboutWithTriggersAndNoShortcuts)
+TEST_F(ShellTest, MenusHoldTheFileCommandsModelsTheirNoteAndAboutWithTriggers)
 {
   auto* bar = qobject_cast<QMenuBar*>(WidgetOf(window->FindView(kMenuBarName)));
-  ASSERT_EQ(bar->actions().size(), 3);
-  // Alt+F stays free for a File menu.
+  ASSERT_EQ(bar->actions().size(), 4);
   struct TitleRow {
     const char* text;
     const char* trigger;
   };
-  const TitleRow titles[] = {{"Model", "m"}, {"Fatigue", "t"}, {"About", "a"}};
-  for (int i = 0; i < 3; i++) {
+  const TitleRow titles[] = {{"File", "f"}, {"Model", "m"}, {"Fatigue", "t"}, {"About", "a"}};
+  for (int i = 0; i < 4; i++) {
     EXPECT_EQ(MenuLabel(bar->actions()[i]), QString::fromUtf8(titles[i].text));
     EXPECT_EQ(MenuTriggerOf(bar->actions()[i]), QString::fromUtf8(titles[i].trigger));
   }
 
-  // The three loads in radio mode, force chosen; a separator; the note.
+  // The File menu's commands, with the keys shown beside them; the loads
+  // in radio mode, force chosen; a separator; the note.
   struct ItemRow {
     int menu;
     int item;
@@ -205,23 +205,30 @@ TEST_F(ShellTest, MenusHoldTheModelsTheirNoteAndAboutWithTriggersAndNoShortcuts)
     const char* trigger;
     bool checkable;
     bool checked;
+    const char* keys = "";  // the shortcut shown, in Qt's portable form
   };
   const ItemRow rows[] = {
-      {0, 0, "Circular Sect. - Force", "f", true, true},
-      {0, 1, "Circular Sect. - Bending", "b", true, false},
-      {0, 2, "Circular Sect. - Torsion", "t", true, false},
-      {0, 3, nullptr, "", false, false},
-      {0, 4, "Grooved Sect. - Force", "g", true, false},
-      {0, 5, "Grooved Sect. - Bending", "n", true, false},
-      {0, 6, "Grooved Sect. - Torsion", "s", true, false},
-      {0, 7, nullptr, "", false, false},
-      {0, 8, "About the models", "a", false, false},
-      {1, 0, "Notch factor Kf\u2026", "n", false, false},
-      {2, 0, "About", "a", false, false},
+      {kFileMenu, 0, "Open calculation\u2026", "o", false, false, "Ctrl+O"},
+      {kFileMenu, 1, "Save calculation", "s", false, false, "Ctrl+Shift+S"},
+      {kFileMenu, 2, "Save calculation as\u2026", "a", false, false},
+      {kFileMenu, 3, nullptr, "", false, false},
+      {kFileMenu, 4, "Quit", "q", false, false, "Ctrl+Q"},
+      {kModelMenu, 0, "Circular Sect. - Force", "f", true, true},
+      {kModelMenu, 1, "Circular Sect. - Bending", "b", true, false},
+      {kModelMenu, 2, "Circular Sect. - Torsion", "t", true, false},
+      {kModelMenu, 3, nullptr, "", false, false},
+      {kModelMenu, 4, "Grooved Sect. - Force", "g", true, false},
+      {kModelMenu, 5, "Grooved Sect. - Bending", "n", true, false},
+      {kModelMenu, 6, "Grooved Sect. - Torsion", "s", true, false},
+      {kModelMenu, 7, nullptr, "", false, false},
+      {kModelMenu, 8, "About the models", "a", false, false},
+      {kFatigueMenu, 0, "Notch factor Kf\u2026", "n", false, false},
+      {kAboutMenu, 0, "About", "a", false, false},
   };
-  ASSERT_EQ(Menu(0)->actions().size(), 9);
-  ASSERT_EQ(Menu(1)->actions().size(), 1);
-  ASSERT_EQ(Menu(2)->actions().size(), 1);
+  ASSERT_EQ(Menu(kFileMenu)->actions().size(), 5);
+  ASSERT_EQ(Menu(kModelMenu)->actions().size(), 9);
+  ASSERT_EQ(Menu(kFatigueMenu)->actions().size(), 1);
+  ASSERT_EQ(Menu(kAboutMenu)->actions().size(), 1);
   for (const ItemRow& row : rows) {
     SCOPED_TRACE(std::to_string(row.menu) + "/" + std::to_string(row.item));
     QAction* action = Menu(row.menu)->actions()[row.item];
@@ -232,7 +239,8 @@ TEST_F(ShellTest, MenusHoldTheModelsTheirNoteAndAboutWithTriggersAndNoShortcuts)
     EXPECT_EQ(MenuTriggerOf(action), QString::fromUtf8(row.trigger));
     EXPECT_EQ(action->isCheckable(), row.checkable);
     EXPECT_EQ(action->isChecked(), row.checked);
-    EXPECT_TRUE(action->shortcut().isEmpty());
+    EXPECT_EQ(action->shortcut().toString(QKeySequence::PortableText),
+              QString::fromUtf8(row.keys));
   }
 }
 
@@ -248,7 +256,7 @@ struct MenuAlertRow {
 TEST_F(ShellTest, TheModelsNoteAndAboutShowTheirTextsInTheFixedFont)
 {
   const MenuAlertRow rows[] = {
-      {0, 8, "About the models", QMessageBox::Information, true,
+      {kModelMenu, 8, "About the models", QMessageBox::Information, true,
        "Circular Sect. - Force\n"
        "  Tarvex's own curve fit\n"
        "  0 < r/d <= 0.30, 1.01 <= D/d <= 3\n"
@@ -309,7 +317,7 @@ TEST_F(ShellTest, TheModelsNoteAndAboutShowTheirTextsInTheFixedFont)
        "    340 <= Sut <= 1500 MPa, 50 <= Sut <= 220 kpsi\n"
        "  r over 4 mm (0.16 in): past the charts' data.\n"
        "  For such r, Kf errs toward Kt: the safe side."},
-      {2, 0, "About", QMessageBox::Information, true,
+      {kAboutMenu, 0, "About", QMessageBox::Information, true,
        "  Calculation of concentration's\n        factor of stress Kt\n\n"
        "           written  by\n        The Tarvex authors\n\n         to contact me :\n"
        "        the Tarvex README\n\n              2026\n\n"},
@@ -332,7 +340,7 @@ TEST_F(ShellTest, TheModelsNoteAndAboutShowTheirTextsInTheFixedFont)
     EXPECT_EQ(CurrentAlert(), nullptr);
   }
   // The note changes no model.
-  EXPECT_TRUE(Menu(0)->actions()[0]->isChecked());
+  EXPECT_TRUE(Menu(kModelMenu)->actions()[0]->isChecked());
 }
 
 TEST_F(ShellTest, AnyOtherMessageGoesToTheDefaultHandling)

@@ -119,7 +119,7 @@ CalculationReading Refused(CalculationFault fault, std::string key, std::string 
 }
 
 // Hundredths of value as the charts' names write them: 1.2 is "1_2", 2 is
-// "2", 1.255 is "1_26".
+// "2", 1.256 is "1_26".
 std::string HundredthsText(double value)
 {
   const auto hundredths = static_cast<long long>(std::llround(value * 100));

@@ -95,7 +95,11 @@ void SaveChartImageAs(BView* chartArea, const std::function<void(BView*)>& drawA
       status = WriteChartSvg(chartArea, drawAgain, title, choice.path, &error);
       break;
   }
-  if (status == B_NOT_A_REGULAR_FILE) {
+  if (status == B_OK) {
+    BFilePanel::KeepFolderOf(choice.path.c_str());
+  } else if (status == B_CANCELED) {
+    return;  // the program is ending: the file is as it was, nothing to say
+  } else if (status == B_NOT_A_REGULAR_FILE) {
     ShowShellAlert(ShellAlertKind::kWarning, kNotSavedTitle,
                    FillPlaceholders(be_locale->GetString(kNotRegularText), {choice.path}));
   } else if (status != B_OK) {

@@ -1,5 +1,6 @@
 #include "platform/internal/desktop/QuitSignals.h"
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 #include <cerrno>
 #include <csignal>
@@ -41,7 +42,21 @@ bool QuitOnSignals(std::function<void()> quit)
     sPipe[0] = sPipe[1] = -1;
     return false;
   }
-  auto* notifier = new QSocketNotifier(sPipe[0], QSocketNotifier::Read);
+  // Owned by the Qt application; once it is gone no one would read the
+  // pipe, so the signals get their default action back.
+  auto* notifier =
+      new QSocketNotifier(sPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+  QObject::connect(notifier, &QObject::destroyed, [] {
+    for (const int signal : kQuitSignals) {
+      struct sigaction current = {};
+      if (sigaction(signal, nullptr, &current) != 0 || current.sa_handler != OnQuitSignal)
+        continue;
+      struct sigaction action = {};
+      action.sa_handler = SIG_DFL;
+      sigemptyset(&action.sa_mask);
+      sigaction(signal, &action, nullptr);
+    }
+  });
   QObject::connect(notifier, &QSocketNotifier::activated, notifier,
                    [quit = std::move(quit)] {
                      char bytes[16];

@@ -530,8 +530,10 @@ TEST_F(SaveChartTest, ANameTooLongOrAFullDiskWarnsAndKeepsNoFolder)
   FlushGuiEvents();
   ASSERT_TRUE(save->isEnabled()) << "Save greyed out for a 256-byte name";
   save->click();
+  // The name, too long for the alert to wrap, is shown shortened around "…".
+  const QString shown = InFolder((std::string(20, 'n') + "…" + std::string(6, 'n') + ".png").c_str());
   ExpectWarning(QStringLiteral("Chart not saved"),
-                {tooLong, QString::fromUtf8(std::strerror(ENAMETOOLONG))});
+                {shown + QStringLiteral(":\n"), QString::fromUtf8(std::strerror(ENAMETOOLONG))});
 
   BPrivate::SetWholeFileWriteForTesting(NoSpaceLeft);
   ChooseFromChartMenu(2);

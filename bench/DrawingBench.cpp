@@ -1,7 +1,10 @@
 // The kit's drawing against the same pixels painted straight with QPainter:
 // the Kt curve plot of one Calculate command, and a full repaint of both
 // drawing areas. The kit's side runs on the real main view with its real
-// form, outside a window, each pass ending its painters as a message does.
+// form, in a window built as the program builds it but never shown, so that
+// no window thread runs: the benchmark holds the window's lock and does what
+// that thread does for a message (the repaint, the painters ended and the
+// frames published).
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -24,6 +27,8 @@
 #include "model/CalculateCommand.h"
 #include "model/ForceModel.h"
 #include "platform/Application.h"
+#include "platform/GraphicsDefs.h"
+#include "platform/Window.h"
 #include "KitTestAccess.h"
 #include "platform/internal/surfaces/ViewSurface.h"
 
@@ -34,21 +39,39 @@ constexpr int kChartHeight = 211;
 constexpr int kSketchWidth = 131;
 constexpr int kSketchHeight = 61;
 
-// The main view with its form, built as the window would build it, but
-// outside any window: drawing goes straight into the areas' surfaces.
+// The main view with its form, added to a window of the main window's frame
+// as TarvexWindow adds it; the window is locked for the benchmark's whole
+// run, as its thread would hold it while handling a message.
 struct MainView {
-  MainView() : view(std::make_unique<TarvexView>(BRect(0, 0, 380, 351), kTarvexViewName))
+  MainView()
+      : window(new BWindow(kWindowFrame, "Tarvex", B_TITLED_WINDOW, B_NOT_RESIZABLE)),
+        view(new TarvexView(MainViewFrame(kWindowFrame), kTarvexViewName))
   {
-    view->AttachedToWindow();
+    window->Lock();
+    view->SetViewColor(ui_color(B_PANEL_BACKGROUND_COLOR));
+    window->AddChild(view);
     chart = view->FindView(kChartAreaName);
     sketch = view->FindView(kSketchAreaName);
     outcome = EvaluateRatioTexts("0.10", "1.2");
   }
 
-  // What the end of a message does: the painters end, the frame is done.
-  void EndMessage() { BPrivate::KitTestAccess::Publish(view.get()); }
+  ~MainView()
+  {
+    window->Unlock();
+    window->Quit();  // never shown: it goes at once, its views with it
+  }
 
-  std::unique_ptr<TarvexView> view;
+  MainView(const MainView&) = delete;
+  MainView& operator=(const MainView&) = delete;
+
+  // A repaint message: every area cleared and drawn again.
+  void Repaint() { BPrivate::KitTestAccess::Repaint(window); }
+  // What the end of a message does: the painters end, the frame is done.
+  void EndMessage() { BPrivate::KitTestAccess::Publish(view); }
+
+  static constexpr BRect kWindowFrame{20, 20, 400, 390};
+  BWindow* window;
+  TarvexView* view;
   BView* chart = nullptr;
   BView* sketch = nullptr;
   CalculateOutcome outcome;
@@ -86,7 +109,7 @@ void BM_PlotKtCurve(benchmark::State& state)
   RunPaired(
       state, 1,
       [&] {
-        PlotKtCurve(gMain->view.get(), outcome.ratios, outcome.coefficients, outcome.kt);
+        PlotKtCurve(gMain->view, outcome.ratios, outcome.coefficients, outcome.kt);
         gMain->EndMessage();
       },
       [&] {
@@ -120,7 +143,7 @@ std::vector<RecordedArea> RecordRepaint()
   }
   for (RecordedArea& recorded : areas)
     recorded.area->SetDrawingRecord(&recorded.calls);
-  gMain->view->Invalidate();
+  gMain->Repaint();
   gMain->EndMessage();
   for (RecordedArea& recorded : areas)
     recorded.area->SetDrawingRecord(nullptr);
@@ -138,7 +161,7 @@ void BM_Repaint(benchmark::State& state)
   RunPaired(
       state, 1,
       [&] {
-        gMain->view->Invalidate();
+        gMain->Repaint();
         gMain->EndMessage();
       },
       [&] {
@@ -177,7 +200,7 @@ void BM_PileLabels(benchmark::State& state)
         gMain->EndMessage();
       },
       [&] {
-        PlotKtCurve(gMain->view.get(), outcome.ratios, outcome.coefficients, outcome.kt);
+        PlotKtCurve(gMain->view, outcome.ratios, outcome.coefficients, outcome.kt);
         gMain->EndMessage();
       });
 }
@@ -202,7 +225,7 @@ int main(int argc, char** argv)
   gMain = &main;
   // One repaint makes the surfaces; their size and format must match the
   // floors' images (a screen scale other than 1 would change both).
-  main.view->Invalidate();
+  main.Repaint();
   main.EndMessage();
   if (!SurfaceIs(main.chart, kChartWidth, kChartHeight)
       || !SurfaceIs(main.sketch, kSketchWidth, kSketchHeight)) {

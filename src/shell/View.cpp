@@ -82,7 +82,10 @@ void TarvexView::AttachedToWindow()
                                 B_FULL_UPDATE_ON_RESIZE | B_WILL_DRAW | B_NAVIGABLE);
   button->SetTarget(this);
   box->AddChild(button);
-  Window()->SetDefaultButton(button);
+  // The kit calls this hook only for a view in a window; the check keeps a
+  // stray call on a lone view from reaching through a missing window.
+  if (BWindow* window = Window())
+    window->SetDefaultButton(button);
   fCalculateButton = button;
 
   BView* chartArea = new BView(kChartArea.frame, kChartArea.name, B_FOLLOW_ALL_SIDES, 0);

@@ -5,7 +5,7 @@
 // (CurvePoints). Nothing is stored: the next repaint clears it.
 #pragma once
 
-#include "model/KtModel.h"
+#include "model/ForceFit.h"
 #include "model/LoadModel.h"
 #include "model/RatioPair.h"
 

@@ -10,7 +10,7 @@
 #include "drawing/ChartMapping.h"
 #include "drawing/LabelDrawing.h"
 #include "drawing/LabelKeepOut.h"
-#include "model/KtModel.h"
+#include "model/ForceFit.h"
 #include "platform/Font.h"
 #include "platform/View.h"
 

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "model/AlertTexts.h"
-#include "model/KtModel.h"
+#include "model/ForceFit.h"
 #include "model/RatioPair.h"
 #include "model/LoadModel.h"
 

@@ -1,6 +1,6 @@
 #include "model/ForceModel.h"
 
-#include "model/KtModel.h"
+#include "model/ForceFit.h"
 #include "model/TextKey.h"
 
 namespace {

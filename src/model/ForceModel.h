@@ -1,4 +1,4 @@
-// The axial-force model: Tarvex's own curve fit (KtModel) as a load model,
+// The axial-force model: Tarvex's own curve fit (ForceFit) as a load model,
 // with the shared ranges and alerts it has always had. It adds nothing to
 // the fit and changes none of its arithmetic.
 #pragma once

@@ -7,6 +7,7 @@ file(GLOB tarvex_model_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*Model.
 list(SORT tarvex_model_files)
 set(tarvex_model_sources
   ${tarvex_model_files}
+  ${CMAKE_CURRENT_LIST_DIR}/ForceFit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StepFilletPolynomial.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GroovePolynomial.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LoadModels.cpp

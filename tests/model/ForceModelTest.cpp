@@ -16,7 +16,7 @@ namespace {
 // --- The axial-force model
 
 // Kt of the original fit, bit for bit, as hexadecimal floating literals. They
-// were computed once by a throwaway program built from src/model/KtModel.cpp
+// were computed once by a throwaway program built from src/model/ForceFit.cpp
 // as it stood at commit c7e543d (the fit before any other load existed),
 // calling ComputeKtCoefficients and EvaluateKt; its output was the same at
 // -O0, -O2 and -O3. A change to the force model's arithmetic shows in these

@@ -4,7 +4,7 @@
 // and the label the command writes from a fit.
 #include "LoadCases.h"
 #include "model/CalculateCommand.h"
-#include "model/KtModel.h"
+#include "model/ForceFit.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@ namespace {
 // except for the sign of the root term of C2 in the upper set (-0.968
 // there). +0.968 is right: with it the two sets meet at t/r = 2 (Kt 1.956
 // and 1.959 at D/d 1.2), with -0.968 the upper set drops to 1.502 there.
-constexpr StepFilletPolynomial kPilkeyBending = {
+constexpr PilkeyPolynomial kPilkeyBending = {
     {0.1, 20.0},
     2,
     {{
@@ -50,10 +50,10 @@ constexpr LoadModel kBendingModel = {
      TextKey("For D/d %1 at a shoulder under bending the fit holds\n"
              "for %2 <= r/d <= %3"),
      TextKey("Ok")},
-    PrepareStepFillet,
-    StepFilletEvaluate<kPilkeyBending>,
-    StepFilletHoldsFor<kPilkeyBending>,
-    StepFilletRadiusIntervalFor<kPilkeyBending>,
+    PreparePilkey,
+    PilkeyEvaluate<kPilkeyBending>,
+    PilkeyHoldsFor<kPilkeyBending>,
+    PilkeyRadiusIntervalFor<kPilkeyBending>,
     "t/r",
     TextKey("t = (D - d)/2 is the height of the shoulder."),
     TextKey("shoulder fillet in bending"),
@@ -66,7 +66,7 @@ const LoadModel& BendingModel()
   return kBendingModel;
 }
 
-const StepFilletPolynomial& PilkeyBendingPolynomial()
+const PilkeyPolynomial& PilkeyBendingPolynomial()
 {
   return kPilkeyBending;
 }

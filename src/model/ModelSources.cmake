@@ -8,7 +8,7 @@ list(SORT tarvex_model_files)
 set(tarvex_model_sources
   ${tarvex_model_files}
   ${CMAKE_CURRENT_LIST_DIR}/ForceFit.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/StepFilletPolynomial.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PilkeyPolynomial.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GroovePolynomial.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LoadModels.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ModelsNote.cpp

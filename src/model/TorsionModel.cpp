@@ -11,7 +11,7 @@ namespace {
 // Checked value by value against amesweb.info, "Stepped Shaft with Shoulder
 // Fillet" (SteppedShaftWithShoulderFillet.aspx), and the R function
 // stress.concentration.factor by R. Smith (2022); both agree with this table.
-constexpr StepFilletPolynomial kPilkeyTorsion = {
+constexpr PilkeyPolynomial kPilkeyTorsion = {
     {0.25, 4.0},
     1,
     {{
@@ -44,10 +44,10 @@ constexpr LoadModel kTorsionModel = {
      TextKey("For D/d %1 at a shoulder under torsion the fit holds\n"
              "for %2 <= r/d <= %3"),
      TextKey("Ok")},
-    PrepareStepFillet,
-    StepFilletEvaluate<kPilkeyTorsion>,
-    StepFilletHoldsFor<kPilkeyTorsion>,
-    StepFilletRadiusIntervalFor<kPilkeyTorsion>,
+    PreparePilkey,
+    PilkeyEvaluate<kPilkeyTorsion>,
+    PilkeyHoldsFor<kPilkeyTorsion>,
+    PilkeyRadiusIntervalFor<kPilkeyTorsion>,
     "t/r",
     TextKey("t = (D - d)/2 is the height of the shoulder."),
     TextKey("shoulder fillet in torsion"),
@@ -60,7 +60,7 @@ const LoadModel& TorsionModel()
   return kTorsionModel;
 }
 
-const StepFilletPolynomial& PilkeyTorsionPolynomial()
+const PilkeyPolynomial& PilkeyTorsionPolynomial()
 {
   return kPilkeyTorsion;
 }

@@ -26,7 +26,7 @@ inline const LoadModel& ModelOf(Groove groove)
   return GrooveForceModel();
 }
 
-inline const StepFilletPolynomial& TableOf(Groove groove)
+inline const PilkeyPolynomial& TableOf(Groove groove)
 {
   switch (groove) {
     case Groove::kForce:

@@ -148,12 +148,12 @@ TEST(GrooveSetGapTest, IsWhatThePublishedTablesGive)
   };
   for (const GapRow& row : rows) {
     SCOPED_TRACE(NameOf(row.groove));
-    const StepFilletPolynomial& table = TableOf(row.groove);
+    const PilkeyPolynomial& table = TableOf(row.groove);
     double largest = 0.0;
     for (int step = 0; step <= 119; step++) {
       const double diameterRatio = 1.01 + 0.01 * step;
       const double radiusRatio = (diameterRatio - 1.0) / 4.0;
-      const PreparedFit fit = PrepareStepFillet(diameterRatio);
+      const PreparedFit fit = PreparePilkey(diameterRatio);
       const double lower = EvaluateOneSet(table, 0, fit, radiusRatio);
       const double upper = EvaluateOneSet(table, 1, fit, radiusRatio);
       largest = std::max(largest, std::fabs((upper - lower) / lower * 100.0));

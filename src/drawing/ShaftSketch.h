@@ -6,7 +6,7 @@
 // LoadArrows), the geometry and the load; clearing the area is the kit's.
 #pragma once
 
-#include "model/LoadModel.h"
+#include "model/NotchModel.h"
 
 class BView;
 

@@ -30,7 +30,7 @@ constexpr PilkeyPolynomial kPilkeyBending = {
     }},
 };
 
-constexpr LoadModel kBendingModel = {
+constexpr NotchModel kBendingModel = {
     Geometry::kShoulderFillet,
     LoadCase::kBending,
     'mmcb',
@@ -61,7 +61,7 @@ constexpr LoadModel kBendingModel = {
 
 }  // namespace
 
-const LoadModel& BendingModel()
+const NotchModel& BendingModel()
 {
   return kBendingModel;
 }

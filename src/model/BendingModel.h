@@ -3,10 +3,10 @@
 // smaller diameter. The form is evaluated by PilkeyPolynomial.
 #pragma once
 
-#include "model/LoadModel.h"
+#include "model/NotchModel.h"
 #include "model/PilkeyPolynomial.h"
 
-const LoadModel& BendingModel();
+const NotchModel& BendingModel();
 
 // The coefficient table, for the accuracy report and the tests.
 const PilkeyPolynomial& PilkeyBendingPolynomial();

@@ -27,7 +27,7 @@ RatioInterval RadiusInterval(double)
   return RatioInterval{0.0, kMaxRadiusRatio};
 }
 
-constexpr LoadModel kForceModel = {
+constexpr NotchModel kForceModel = {
     Geometry::kShoulderFillet,
     LoadCase::kAxialForce,
     'mmcf',
@@ -63,7 +63,7 @@ constexpr LoadModel kForceModel = {
 
 }  // namespace
 
-const LoadModel& ForceModel()
+const NotchModel& ForceModel()
 {
   return kForceModel;
 }

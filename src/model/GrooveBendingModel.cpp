@@ -7,7 +7,7 @@ namespace {
 
 // The shared ranges 0 < r/d <= 0.30 and 1.01 <= D/d <= 3, then the fit's
 // range of h/r, whose alert names the groove as well as the load.
-constexpr LoadModel kGrooveBendingModel = {
+constexpr NotchModel kGrooveBendingModel = {
     Geometry::kUGroove,
     LoadCase::kBending,
     'mmgb',
@@ -38,7 +38,7 @@ constexpr LoadModel kGrooveBendingModel = {
 
 }  // namespace
 
-const LoadModel& GrooveBendingModel()
+const NotchModel& GrooveBendingModel()
 {
   return kGrooveBendingModel;
 }

@@ -3,7 +3,7 @@
 // force, bending and torsion. The form is the shoulder's with h in place of
 // t (PilkeyPolynomial evaluates and bounds it), so this file holds only
 // the three tables, their sources, and the evaluation of one set on its own
-// that the set change at h/r = 2 is measured with. The load models are left
+// that the set change at h/r = 2 is measured with. The notch models are left
 // to GrooveForceModel, GrooveBendingModel and GrooveTorsionModel.
 #pragma once
 

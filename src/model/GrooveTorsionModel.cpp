@@ -7,7 +7,7 @@ namespace {
 
 // The shared ranges 0 < r/d <= 0.30 and 1.01 <= D/d <= 3, then the fit's
 // range of h/r, whose alert names the groove as well as the load.
-constexpr LoadModel kGrooveTorsionModel = {
+constexpr NotchModel kGrooveTorsionModel = {
     Geometry::kUGroove,
     LoadCase::kTorsion,
     'mmgt',
@@ -38,7 +38,7 @@ constexpr LoadModel kGrooveTorsionModel = {
 
 }  // namespace
 
-const LoadModel& GrooveTorsionModel()
+const NotchModel& GrooveTorsionModel()
 {
   return kGrooveTorsionModel;
 }

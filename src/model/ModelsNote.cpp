@@ -1,6 +1,6 @@
 #include "model/ModelsNote.h"
 
-#include "model/LoadModels.h"
+#include "model/NotchModels.h"
 #include "model/NotchSensitivity.h"
 #include "model/TextKey.h"
 #include "model/TextTemplate.h"
@@ -87,10 +87,10 @@ std::string Indented(const std::string& indent, const std::string& text)
 std::string ComposeModelsNote(const std::function<std::string(const char*)>& lookUp)
 {
   const std::string indent = "  ";
-  const std::span<const LoadModel* const> models = LoadModels();
+  const std::span<const NotchModel* const> models = NotchModels();
   std::string note;
   for (size_t i = 0; i < models.size(); i++) {
-    const LoadModel* model = models[i];
+    const NotchModel* model = models[i];
     note += lookUp(model->menuLabel) + "\n";
     note += indent + lookUp(model->source) + "\n";
     note += indent + "0 < r/d <= 0.30, " + Range(model->diameterRange, "D/d") + "\n";

@@ -8,7 +8,7 @@
 
 #include <array>
 
-#include "model/LoadModel.h"
+#include "model/NotchModel.h"
 
 // One coefficient Ci = constant + factorOfRoot sqrt(t/r) + factorOfRatio t/r.
 struct CoefficientRow {

@@ -24,7 +24,7 @@ constexpr PilkeyPolynomial kPilkeyTorsion = {
     }},
 };
 
-constexpr LoadModel kTorsionModel = {
+constexpr NotchModel kTorsionModel = {
     Geometry::kShoulderFillet,
     LoadCase::kTorsion,
     'mmct',
@@ -55,7 +55,7 @@ constexpr LoadModel kTorsionModel = {
 
 }  // namespace
 
-const LoadModel& TorsionModel()
+const NotchModel& TorsionModel()
 {
   return kTorsionModel;
 }

@@ -4,10 +4,10 @@
 // diameter. The form is evaluated by PilkeyPolynomial.
 #pragma once
 
-#include "model/LoadModel.h"
+#include "model/NotchModel.h"
 #include "model/PilkeyPolynomial.h"
 
-const LoadModel& TorsionModel();
+const NotchModel& TorsionModel();
 
 // The coefficient table, for the accuracy report and the tests.
 const PilkeyPolynomial& PilkeyTorsionPolynomial();

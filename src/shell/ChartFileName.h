@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/LoadModel.h"
+#include "model/NotchModel.h"
 
 enum class ChartFormat { Png, Svg, Unsupported };
 

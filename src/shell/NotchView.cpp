@@ -3,7 +3,7 @@
 #include <string>
 
 #include "drawing/NotchChart.h"
-#include "model/LoadModels.h"
+#include "model/NotchModels.h"
 #include "model/NotchFactorText.h"
 #include "model/TextKey.h"
 #include "model/TextTemplate.h"
@@ -47,7 +47,7 @@ BStringView* AddLine(BView* box, const FormPart& part)
 }  // namespace
 
 NotchView::NotchView(BRect frame, const char* name)
-    : BView(frame, name, B_FOLLOW_ALL_SIDES, B_WILL_DRAW), fModel(LoadModels().front())
+    : BView(frame, name, B_FOLLOW_ALL_SIDES, B_WILL_DRAW), fModel(NotchModels().front())
 {
 }
 
@@ -199,7 +199,7 @@ std::string NotchView::_ChartDescription() const
   return text;
 }
 
-void NotchView::SetMainResult(const LoadModel& model, const KtResult& result)
+void NotchView::SetMainResult(const NotchModel& model, const KtResult& result)
 {
   fModel = &model;
   fMainResult = result;
@@ -210,7 +210,7 @@ void NotchView::SetMainResult(const LoadModel& model, const KtResult& result)
     _ShowOutcome(std::nullopt);
 }
 
-void NotchView::ClearMainResult(const LoadModel& model)
+void NotchView::ClearMainResult(const NotchModel& model)
 {
   fModel = &model;
   fMainResult.reset();

@@ -1,7 +1,7 @@
 #include "shell/NotchWindow.h"
 
 #include "model/CalculateCommand.h"
-#include "model/LoadModels.h"
+#include "model/NotchModels.h"
 #include "model/TextKey.h"
 #include "platform/Locale.h"
 #include "platform/Menu.h"
@@ -20,7 +20,7 @@ NotchLoad NotchLoadOf(LoadCase load)
   return load == LoadCase::kTorsion ? NotchLoad::kTorsion : NotchLoad::kBendingOrAxial;
 }
 
-void AddModel(BMessage& message, const LoadModel& model)
+void AddModel(BMessage& message, const NotchModel& model)
 {
   message.AddInt32("geometry", static_cast<int32>(model.geometry));
   message.AddInt32("load", static_cast<int32>(model.load));
@@ -38,20 +38,20 @@ BMessage NotchResultMessage(const CalculateOutcome& outcome)
   return message;
 }
 
-BMessage NotchClearedMessage(const LoadModel& model)
+BMessage NotchClearedMessage(const NotchModel& model)
 {
   BMessage message(MSG_NOTCH_KT_CLEARED);
   AddModel(message, model);
   return message;
 }
 
-const LoadModel* NotchMessageModel(const BMessage& message)
+const NotchModel* NotchMessageModel(const BMessage& message)
 {
   int32 geometry = 0;
   int32 load = 0;
   if (message.FindInt32("geometry", &geometry) != B_OK || message.FindInt32("load", &load) != B_OK)
     return nullptr;
-  for (const LoadModel* model : LoadModels()) {
+  for (const NotchModel* model : NotchModels()) {
     if (static_cast<int32>(model->geometry) == geometry && static_cast<int32>(model->load) == load)
       return model;
   }
@@ -96,7 +96,7 @@ void NotchWindow::MessageReceived(BMessage* message)
 {
   switch (message->what) {
     case MSG_NOTCH_KT_RESULT: {
-      const LoadModel* model = NotchMessageModel(*message);
+      const NotchModel* model = NotchMessageModel(*message);
       KtResult result{};
       if (model == nullptr || message->FindDouble("r/d", &result.radiusRatio) != B_OK ||
           message->FindDouble("D/d", &result.diameterRatio) != B_OK ||
@@ -107,7 +107,7 @@ void NotchWindow::MessageReceived(BMessage* message)
       return;
     }
     case MSG_NOTCH_KT_CLEARED:
-      if (const LoadModel* model = NotchMessageModel(*message))
+      if (const NotchModel* model = NotchMessageModel(*message))
         fView->ClearMainResult(*model);
       return;
     case MSG_NOTCH_ACTIVATE:

@@ -12,7 +12,7 @@
 class BMenuItem;
 class NotchView;
 struct CalculateOutcome;
-struct LoadModel;
+struct NotchModel;
 
 // The messages this window handles, as four-character codes.
 enum : uint32 {
@@ -36,10 +36,10 @@ enum : uint32 {
 
 // The message of a result of the main window, and of a change to model.
 BMessage NotchResultMessage(const CalculateOutcome& outcome);
-BMessage NotchClearedMessage(const LoadModel& model);
+BMessage NotchClearedMessage(const NotchModel& model);
 
-// The model a result or clear message names; null if none in LoadModels.
-const LoadModel* NotchMessageModel(const BMessage& message);
+// The model a result or clear message names; null if none in NotchModels.
+const NotchModel* NotchMessageModel(const BMessage& message);
 
 // The window's frame beside the main window's: to its right, a gap of 10 px
 // between the window manager's borders, at the same top. mainContent and

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "model/LoadModels.h"
+#include "model/NotchModels.h"
 #include "model/ModelsNote.h"
 #include "model/TextKey.h"
 #include "platform/Application.h"
@@ -37,7 +37,7 @@ constexpr const char* kAboutText = TextKey(
 TarvexWindow::TarvexWindow(BRect frame)
     : BWindow(frame, be_locale->GetString("Tarvex"), B_TITLED_WINDOW, B_NOT_RESIZABLE,
               B_CURRENT_WORKSPACE),
-      fModel(LoadModels().front())
+      fModel(NotchModels().front())
 {
   fMainView = new TarvexView(MainViewFrame(frame), kTarvexViewName);
   fMainView->SetViewColor(ui_color(B_PANEL_BACKGROUND_COLOR));
@@ -68,8 +68,8 @@ void TarvexWindow::_BuildModelMenu()
   fModelMenu = new BMenu(be_locale->GetString("Model"), B_ITEMS_IN_COLUMN);
   fModelMenu->SetRadioMode(true);
   fMenuBar->AddItem(fModelMenu);
-  const LoadModel* previous = nullptr;
-  for (const LoadModel* model : LoadModels()) {
+  const NotchModel* previous = nullptr;
+  for (const NotchModel* model : NotchModels()) {
     if (previous != nullptr && previous->geometry != model->geometry)
       fModelMenu->AddSeparatorItem();
     BMenuItem* item = new BMenuItem(be_locale->GetString(model->menuLabel),
@@ -111,7 +111,7 @@ void TarvexWindow::MessageReceived(BMessage* message)
       _OpenNotchWindow();
       return;
   }
-  if (const LoadModel* model = _ModelFor(message->what)) {
+  if (const NotchModel* model = _ModelFor(message->what)) {
     _ChooseModel(*model);
     return;
   }
@@ -124,9 +124,9 @@ bool TarvexWindow::QuitRequested()
   return true;
 }
 
-const LoadModel* TarvexWindow::_ModelFor(uint32 command)
+const NotchModel* TarvexWindow::_ModelFor(uint32 command)
 {
-  for (const LoadModel* model : LoadModels()) {
+  for (const NotchModel* model : NotchModels()) {
     if (model->menuCommand == command)
       return model;
   }
@@ -136,12 +136,12 @@ const LoadModel* TarvexWindow::_ModelFor(uint32 command)
 // Choosing the load already chosen changes nothing; another one moves the
 // mark and hands the model to the view, which resets the label, repaints
 // and calculates nothing until Calculate! is pressed.
-void TarvexWindow::_ChooseModel(const LoadModel& model)
+void TarvexWindow::_ChooseModel(const NotchModel& model)
 {
   if (&model == fModel)
     return;
   fModel = &model;
-  const auto models = LoadModels();
+  const auto models = NotchModels();
   for (size_t i = 0; i < models.size(); i++) {
     if (models[i] == fModel)
       fModelItems[i]->SetMarked(true);

@@ -156,7 +156,7 @@ const std::vector<RecordRow> kTorsionCalls = {
 };
 
 struct SketchRow {
-  const LoadModel& model;
+  const NotchModel& model;
   const std::vector<RecordRow>* loadCalls;  // after the shaft's
   double tolerance;                         // of the load's calls
   int maxInkX;                              // the rightmost column ink may reach
@@ -173,7 +173,7 @@ const SketchRow kSketchRows[] = {
     {TorsionModel(), &kTorsionCalls, kHandComputed, 129},
 };
 
-BDrawingRecord RecordSketch(TestForm& form, const LoadModel& model)
+BDrawingRecord RecordSketch(TestForm& form, const NotchModel& model)
 {
   BDrawingRecord record;
   form.SketchArea()->SetDrawingRecord(&record);
@@ -247,7 +247,7 @@ TEST(ShaftSketch, EveryRepaintDrawsTheSameSketch)
 
 // ---- Pixels
 
-SurfacePixels Painted(TestForm& form, const LoadModel& model)
+SurfacePixels Painted(TestForm& form, const NotchModel& model)
 {
   form.SetModel(model);
   form.Invalidate();

@@ -7,7 +7,7 @@
 
 enum class Verdict { kResult, kRadiusAlert, kDiameterAlert, kRangeAlert };
 
-inline Verdict VerdictOf(const LoadModel& model, const CalculateOutcome& outcome)
+inline Verdict VerdictOf(const NotchModel& model, const CalculateOutcome& outcome)
 {
   if (outcome.kind == OutcomeKind::Result)
     return Verdict::kResult;

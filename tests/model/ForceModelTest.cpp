@@ -2,7 +2,7 @@
 // order with the texts the shell and the note read from it.
 #include "model/CalculateCommand.h"
 #include "model/ForceModel.h"
-#include "model/LoadModels.h"
+#include "model/NotchModels.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +73,7 @@ TEST(ForceCommandTest, GivesTheOriginalResultForTheInitialTexts)
 
 // --- The list and what others read from it
 
-TEST(LoadModelsTest, ListsTheShoulderThenTheGrooveInMenuOrderWithTheirTexts)
+TEST(NotchModelsTest, ListsTheShoulderThenTheGrooveInMenuOrderWithTheirTexts)
 {
   struct Row {
     const char* menuLabel;
@@ -97,7 +97,7 @@ TEST(LoadModelsTest, ListsTheShoulderThenTheGrooveInMenuOrderWithTheirTexts)
       {"Grooved Sect. - Torsion", "U-groove in torsion", Geometry::kUGroove, LoadCase::kTorsion,
        "h/r", 8.0},
   };
-  const auto models = LoadModels();
+  const auto models = NotchModels();
   ASSERT_EQ(models.size(), std::size(rows));
   for (size_t i = 0; i < std::size(rows); i++) {
     SCOPED_TRACE(rows[i].menuLabel);

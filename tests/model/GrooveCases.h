@@ -7,13 +7,13 @@
 #include "model/GrooveForceModel.h"
 #include "model/GroovePolynomial.h"
 #include "model/GrooveTorsionModel.h"
-#include "model/LoadModel.h"
+#include "model/NotchModel.h"
 
 enum class Groove { kForce, kBending, kTorsion };
 
 inline constexpr Groove kGrooves[] = {Groove::kForce, Groove::kBending, Groove::kTorsion};
 
-inline const LoadModel& ModelOf(Groove groove)
+inline const NotchModel& ModelOf(Groove groove)
 {
   switch (groove) {
     case Groove::kForce:

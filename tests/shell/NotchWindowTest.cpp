@@ -12,7 +12,7 @@
 #include "ExportTesting.h"
 #include "RealWindowFixture.h"
 #include "drawing/ChartMapping.h"
-#include "model/LoadModels.h"
+#include "model/NotchModels.h"
 #include "platform/DrawingRecord.h"
 #include "shell/ChartFileName.h"
 #include "shell/NotchLayout.h"
@@ -401,7 +401,7 @@ TEST_F(NotchWindowTest, TheChartDrawsBothCurvesWithTheirMarksAndLabelsOnTheModel
   EXPECT_EQ(kfSegments, ktSegments);
   EXPECT_EQ(CountCalls(seen, BDrawingOp::StrokeLine, green), 3);
 
-  const LoadModel& bending = *LoadModels()[1];
+  const NotchModel& bending = *NotchModels()[1];
   const KtAxis& axis = bending.ktAxis;
   const PreparedFit fit = bending.prepare(1.2);
   const double ktAtPoint = bending.evaluate(fit, 0.1);
@@ -548,7 +548,7 @@ TEST_F(NotchWindowTest, ReturnCalculatesAndAfterAnAlertTheFocusIsOnTheFieldAtFau
 // separator): its taller axis, and its name in the copied line and the file.
 TEST_F(NotchWindowTest, AGroovedModelsResultUsesItsOwnAxisAndNamesTheGroove)
 {
-  const LoadModel& groove = *LoadModels()[4];
+  const NotchModel& groove = *NotchModels()[4];
   ASSERT_EQ(groove.geometry, Geometry::kUGroove);
   ASSERT_EQ(groove.load, LoadCase::kBending);
   MainResult(5, "0.05", "2");

@@ -104,7 +104,7 @@ const PilkeyPolynomial& PilkeyTable(GrooveLoad load)
   return kPilkeyGrooveForce;
 }
 
-const LoadModel& ModelOf(GrooveLoad load)
+const NotchModel& ModelOf(GrooveLoad load)
 {
   switch (load) {
     case GrooveLoad::kForce:

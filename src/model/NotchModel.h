@@ -3,7 +3,7 @@
 // Kt refers to, the D/d range it accepts, the chart's Kt axis and the
 // functions that prepare, evaluate and bound its fit. The Calculate command,
 // the drawing and the shell work from this value alone; each model's own
-// file fills one in (ForceModel, BendingModel, TorsionModel), and LoadModels
+// file fills one in (ForceModel, BendingModel, TorsionModel), and NotchModels
 // lists them in menu order.
 #pragma once
 
@@ -50,12 +50,12 @@ struct PreparedFit {
   double terms[3];
 };
 
-struct LoadModel {
+struct NotchModel {
   Geometry geometry;
   LoadCase load;
 
   // The four-character message code its Model menu item sends; unique in
-  // LoadModels.
+  // NotchModels.
   uint32_t menuCommand;
 
   // Keys of the text lookup (TextKey), looked up by whoever shows them.

@@ -1,4 +1,4 @@
-#include "model/LoadModels.h"
+#include "model/NotchModels.h"
 
 #include "model/BendingModel.h"
 #include "model/ForceModel.h"
@@ -7,9 +7,9 @@
 #include "model/GrooveTorsionModel.h"
 #include "model/TorsionModel.h"
 
-std::span<const LoadModel* const> LoadModels()
+std::span<const NotchModel* const> NotchModels()
 {
-  static const LoadModel* const kModels[] = {
+  static const NotchModel* const kModels[] = {
       &ForceModel(),       &BendingModel(),       &TorsionModel(),
       &GrooveForceModel(), &GrooveBendingModel(), &GrooveTorsionModel(),
   };

@@ -7,8 +7,8 @@
 
 #include <span>
 
-#include "model/LoadModel.h"
+#include "model/NotchModel.h"
 
 // Never empty; the first model is the one chosen at start. Models of one
 // geometry stand together, so that the menu separates the groups.
-std::span<const LoadModel* const> LoadModels();
+std::span<const NotchModel* const> NotchModels();

@@ -147,7 +147,7 @@ void DrawOutline(BView* area, const ShaftGeometry& g, Geometry geometry)
 
 }  // namespace
 
-void DrawShaftSketch(BView* mainView, LoadCase load, Geometry geometry)
+void DrawShaftSketch(BView* mainView, Geometry geometry, LoadCase load)
 {
   DrawShaftSketchInto(mainView->FindView(kSketchAreaName), geometry, load);
 }

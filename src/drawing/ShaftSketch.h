@@ -12,7 +12,7 @@ class BView;
 
 // Finds "iconView" among mainView's descendants and draws the sketch into it
 // (DrawShaftSketchInto).
-void DrawShaftSketch(BView* mainView, LoadCase load, Geometry geometry);
+void DrawShaftSketch(BView* mainView, Geometry geometry, LoadCase load);
 
 // Sets sketchArea's high colour to black and its font to the plain font at
 // size 7 (that view only), and draws the whole sketch.

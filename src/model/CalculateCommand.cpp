@@ -1,6 +1,7 @@
 #include "model/CalculateCommand.h"
 
 #include "model/KtLimit.h"
+#include "model/RangeAlerts.h"
 
 #include "model/ForceModel.h"
 #include "model/RatioParser.h"
@@ -82,7 +83,7 @@ CalculateOutcome AlertOutcome(const NotchModel& model, const AlertTexts& alert,
 // r/d <= 0.30": the interval stays on one line.
 CalculateOutcome RangeAlertOutcome(const NotchModel& model, const RatioPair& ratios)
 {
-  CalculateOutcome outcome = AlertOutcome(model, model.rangeAlert, ratios, RatioField::kRadiusRatio);
+  CalculateOutcome outcome = AlertOutcome(model, FitRangeAlert(model), ratios, RatioField::kRadiusRatio);
   const RatioInterval interval = model.radiusInterval(ratios.diameterRatio);
   outcome.alertValues = {DiameterRatioText(ratios.diameterRatio), LowerBoundText(interval.lowest),
                          UpperBoundText(interval.highest)};
@@ -108,7 +109,7 @@ CalculateOutcome EvaluateRatioTexts(const NotchModel& model, std::string_view ra
   if (!diameterRatio)
     return AlertOutcome(model, kDiameterRatioNotANumberAlert, ratios, RatioField::kDiameterRatio);
   if (!DiameterRatioInRange(model, ratios.diameterRatio))
-    return AlertOutcome(model, model.diameterAlert, ratios, RatioField::kDiameterRatio);
+    return AlertOutcome(model, DiameterRangeAlert(model), ratios, RatioField::kDiameterRatio);
 
   const PreparedFit fit = model.prepare(ratios.diameterRatio);
   if (!model.holds(fit, ratios.radiusRatio))

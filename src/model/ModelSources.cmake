@@ -11,6 +11,8 @@ set(tarvex_model_sources
   ${CMAKE_CURRENT_LIST_DIR}/PilkeyPolynomial.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GroovePolynomial.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NotchModels.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InternedText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RangeAlerts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ModelsNote.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RatioParser.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RatioText.cpp

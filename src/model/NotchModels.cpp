@@ -7,11 +7,20 @@
 #include "model/GrooveTorsionModel.h"
 #include "model/TorsionModel.h"
 
-std::span<const NotchModel* const> NotchModels()
+NotchModelList NotchModels()
 {
   static const NotchModel* const kModels[] = {
       &ForceModel(),       &BendingModel(),       &TorsionModel(),
       &GrooveForceModel(), &GrooveBendingModel(), &GrooveTorsionModel(),
   };
   return kModels;
+}
+
+const NotchModel* FindNotchModel(NotchModelList models, std::string_view identity)
+{
+  for (const NotchModel* model : models) {
+    if (model->identity == identity)
+      return model;
+  }
+  return nullptr;
 }

@@ -270,5 +270,5 @@ void NotchView::SaveChart()
   if (fResult && fMainResult)
     diameterRatios.push_back(fMainResult->diameterRatio);
   SaveChartImageAs(fChartArea, [this](BView* target) { _DrawChart(target); }, _ChartDescription(),
-                   ProposedChartName("kf", fModel->geometry, fModel->load, diameterRatios));
+                   ProposedChartName("kf", *fModel, diameterRatios));
 }

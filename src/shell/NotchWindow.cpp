@@ -1,7 +1,8 @@
 #include "shell/NotchWindow.h"
 
+#include <string>
+
 #include "model/CalculateCommand.h"
-#include "model/NotchModels.h"
 #include "model/TextKey.h"
 #include "platform/Locale.h"
 #include "platform/Menu.h"
@@ -22,8 +23,7 @@ NotchLoad NotchLoadOf(LoadCase load)
 
 void AddModel(BMessage& message, const NotchModel& model)
 {
-  message.AddInt32("geometry", static_cast<int32>(model.geometry));
-  message.AddInt32("load", static_cast<int32>(model.load));
+  message.AddString("model", model.identity);
 }
 
 }  // namespace
@@ -45,17 +45,12 @@ BMessage NotchClearedMessage(const NotchModel& model)
   return message;
 }
 
-const NotchModel* NotchMessageModel(const BMessage& message)
+const NotchModel* NotchMessageModel(const BMessage& message, NotchModelList models)
 {
-  int32 geometry = 0;
-  int32 load = 0;
-  if (message.FindInt32("geometry", &geometry) != B_OK || message.FindInt32("load", &load) != B_OK)
+  std::string identity;
+  if (message.FindString("model", &identity) != B_OK)
     return nullptr;
-  for (const NotchModel* model : NotchModels()) {
-    if (static_cast<int32>(model->geometry) == geometry && static_cast<int32>(model->load) == load)
-      return model;
-  }
-  return nullptr;
+  return FindNotchModel(models, identity);
 }
 
 BRect NotchWindowFrame(BRect mainContent, BRect mainDecorated)
@@ -66,9 +61,10 @@ BRect NotchWindowFrame(BRect mainContent, BRect mainDecorated)
   return BRect(left, top, left + kNotchWindowWidth - 1, top + kNotchWindowHeight - 1);
 }
 
-NotchWindow::NotchWindow(BRect frame)
+NotchWindow::NotchWindow(BRect frame, NotchModelList models)
     : BWindow(frame, be_locale->GetString("Notch factor Kf"), B_TITLED_WINDOW, B_NOT_RESIZABLE,
-              B_CURRENT_WORKSPACE)
+              B_CURRENT_WORKSPACE),
+      fModels(models)
 {
   fView = new NotchView(MainViewFrame(frame), kNotchViewName);
   fView->SetViewColor(ui_color(B_PANEL_BACKGROUND_COLOR));
@@ -96,7 +92,7 @@ void NotchWindow::MessageReceived(BMessage* message)
 {
   switch (message->what) {
     case MSG_NOTCH_KT_RESULT: {
-      const NotchModel* model = NotchMessageModel(*message);
+      const NotchModel* model = NotchMessageModel(*message, fModels);
       KtResult result{};
       if (model == nullptr || message->FindDouble("r/d", &result.radiusRatio) != B_OK ||
           message->FindDouble("D/d", &result.diameterRatio) != B_OK ||
@@ -107,7 +103,7 @@ void NotchWindow::MessageReceived(BMessage* message)
       return;
     }
     case MSG_NOTCH_KT_CLEARED:
-      if (const NotchModel* model = NotchMessageModel(*message))
+      if (const NotchModel* model = NotchMessageModel(*message, fModels))
         fView->ClearMainResult(*model);
       return;
     case MSG_NOTCH_ACTIVATE:

@@ -65,7 +65,7 @@ void SaveChartAs(BView* chartArea, const ChartPile& pile)
   const NotchModel& model = pile.Model();
   SaveChartImageAs(
       chartArea, [&pile](BView* target) { pile.DrawAll(target); }, pile.Describe(),
-      ProposedChartName("kt", model.geometry, model.load, pile.DiameterRatios()));
+      ProposedChartName("kt", model, pile.DiameterRatios()));
 }
 
 void SaveChartImageAs(BView* chartArea, const std::function<void(BView*)>& drawAgain,

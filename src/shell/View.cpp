@@ -134,7 +134,7 @@ void TarvexView::_BuildContextMenu()
 void TarvexView::Draw(BRect)
 {
   const NotchModel& model = fPile.Model();
-  DrawShaftSketch(this, model.geometry, model.load);
+  DrawShaftSketch(this, model.sketchOutline, model.load);
   DrawChartFrame(this, model.ktAxis);
   if (!fPile.IsEmpty()) {
     fPile.Clear();

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "model/NotchModels.h"
 #include "model/ModelsNote.h"
 #include "model/TextKey.h"
 #include "platform/Application.h"
@@ -34,14 +33,19 @@ constexpr const char* kAboutText = TextKey(
 
 }  // namespace
 
-TarvexWindow::TarvexWindow(BRect frame)
+TarvexWindow::TarvexWindow(BRect frame, NotchModelList models)
     : BWindow(frame, be_locale->GetString("Tarvex"), B_TITLED_WINDOW, B_NOT_RESIZABLE,
               B_CURRENT_WORKSPACE),
-      fModel(NotchModels().front())
+      fModels(models),
+      fModel(models.front())
 {
   fMainView = new TarvexView(MainViewFrame(frame), kTarvexViewName);
   fMainView->SetViewColor(ui_color(B_PANEL_BACKGROUND_COLOR));
   AddChild(fMainView);
+  // The view starts with the first of all models; a list that starts with
+  // another hands it its own.
+  if (fModel != NotchModels().front())
+    fMainView->SetModel(*fModel);
 
   fMenuBar = new BMenuBar(kMenuBarFrame, kMenuBarName, B_FOLLOW_LEFT_RIGHT | B_FOLLOW_TOP,
                           B_ITEMS_IN_ROW, true);
@@ -69,7 +73,7 @@ void TarvexWindow::_BuildModelMenu()
   fModelMenu->SetRadioMode(true);
   fMenuBar->AddItem(fModelMenu);
   const NotchModel* previous = nullptr;
-  for (const NotchModel* model : NotchModels()) {
+  for (const NotchModel* model : fModels) {
     if (previous != nullptr && previous->geometry != model->geometry)
       fModelMenu->AddSeparatorItem();
     BMenuItem* item = new BMenuItem(be_locale->GetString(model->menuLabel),
@@ -124,9 +128,9 @@ bool TarvexWindow::QuitRequested()
   return true;
 }
 
-const NotchModel* TarvexWindow::_ModelFor(uint32 command)
+const NotchModel* TarvexWindow::_ModelFor(uint32 command) const
 {
-  for (const NotchModel* model : NotchModels()) {
+  for (const NotchModel* model : fModels) {
     if (model->menuCommand == command)
       return model;
   }
@@ -141,9 +145,8 @@ void TarvexWindow::_ChooseModel(const NotchModel& model)
   if (&model == fModel)
     return;
   fModel = &model;
-  const auto models = NotchModels();
-  for (size_t i = 0; i < models.size(); i++) {
-    if (models[i] == fModel)
+  for (size_t i = 0; i < fModels.size(); i++) {
+    if (fModels[i] == fModel)
       fModelItems[i]->SetMarked(true);
   }
   fMainView->SetModel(model);
@@ -170,7 +173,7 @@ void TarvexWindow::_OpenNotchWindow()
     fNotchWindow.SendMessage(MSG_NOTCH_ACTIVATE);
     return;
   }
-  NotchWindow* window = new NotchWindow(NotchWindowFrame(Frame(), DecoratorFrame()));
+  NotchWindow* window = new NotchWindow(NotchWindowFrame(Frame(), DecoratorFrame()), fModels);
   fNotchWindow = BMessenger(window);
   const BMessage first = fMainView->Result() ? NotchResultMessage(*fMainView->Result())
                                              : NotchClearedMessage(*fModel);

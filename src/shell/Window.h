@@ -1,6 +1,6 @@
 // TarvexWindow: the application's main window. It builds the main view and
 // the menu bar, holds which notch model is chosen (the Model menu's radio
-// group, one item per model of NotchModels), dispatches the commands
+// group, one item per model of its list), dispatches the commands
 // (Calculate!, the copies, the models, the note about them, About) to its
 // main view or its alerts, and ends the application when it is closed. It
 // opens the notch-factor window when first asked for and sends it each
@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "model/NotchModels.h"
 #include "platform/Messenger.h"
 #include "platform/Window.h"
 
@@ -16,7 +17,6 @@ class BMenu;
 class BMenuBar;
 class BMenuItem;
 class TarvexView;
-struct NotchModel;
 
 // The commands this window handles, as four-character message codes: what
 // the button, the menu items, the context menu and the shortcut send. A
@@ -33,7 +33,9 @@ enum : uint32 {
 
 class TarvexWindow : public BWindow {
 public:
-  explicit TarvexWindow(BRect frame);
+  // models: what the Model menu offers, the first chosen at start; the
+  // notch-factor window finds the models of its messages in the same list.
+  explicit TarvexWindow(BRect frame, NotchModelList models = NotchModels());
 
   void MessageReceived(BMessage* message) override;
   bool QuitRequested() override;
@@ -41,7 +43,7 @@ public:
 private:
   void _BuildModelMenu();
   // The model whose item sends command; null for any other code.
-  static const NotchModel* _ModelFor(uint32 command);
+  const NotchModel* _ModelFor(uint32 command) const;
   void _ChooseModel(const NotchModel& model);
   void _ShowModelsAlert();
   void _ShowAboutAlert();
@@ -53,7 +55,8 @@ private:
   TarvexView* fMainView;
   BMenuBar* fMenuBar;
   BMenu* fModelMenu;
-  std::vector<BMenuItem*> fModelItems;  // in the order of NotchModels
+  NotchModelList fModels;
+  std::vector<BMenuItem*> fModelItems;  // in the order of fModels
   const NotchModel* fModel;
   BMessenger fNotchWindow;  // to nothing until the window is first opened
 };

@@ -177,7 +177,7 @@ BDrawingRecord RecordSketch(TestForm& form, const NotchModel& model)
 {
   BDrawingRecord record;
   form.SketchArea()->SetDrawingRecord(&record);
-  DrawShaftSketch(&form, model.geometry, model.load);
+  DrawShaftSketch(&form, model.sketchOutline, model.load);
   form.SketchArea()->SetDrawingRecord(nullptr);
   return record;
 }
@@ -223,7 +223,7 @@ TEST(ShaftSketch, SetsTheSmallPlainFontOnTheSketchAreaOnly)
   TestForm form;
   BDrawingRecord chartRecord;
   form.ChartArea()->SetDrawingRecord(&chartRecord);
-  DrawShaftSketch(&form, Geometry::kShoulderFillet, LoadCase::kAxialForce);
+  DrawShaftSketch(&form, SketchOutline::kShoulderFillet, LoadCase::kAxialForce);
   EXPECT_TRUE(chartRecord.empty());
 
   BFont sketchFont;
@@ -262,7 +262,7 @@ bool IsDark(const QColor& color)
 TEST(ShaftSketchPixels, ShoulderLiesOnColumn75)
 {
   TestForm form;
-  DrawShaftSketch(&form, Geometry::kShoulderFillet, LoadCase::kAxialForce);
+  DrawShaftSketch(&form, SketchOutline::kShoulderFillet, LoadCase::kAxialForce);
   const SurfacePixels pixels(form.SketchArea());
   ASSERT_EQ(pixels.Width(), 131);
   ASSERT_EQ(pixels.Height(), 61);

@@ -27,7 +27,7 @@ TestForm::TestForm()
 
 void TestForm::Draw(BRect)
 {
-  DrawShaftSketch(this, fModel->geometry, fModel->load);
+  DrawShaftSketch(this, fModel->sketchOutline, fModel->load);
   DrawChartFrame(this, fModel->ktAxis);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/CalculateCommand.h"
+#include "model/RangeAlerts.h"
 
 enum class Verdict { kResult, kRadiusAlert, kDiameterAlert, kRangeAlert };
 
@@ -11,9 +12,9 @@ inline Verdict VerdictOf(const NotchModel& model, const CalculateOutcome& outcom
 {
   if (outcome.kind == OutcomeKind::Result)
     return Verdict::kResult;
-  if (outcome.alert.message == model.diameterAlert.message)
+  if (outcome.alert.message == DiameterRangeAlert(model).message)
     return Verdict::kDiameterAlert;
-  if (outcome.alert.message == model.rangeAlert.message)
+  if (model.hasStepRatioRange && outcome.alert.message == FitRangeAlert(model).message)
     return Verdict::kRangeAlert;
   return Verdict::kRadiusAlert;
 }

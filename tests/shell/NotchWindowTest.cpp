@@ -585,7 +585,7 @@ TEST_F(NotchWindowTest, AGroovedModelsResultUsesItsOwnAxisAndNamesTheGroove)
   QTest::keyClick(WindowWidgetOf(notch), Qt::Key_C, Qt::ControlModifier);
   EXPECT_TRUE(PumpUntil([&] { return ClipboardText().contains(QStringLiteral(", U-groove in bending;")); }))
       << ClipboardText().toStdString();
-  EXPECT_EQ(ProposedChartName("kf", groove.geometry, groove.load, {2.0}), "kf-groove-bending-Dd-2.png");
+  EXPECT_EQ(ProposedChartName("kf", groove, {2.0}), "kf-groove-bending-Dd-2.png");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "KitTesting.h"
+#include "model/NotchModels.h"
 #include "shell/View.h"
 #include "shell/FormLayout.h"
 #include "shell/Window.h"
@@ -33,7 +34,7 @@ protected:
 
   void SetUp() override
   {
-    window = new TarvexWindow(BRect(20, 20, 400, 390));
+    window = new TarvexWindow(BRect(20, 20, 400, 390), models);
     windowWidget = kit_testing::WindowWidgetOf(window);
     chart = window->FindView(kChartAreaName);
     ASSERT_NE(chart, nullptr);
@@ -77,6 +78,27 @@ protected:
     return bar->actions().at(index)->menu();
   }
 
+  // Where the Model menu has model's item, derived from the model list as
+  // the window builds the menu: a separator wherever the geometry changes
+  // between neighbours. -1 for a model outside the list.
+  static int ModelItem(const NotchModel& model, NotchModelList models = NotchModels())
+  {
+    int item = 0;
+    for (size_t i = 0; i < models.size(); i++) {
+      if (i > 0 && models[i - 1]->geometry != models[i]->geometry)
+        item++;
+      if (models[i] == &model)
+        return item;
+      item++;
+    }
+    return -1;
+  }
+  // The note about the models, after the last model and a separator.
+  static int AboutModelsItem(NotchModelList models = NotchModels())
+  {
+    return ModelItem(*models.back(), models) + 2;
+  }
+
   void Enter(const std::string& radiusRatio, const std::string& diameterRatio)
   {
     Field(kRadiusRatioFieldName)->setText(QString::fromStdString(radiusRatio));
@@ -109,6 +131,8 @@ protected:
   // the GUI thread has shown what it published (kit_testing::SettleWindow).
   void Settle() { kit_testing::SettleWindow(window, fWaitMs); }
 
+  // The models the window offers; a test may set another list before SetUp.
+  NotchModelList models = NotchModels();
   TarvexWindow* window = nullptr;
   QPointer<QWidget> windowWidget;
   BView* chart = nullptr;

@@ -83,7 +83,8 @@ CalculateOutcome AlertOutcome(const NotchModel& model, const AlertTexts& alert,
 // r/d <= 0.30": the interval stays on one line.
 CalculateOutcome RangeAlertOutcome(const NotchModel& model, const RatioPair& ratios)
 {
-  CalculateOutcome outcome = AlertOutcome(model, FitRangeAlert(model), ratios, RatioField::kRadiusRatio);
+  CalculateOutcome outcome =
+      AlertOutcome(model, FitRangeAlert(model), ratios, RatioField::kRadiusRatio);
   const RatioInterval interval = model.radiusInterval(ratios.diameterRatio);
   outcome.alertValues = {DiameterRatioText(ratios.diameterRatio), LowerBoundText(interval.lowest),
                          UpperBoundText(interval.highest)};

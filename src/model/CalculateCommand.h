@@ -30,7 +30,7 @@ struct CalculateOutcome {
   RatioPair ratios;                      // as converted, for both kinds; NaN for a non-number
   KtCoefficients coefficients;           // for Result under ForceModel: the fit's a, b, c
   double kt;                             // for Result
-  const NotchModel* model;                // the model the command ran under
+  const NotchModel* model;               // the model the command ran under
   PreparedFit fit;                       // for Result: the model's fit for D/d
 };
 

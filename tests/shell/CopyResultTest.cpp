@@ -122,8 +122,10 @@ struct LoadRow {
 TEST_F(CopyResultTest, TheLineNamesTheChosenLoadAndSource)
 {
   const LoadRow rows[] = {
-      {ModelItem(BendingModel()), "(r/d 0.1, D/d 1.2, bending; Pilkey's polynomial for Peterson's Chart 3.10)"},
-      {ModelItem(TorsionModel()), "(r/d 0.1, D/d 1.2, torsion; Pilkey's polynomial for Peterson's Chart 3.12)"},
+      {ModelItem(BendingModel()),
+       "(r/d 0.1, D/d 1.2, bending; Pilkey's polynomial for Peterson's Chart 3.10)"},
+      {ModelItem(TorsionModel()),
+       "(r/d 0.1, D/d 1.2, torsion; Pilkey's polynomial for Peterson's Chart 3.12)"},
       {ModelItem(ForceModel()), "(r/d 0.1, D/d 1.2, axial force; Tarvex's own curve fit)"},
   };
   for (const LoadRow& row : rows) {

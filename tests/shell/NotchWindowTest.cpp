@@ -325,9 +325,10 @@ TEST_F(NotchWindowTest, TheChecksAlertInOrderWithTheirUnitSystemsTexts)
     EXPECT_TRUE(Shows(kNotchKfLineName, "Kf : 0.00"));
   }
   // The range ends pass as typed, in each unit system.
-  const AlertRow ends[] = {{kBending, 0, "32", "340", "", ""},  {kBending, 0, "32", "1700", "", ""},
-                           {kTorsion, 0, "32", "1500", "", ""}, {kBending, 1, "1.25", "50", "", ""},
-                           {kBending, 1, "1.25", "250", "", ""}, {kTorsion, 1, "1.25", "220", "", ""}};
+  const AlertRow ends[] = {
+      {kBending, 0, "32", "340", "", ""},    {kBending, 0, "32", "1700", "", ""},
+      {kTorsion, 0, "32", "1500", "", ""},   {kBending, 1, "1.25", "50", "", ""},
+      {kBending, 1, "1.25", "250", "", ""},  {kTorsion, 1, "1.25", "220", "", ""}};
   for (const AlertRow& row : ends) {
     SCOPED_TRACE(row.strength);
     MainResult(row.model, "0.1", "1.2");

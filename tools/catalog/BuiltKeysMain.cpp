@@ -42,7 +42,7 @@ std::string Quoted(const std::string& text)
 }
 
 // A key of several lines is written as xgettext does: an empty first string,
-// then one string per line, each line's "\n" kept with it.
+// then one string per line, each but the last ending in its "\n".
 std::string MsgidLines(const std::string& text)
 {
   if (text.find('\n') == std::string::npos)
@@ -51,11 +51,13 @@ std::string MsgidLines(const std::string& text)
   size_t start = 0;
   while (start < text.size()) {
     const size_t end = text.find('\n', start);
-    const size_t stop = end == std::string::npos ? text.size() : end;
-    lines += Quoted(text.substr(start, stop - start)).insert(stop - start + 1,
-                                                              end == std::string::npos ? "" : "\\n");
-    lines += "\n";
-    start = end == std::string::npos ? text.size() : end + 1;
+    if (end == std::string::npos) {
+      lines += Quoted(text.substr(start)) + "\n";
+      break;
+    }
+    const std::string line = Quoted(text.substr(start, end - start));
+    lines += line.substr(0, line.size() - 1) + "\\n\"\n";
+    start = end + 1;
   }
   return lines;
 }

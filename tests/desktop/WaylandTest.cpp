@@ -15,6 +15,7 @@
 #include <cstdlib>
 
 #include "RealWindowFixture.h"
+#include "model/BendingModel.h"
 #include "platform/Application.h"
 
 using namespace kit_testing;
@@ -158,7 +159,7 @@ TEST_F(WaylandTest, AMaximizedWindowShowsTheCompositorsSizeWithTheFormUnchanged)
 TEST_F(WaylandTest, TheNotchWindowIsDecoratedAndAMaximizedOneKeepsItsForm)
 {
   ASSERT_TRUE(PumpUntil([&] { return MainWindow()->isExposed(); }));
-  Menu(0)->actions()[1]->trigger();  // bending
+  Menu(0)->actions()[ModelItem(BendingModel())]->trigger();
   Settle();
   ASSERT_EQ(CalculatedLabel("0.09375", "1.1875"), QStringLiteral("Kt : 1.68"));
   Menu(1)->actions()[0]->trigger();

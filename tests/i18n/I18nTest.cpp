@@ -16,6 +16,7 @@
 #include "ExpectedLanguage.h"
 #include "RealWindowFixture.h"
 #include "ExportTesting.h"
+#include "model/BendingModel.h"
 #include "model/ModelsNote.h"
 #include "model/TextTemplate.h"
 #include "platform/DrawingRecord.h"
@@ -81,7 +82,7 @@ TEST_F(I18nTest, WindowMenusBoxAndButtonShowTheCatalogsTexts)
   QMenuBar* bar = MenuBar();
   ASSERT_NE(bar, nullptr);
   ASSERT_EQ(bar->actions().size(), 3);
-  ASSERT_EQ(Menu(0)->actions().size(), 9);
+  ASSERT_EQ(Menu(0)->actions().size(), AboutModelsItem() + 1);
   ASSERT_EQ(Menu(1)->actions().size(), 1);
   ASSERT_EQ(Menu(2)->actions().size(), 1);
   QWidget* box = WidgetOf(window->FindView(kBoxName));
@@ -90,16 +91,8 @@ TEST_F(I18nTest, WindowMenusBoxAndButtonShowTheCatalogsTexts)
   const LookedUpRow rows[] = {
       {"window title", "Tarvex", [&] { return WindowWidgetOf(window)->windowTitle(); }},
       {"first menu", "Model", [&] { return bar->actions()[0]->text(); }},
-      {"its first item", "Circular Sect. - Force", [&] { return Menu(0)->actions()[0]->text(); }},
-      {"its second item", "Circular Sect. - Bending",
-       [&] { return Menu(0)->actions()[1]->text(); }},
-      {"its third item", "Circular Sect. - Torsion",
-       [&] { return Menu(0)->actions()[2]->text(); }},
-      {"the first grooved item", "Grooved Sect. - Force",
-       [&] { return Menu(0)->actions()[4]->text(); }},
-      {"the last grooved item", "Grooved Sect. - Torsion",
-       [&] { return Menu(0)->actions()[6]->text(); }},
-      {"its note", "About the models", [&] { return Menu(0)->actions()[8]->text(); }},
+      {"its note", "About the models",
+       [&] { return Menu(0)->actions()[AboutModelsItem()]->text(); }},
       {"second menu", "Fatigue", [&] { return bar->actions()[1]->text(); }},
       {"its item", "Notch factor Kf…", [&] { return Menu(1)->actions()[0]->text(); }},
       {"third menu", "About", [&] { return bar->actions()[2]->text(); }},
@@ -110,6 +103,10 @@ TEST_F(I18nTest, WindowMenusBoxAndButtonShowTheCatalogsTexts)
   for (const LookedUpRow& row : rows) {
     SCOPED_TRACE(std::string(row.where) + ", key \"" + row.key + "\"");
     EXPECT_EQ(row.shown(), Shown(row.key));
+  }
+  for (const NotchModel* model : NotchModels()) {
+    SCOPED_TRACE(std::string("the Model menu's item, key \"") + model->menuLabel + "\"");
+    EXPECT_EQ(Menu(0)->actions()[ModelItem(*model)]->text(), Shown(model->menuLabel));
   }
 }
 
@@ -154,13 +151,13 @@ TEST_F(I18nTest, AlertsShowTheCatalogsTitleMessageAndButton)
         CalculateButton()->click();
         break;
       case Trigger::kBendingCalculate:
-        Menu(0)->actions()[1]->trigger();
+        Menu(0)->actions()[ModelItem(BendingModel())]->trigger();
         Settle();
         Enter(row.radiusRatio, row.diameterRatio);
         CalculateButton()->click();
         break;
       case Trigger::kModelsNote:
-        Menu(0)->actions()[8]->trigger();
+        Menu(0)->actions()[AboutModelsItem()]->trigger();
         break;
       case Trigger::kAboutItem:
         Menu(2)->actions()[0]->trigger();

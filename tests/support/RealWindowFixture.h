@@ -20,7 +20,7 @@
 #include <string>
 
 #include "KitTesting.h"
-#include "model/NotchModels.h"
+#include "ModelMenuItems.h"
 #include "shell/View.h"
 #include "shell/FormLayout.h"
 #include "shell/Window.h"
@@ -78,25 +78,14 @@ protected:
     return bar->actions().at(index)->menu();
   }
 
-  // Where the Model menu has model's item, derived from the model list as
-  // the window builds the menu: a separator wherever the geometry changes
-  // between neighbours. -1 for a model outside the list.
+  // The Model menu's items, from the model list (ModelMenuItems.h).
   static int ModelItem(const NotchModel& model, NotchModelList models = NotchModels())
   {
-    int item = 0;
-    for (size_t i = 0; i < models.size(); i++) {
-      if (i > 0 && models[i - 1]->geometry != models[i]->geometry)
-        item++;
-      if (models[i] == &model)
-        return item;
-      item++;
-    }
-    return -1;
+    return ModelMenuItem(model, models);
   }
-  // The note about the models, after the last model and a separator.
   static int AboutModelsItem(NotchModelList models = NotchModels())
   {
-    return ModelItem(*models.back(), models) + 2;
+    return AboutModelsMenuItem(models);
   }
 
   void Enter(const std::string& radiusRatio, const std::string& diameterRatio)

@@ -19,11 +19,11 @@ class BView;
 
 class ChartPile {
 public:
-  explicit ChartPile(const LoadModel& model) : fModel(&model) {}
+  explicit ChartPile(const NotchModel& model) : fModel(&model) {}
 
   // The chart of another model: the pile is cleared.
-  void SetModel(const LoadModel& model);
-  const LoadModel& Model() const { return *fModel; }
+  void SetModel(const NotchModel& model);
+  const NotchModel& Model() const { return *fModel; }
 
   // outcome: a result under Model(). The cross lines and the curve go into
   // chartArea as PlotKtCurveInto draws them; the labels and markers into
@@ -58,7 +58,7 @@ public:
 
 private:
   struct Curve {
-    const LoadModel* model;
+    const NotchModel* model;
     PreparedFit fit;
     double diameterRatio;
     std::vector<PixelPoint> points;
@@ -74,7 +74,7 @@ private:
 
   // Each distinct entered point once, in the order first plotted: a press
   // repeated ten thousand times costs neither memory nor layout time.
-  const LoadModel* fModel;
+  const NotchModel* fModel;
   std::vector<Curve> fCurves;
   std::vector<Point> fPoints;
   size_t fLast = 0;  // the point entered last, in fPoints

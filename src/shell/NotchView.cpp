@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "drawing/NotchChart.h"
-#include "model/LoadModels.h"
+#include "model/NotchModels.h"
 #include "model/NotchFactorText.h"
 #include "model/TextKey.h"
 #include "model/TextTemplate.h"
@@ -96,7 +96,7 @@ std::string WrappedToWidth(const BFont& font, const std::string& text, float wid
 }  // namespace
 
 NotchView::NotchView(BRect frame, const char* name)
-    : BView(frame, name, B_FOLLOW_ALL_SIDES, B_WILL_DRAW), fModel(LoadModels().front())
+    : BView(frame, name, B_FOLLOW_ALL_SIDES, B_WILL_DRAW), fModel(NotchModels().front())
 {
 }
 
@@ -259,7 +259,7 @@ std::string NotchView::_ChartDescription() const
   return text;
 }
 
-void NotchView::SetMainResult(const LoadModel& model, const KtResult& result)
+void NotchView::SetMainResult(const NotchModel& model, const KtResult& result)
 {
   fModel = &model;
   fMainResult = result;
@@ -270,7 +270,7 @@ void NotchView::SetMainResult(const LoadModel& model, const KtResult& result)
     _ShowOutcome(std::nullopt);
 }
 
-void NotchView::ClearMainResult(const LoadModel& model)
+void NotchView::ClearMainResult(const NotchModel& model)
 {
   fModel = &model;
   fMainResult.reset();
@@ -337,5 +337,5 @@ void NotchView::SaveChart()
   if (fResult && fMainResult)
     diameterRatios.push_back(fMainResult->diameterRatio);
   SaveChartImageAs(fChartArea, [this](BView* target) { _DrawChart(target); }, _ChartDescription(),
-                   ProposedChartName("kf", fModel->geometry, fModel->load, diameterRatios));
+                   ProposedChartName("kf", *fModel, diameterRatios));
 }

@@ -20,7 +20,7 @@ class BMenuItem;
 class BPopUpMenu;
 class BStringView;
 class BTextControl;
-struct LoadModel;
+struct NotchModel;
 
 class NotchView : public BView {
 public:
@@ -33,10 +33,10 @@ public:
   // A result of the main window under model: Kt is shown, and Kf computed
   // at once, without an alert, when both fields pass every check; otherwise
   // the other lines go back to their blanks.
-  void SetMainResult(const LoadModel& model, const KtResult& result);
+  void SetMainResult(const NotchModel& model, const KtResult& result);
   // The main window chose model: no Kt any more, every line blank and an
   // empty chart frame on model's axis.
-  void ClearMainResult(const LoadModel& model);
+  void ClearMainResult(const NotchModel& model);
   void Calculate();
   // The labels, the formulas and the ranges follow; the results go back to
   // their blanks (Kt stays: it is the main window's) and the typed numbers
@@ -78,7 +78,7 @@ private:
   UnitSystem fUnits = UnitSystem::kMillimetreMegapascal;
   SwitchedFieldText fDiameterSwitch{NotchQuantity::kLength};
   SwitchedFieldText fStrengthSwitch{NotchQuantity::kStrength};
-  const LoadModel* fModel;                   // the main window's model
+  const NotchModel* fModel;                  // the main window's model
   std::optional<KtResult> fMainResult;       // its last result, if any
   std::optional<NotchFactorOutcome> fResult;  // what the lines show, if a Kf
 };

@@ -1,8 +1,9 @@
 #include "shell/NotchWindow.h"
 
+#include <string>
+
 #include "model/CalculateCommand.h"
 #include "model/ChartExtrapolation.h"
-#include "model/LoadModels.h"
 #include "model/TextKey.h"
 #include "platform/Application.h"
 #include "platform/Locale.h"
@@ -23,10 +24,9 @@ NotchLoad NotchLoadOf(LoadCase load)
   return load == LoadCase::kTorsion ? NotchLoad::kTorsion : NotchLoad::kBendingOrAxial;
 }
 
-void AddModel(BMessage& message, const LoadModel& model)
+void AddModel(BMessage& message, const NotchModel& model)
 {
-  message.AddInt32("geometry", static_cast<int32>(model.geometry));
-  message.AddInt32("load", static_cast<int32>(model.load));
+  message.AddString("model", model.identity);
 }
 
 }  // namespace
@@ -41,24 +41,19 @@ BMessage NotchResultMessage(const CalculateOutcome& outcome)
   return message;
 }
 
-BMessage NotchClearedMessage(const LoadModel& model)
+BMessage NotchClearedMessage(const NotchModel& model)
 {
   BMessage message(MSG_NOTCH_KT_CLEARED);
   AddModel(message, model);
   return message;
 }
 
-const LoadModel* NotchMessageModel(const BMessage& message)
+const NotchModel* NotchMessageModel(const BMessage& message, NotchModelList models)
 {
-  int32 geometry = 0;
-  int32 load = 0;
-  if (message.FindInt32("geometry", &geometry) != B_OK || message.FindInt32("load", &load) != B_OK)
+  std::string identity;
+  if (message.FindString("model", &identity) != B_OK)
     return nullptr;
-  for (const LoadModel* model : LoadModels()) {
-    if (static_cast<int32>(model->geometry) == geometry && static_cast<int32>(model->load) == load)
-      return model;
-  }
-  return nullptr;
+  return FindNotchModel(models, identity);
 }
 
 BRect NotchWindowFrame(BRect mainContent, BRect mainDecorated)
@@ -69,9 +64,10 @@ BRect NotchWindowFrame(BRect mainContent, BRect mainDecorated)
   return BRect(left, top, left + kNotchWindowWidth - 1, top + kNotchWindowHeight - 1);
 }
 
-NotchWindow::NotchWindow(BRect frame)
+NotchWindow::NotchWindow(BRect frame, NotchModelList models)
     : BWindow(frame, be_locale->GetString("Notch factor Kf"), B_TITLED_WINDOW, B_NOT_RESIZABLE,
-              B_CURRENT_WORKSPACE)
+              B_CURRENT_WORKSPACE),
+      fModels(models)
 {
   fView = new NotchView(MainViewFrame(frame), kNotchViewName);
   fView->SetViewColor(ui_color(B_PANEL_BACKGROUND_COLOR));
@@ -103,7 +99,7 @@ void NotchWindow::MessageReceived(BMessage* message)
 {
   switch (message->what) {
     case MSG_NOTCH_KT_RESULT: {
-      const LoadModel* model = NotchMessageModel(*message);
+      const NotchModel* model = NotchMessageModel(*message, fModels);
       KtResult result{};
       if (model == nullptr || message->FindDouble("r/d", &result.radiusRatio) != B_OK ||
           message->FindDouble("D/d", &result.diameterRatio) != B_OK ||
@@ -116,7 +112,7 @@ void NotchWindow::MessageReceived(BMessage* message)
       return;
     }
     case MSG_NOTCH_KT_CLEARED:
-      if (const LoadModel* model = NotchMessageModel(*message))
+      if (const NotchModel* model = NotchMessageModel(*message, fModels))
         fView->ClearMainResult(*model);
       return;
     case MSG_NOTCH_ACTIVATE:

@@ -101,10 +101,10 @@ void CopyChartImage(const BView* chartArea)
 
 void SaveChartAs(BView* chartArea, const ChartPile& pile)
 {
-  const LoadModel& model = pile.Model();
+  const NotchModel& model = pile.Model();
   SaveChartImageAs(
       chartArea, [&pile](BView* target) { pile.DrawAll(target); }, pile.Describe(),
-      ProposedChartName("kt", model.geometry, model.load, pile.DiameterRatios()));
+      ProposedChartName("kt", model, pile.DiameterRatios()));
 }
 
 void SaveChartImageAs(BView* chartArea, const std::function<void(BView*)>& drawAgain,

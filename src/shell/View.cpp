@@ -6,7 +6,7 @@
 #include "drawing/ChartFrame.h"
 #include "drawing/ShaftSketch.h"
 #include "model/CalculateCommand.h"
-#include "model/LoadModels.h"
+#include "model/NotchModels.h"
 #include "model/TextTemplate.h"
 #include "platform/Box.h"
 #include "platform/Button.h"
@@ -40,7 +40,7 @@ constexpr const char* kInitialLabel = "Kt : 0.00";
 }  // namespace
 
 TarvexView::TarvexView(BRect frame, const char* name)
-    : BView(frame, name, B_FOLLOW_ALL_SIDES, B_WILL_DRAW), fPile(*LoadModels().front())
+    : BView(frame, name, B_FOLLOW_ALL_SIDES, B_WILL_DRAW), fPile(*NotchModels().front())
 {
 }
 
@@ -136,8 +136,8 @@ void TarvexView::_BuildContextMenu()
 // curves go with the repaint, and so does what the chart says of them.
 void TarvexView::Draw(BRect)
 {
-  const LoadModel& model = fPile.Model();
-  DrawShaftSketch(this, model.load, model.geometry);
+  const NotchModel& model = fPile.Model();
+  DrawShaftSketch(this, model.sketchOutline, model.load);
   DrawChartFrame(this, model.ktAxis);
   if (!fPile.IsEmpty()) {
     fPile.Clear();
@@ -145,7 +145,7 @@ void TarvexView::Draw(BRect)
   }
 }
 
-void TarvexView::SetModel(const LoadModel& model)
+void TarvexView::SetModel(const NotchModel& model)
 {
   fResultLabel->SetText(kInitialLabel);
   fResult.reset();

@@ -19,7 +19,7 @@ class BPopUpMenu;
 class BStringView;
 class BButton;
 class BTextControl;
-struct LoadModel;
+struct NotchModel;
 
 class TarvexView : public BView {
 public:
@@ -40,7 +40,7 @@ public:
   // The window's choice of load: the label goes back to "Kt : 0.00", the
   // chart to its frame and the sketch to the new load; the fields keep
   // their texts and nothing is calculated. Copy result is disabled.
-  void SetModel(const LoadModel& model);
+  void SetModel(const NotchModel& model);
 
   // Each does nothing when there is nothing to take: no result shown.
   void CopyResult();

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "model/LoadModels.h"
 #include "model/ModelsNote.h"
 #include "model/TextKey.h"
 #include "platform/Application.h"
@@ -35,14 +34,19 @@ constexpr const char* kAboutText = TextKey(
 
 }  // namespace
 
-TarvexWindow::TarvexWindow(BRect frame)
+TarvexWindow::TarvexWindow(BRect frame, NotchModelList models)
     : BWindow(frame, be_locale->GetString("Tarvex"), B_TITLED_WINDOW, B_NOT_RESIZABLE,
               B_CURRENT_WORKSPACE),
-      fModel(LoadModels().front())
+      fModels(models),
+      fModel(models.front())
 {
   fMainView = new TarvexView(MainViewFrame(frame), kTarvexViewName);
   fMainView->SetViewColor(ui_color(B_PANEL_BACKGROUND_COLOR));
   AddChild(fMainView);
+  // The view starts with the first of all models; a list that starts with
+  // another hands it its own.
+  if (fModel != NotchModels().front())
+    fMainView->SetModel(*fModel);
 
   fMenuBar = new BMenuBar(kMenuBarFrame, kMenuBarName, B_FOLLOW_LEFT_RIGHT | B_FOLLOW_TOP,
                           B_ITEMS_IN_ROW, true);
@@ -72,8 +76,8 @@ void TarvexWindow::_BuildModelMenu()
   fModelMenu = NewMenu(TextKey("Model"));
   fModelMenu->SetRadioMode(true);
   fMenuBar->AddItem(fModelMenu);
-  const LoadModel* previous = nullptr;
-  for (const LoadModel* model : LoadModels()) {
+  const NotchModel* previous = nullptr;
+  for (const NotchModel* model : fModels) {
     if (previous != nullptr && previous->geometry != model->geometry)
       fModelMenu->AddSeparatorItem();
     BMenuItem* item = NewMenuItem(model->menuLabel, new BMessage(model->menuCommand));
@@ -113,7 +117,7 @@ void TarvexWindow::MessageReceived(BMessage* message)
       _OpenNotchWindow();
       return;
   }
-  if (const LoadModel* model = _ModelFor(message->what)) {
+  if (const NotchModel* model = _ModelFor(message->what)) {
     _ChooseModel(*model);
     return;
   }
@@ -126,9 +130,9 @@ bool TarvexWindow::QuitRequested()
   return true;
 }
 
-const LoadModel* TarvexWindow::_ModelFor(uint32 command)
+const NotchModel* TarvexWindow::_ModelFor(uint32 command) const
 {
-  for (const LoadModel* model : LoadModels()) {
+  for (const NotchModel* model : fModels) {
     if (model->menuCommand == command)
       return model;
   }
@@ -138,14 +142,13 @@ const LoadModel* TarvexWindow::_ModelFor(uint32 command)
 // Choosing the load already chosen changes nothing; another one moves the
 // mark and hands the model to the view, which resets the label, repaints
 // and calculates nothing until Calculate! is pressed.
-void TarvexWindow::_ChooseModel(const LoadModel& model)
+void TarvexWindow::_ChooseModel(const NotchModel& model)
 {
   if (&model == fModel)
     return;
   fModel = &model;
-  const auto models = LoadModels();
-  for (size_t i = 0; i < models.size(); i++) {
-    if (models[i] == fModel)
+  for (size_t i = 0; i < fModels.size(); i++) {
+    if (fModels[i] == fModel)
       fModelItems[i]->SetMarked(true);
   }
   fMainView->SetModel(model);
@@ -180,7 +183,7 @@ void TarvexWindow::_OpenNotchWindow()
     fNotchWindow.SendMessage(MSG_NOTCH_ACTIVATE);
     return;
   }
-  NotchWindow* window = new NotchWindow(NotchWindowFrame(Frame(), DecoratorFrame()));
+  NotchWindow* window = new NotchWindow(NotchWindowFrame(Frame(), DecoratorFrame()), fModels);
   fNotchWindow = BMessenger(window);
   const BMessage first = fMainView->Result() ? NotchResultMessage(*fMainView->Result())
                                              : NotchClearedMessage(*fModel);

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "RealWindowFixture.h"
+#include "model/BendingModel.h"
 #include "platform/Application.h"
 #include "platform/Locale.h"
 
@@ -162,7 +163,7 @@ TEST_F(WaylandTest, AMaximizedWindowShowsTheCompositorsSizeWithTheFormUnchanged)
 TEST_F(WaylandTest, TheNotchWindowIsDecoratedAndAMaximizedOneKeepsItsForm)
 {
   ASSERT_TRUE(PumpUntil([&] { return MainWindow()->isExposed(); }));
-  Menu(0)->actions()[1]->trigger();  // bending
+  Menu(0)->actions()[ModelItem(BendingModel())]->trigger();
   Settle();
   ASSERT_EQ(CalculatedLabel("0.09375", "1.1875"), QStringLiteral("Kt : 1.68"));
   Menu(1)->actions()[0]->trigger();

@@ -17,6 +17,7 @@
 #include "ExpectedLanguage.h"
 #include "RealWindowFixture.h"
 #include "ExportTesting.h"
+#include "model/BendingModel.h"
 #include "model/ModelsNote.h"
 #include "model/TextTemplate.h"
 #include "platform/DrawingRecord.h"
@@ -82,7 +83,7 @@ TEST_F(I18nTest, WindowMenusBoxAndButtonShowTheCatalogsTexts)
   QMenuBar* bar = MenuBar();
   ASSERT_NE(bar, nullptr);
   ASSERT_EQ(bar->actions().size(), 3);
-  ASSERT_EQ(Menu(0)->actions().size(), 9);
+  ASSERT_EQ(Menu(0)->actions().size(), AboutModelsItem() + 1);
   ASSERT_EQ(Menu(1)->actions().size(), 1);
   ASSERT_EQ(Menu(2)->actions().size(), 1);
   QWidget* box = WidgetOf(window->FindView(kBoxName));
@@ -91,16 +92,8 @@ TEST_F(I18nTest, WindowMenusBoxAndButtonShowTheCatalogsTexts)
   const LookedUpRow rows[] = {
       {"window title", "Tarvex", [&] { return WindowWidgetOf(window)->windowTitle(); }},
       {"first menu", "Model", [&] { return MenuLabel(bar->actions()[0]); }},
-      {"its first item", "Circular Sect. - Force", [&] { return MenuLabel(Menu(0)->actions()[0]); }},
-      {"its second item", "Circular Sect. - Bending",
-       [&] { return MenuLabel(Menu(0)->actions()[1]); }},
-      {"its third item", "Circular Sect. - Torsion",
-       [&] { return MenuLabel(Menu(0)->actions()[2]); }},
-      {"the first grooved item", "Grooved Sect. - Force",
-       [&] { return MenuLabel(Menu(0)->actions()[4]); }},
-      {"the last grooved item", "Grooved Sect. - Torsion",
-       [&] { return MenuLabel(Menu(0)->actions()[6]); }},
-      {"its note", "About the models", [&] { return MenuLabel(Menu(0)->actions()[8]); }},
+      {"its note", "About the models",
+       [&] { return MenuLabel(Menu(0)->actions()[AboutModelsItem()]); }},
       {"second menu", "Fatigue", [&] { return MenuLabel(bar->actions()[1]); }},
       {"its item", "Notch factor Kf…", [&] { return MenuLabel(Menu(1)->actions()[0]); }},
       {"third menu", "About", [&] { return MenuLabel(bar->actions()[2]); }},
@@ -111,6 +104,10 @@ TEST_F(I18nTest, WindowMenusBoxAndButtonShowTheCatalogsTexts)
   for (const LookedUpRow& row : rows) {
     SCOPED_TRACE(std::string(row.where) + ", key \"" + row.key + "\"");
     EXPECT_EQ(row.shown(), Shown(row.key));
+  }
+  for (const NotchModel* model : NotchModels()) {
+    SCOPED_TRACE(std::string("the Model menu's item, key \"") + model->menuLabel + "\"");
+    EXPECT_EQ(MenuLabel(Menu(0)->actions()[ModelItem(*model)]), Shown(model->menuLabel));
   }
 }
 
@@ -155,13 +152,13 @@ TEST_F(I18nTest, AlertsShowTheCatalogsTitleMessageAndButton)
         CalculateButton()->click();
         break;
       case Trigger::kBendingCalculate:
-        Menu(0)->actions()[1]->trigger();
+        Menu(0)->actions()[ModelItem(BendingModel())]->trigger();
         Settle();
         Enter(row.radiusRatio, row.diameterRatio);
         CalculateButton()->click();
         break;
       case Trigger::kModelsNote:
-        Menu(0)->actions()[8]->trigger();
+        Menu(0)->actions()[AboutModelsItem()]->trigger();
         break;
       case Trigger::kAboutItem:
         Menu(2)->actions()[0]->trigger();

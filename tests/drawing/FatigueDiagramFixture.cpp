@@ -1,5 +1,7 @@
 #include "FatigueDiagramFixture.h"
 
+#include <cmath>
+
 #include "TestForm.h"
 
 namespace {
@@ -10,7 +12,7 @@ constexpr double kMegapascalsPerKpsi = 6.894757;
 
 FatigueDiagramInput DiagramInputAt(double mean, double alternating, Criterion criterion)
 {
-  const VonMisesStresses stresses{alternating, mean, 0};
+  const VonMisesStresses stresses{alternating, mean, std::hypot(alternating, mean)};
   return FatigueDiagramInput{
       DiagramStrengths{kReferenceSe, kReferenceSut, kReferenceSy},
       StressPoint{mean, alternating},
@@ -23,6 +25,7 @@ FatigueDiagramInput DiagramInputAt(double mean, double alternating, Criterion cr
 FatigueDiagramInput ReferenceDiagramInput(Criterion criterion, UnitSystem units)
 {
   FatigueDiagramInput input = DiagramInputAt(kReferenceMean, kReferenceAlternating, criterion);
+  input.factors.yield = kReferenceSy / kReferenceMaximum;
   if (units == UnitSystem::kInchKpsi) {
     input.units = units;
     for (double* stress : {&input.strengths.enduranceLimit, &input.strengths.ultimateStrength,

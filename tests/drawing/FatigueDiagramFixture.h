@@ -16,13 +16,16 @@ constexpr double kReferenceSut = 690;
 constexpr double kReferenceSy = 580;
 constexpr double kReferenceMean = 51.51;
 constexpr double kReferenceAlternating = 88.48;
+// σ'max of the summed loads: with Mm and Ta 0 it is sqrt(σ'a² + σ'm²).
+constexpr double kReferenceMaximum = 102.38;
 
 // The section with the factors of its stresses and strengths, under
 // criterion; in kpsi with every stress divided by 6.894757.
 FatigueDiagramInput ReferenceDiagramInput(Criterion criterion = Criterion::kGoodman,
                                           UnitSystem units = UnitSystem::kMillimetreMegapascal);
 
-// Any operating point on the reference strengths.
+// Any operating point on the reference strengths (σ'max as for the
+// reference section: sqrt(σ'a² + σ'm²)).
 FatigueDiagramInput DiagramInputAt(double mean, double alternating,
                                    Criterion criterion = Criterion::kGoodman);
 

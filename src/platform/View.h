@@ -59,6 +59,11 @@ public:
   void GetFont(BFont* font) const { *font = fFont; }
   void MovePenTo(BPoint point);
   BPoint PenLocation() const { return fPen; }
+  // The width of lines and Bézier curves, 1 at first; a filled triangle's
+  // outline and text keep their own. A size that is not a finite number
+  // greater than 0 leaves the pen as it was.
+  void SetPenSize(float size);
+  float PenSize() const { return fPenSize; }
 
   // Drawing operations, in the view's coordinates (pixel centres at integers).
   void StrokeLine(BPoint end, pattern p = B_SOLID_HIGH);
@@ -146,6 +151,7 @@ private:
   rgb_color fHighColor;
   BFont fFont;
   BPoint fPen;
+  float fPenSize = 1;
 
   std::string fAccessibleName;
   std::string fAccessibleDescription;

@@ -9,6 +9,7 @@
 #include "platform/MenuItem.h"
 #include "shell/NotchLayout.h"
 #include "shell/NotchView.h"
+#include "shell/ShellForm.h"
 
 namespace {
 
@@ -125,16 +126,9 @@ void NotchWindow::MessageReceived(BMessage* message)
       fInchItem->SetMarked(true);
       fView->SetUnits(UnitSystem::kInchKpsi);
       return;
-    case MSG_NOTCH_COPY_RESULT:
-      fView->CopyResult();
-      return;
-    case MSG_NOTCH_COPY_CHART:
-      fView->CopyChart();
-      return;
-    case MSG_NOTCH_SAVE_CHART:
-      fView->SaveChart();
-      return;
   }
+  if (DispatchExportCommand(message->what, kNotchFormCommands, *fView))
+    return;
   BWindow::MessageReceived(message);
 }
 

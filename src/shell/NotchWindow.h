@@ -8,31 +8,12 @@
 
 #include "platform/Message.h"
 #include "platform/Window.h"
+#include "shell/Messages.h"
 
 class BMenuItem;
 class NotchView;
 struct CalculateOutcome;
 struct LoadModel;
-
-// The messages this window handles, as four-character codes.
-enum : uint32 {
-  // From the main window: a result, with "r/d", "D/d" and "Kt" (doubles, Kt
-  // as the model computed it) and "geometry" and "load" (int32, the model's
-  // Geometry and LoadCase).
-  MSG_NOTCH_KT_RESULT = 'NKtr',
-  // From the main window: another model is chosen ("geometry", "load"); its
-  // result is gone.
-  MSG_NOTCH_KT_CLEARED = 'NKtc',
-  // From the main window: show the window and bring it to the front.
-  MSG_NOTCH_ACTIVATE = 'NKac',
-  // The form, the Units menu, the context menu and the shortcut.
-  MSG_NOTCH_CALCULATE = 'NKca',
-  MSG_NOTCH_UNITS_MILLIMETRE = 'NKum',
-  MSG_NOTCH_UNITS_INCH = 'NKui',
-  MSG_NOTCH_COPY_RESULT = 'NKcr',
-  MSG_NOTCH_COPY_CHART = 'NKcc',
-  MSG_NOTCH_SAVE_CHART = 'NKsv',
-};
 
 // The message of a result of the main window, and of a change to model.
 BMessage NotchResultMessage(const CalculateOutcome& outcome);

@@ -13,6 +13,7 @@
 #include "shell/FormLayout.h"
 #include "shell/NotchWindow.h"
 #include "shell/ShellAlert.h"
+#include "shell/ShellForm.h"
 #include "shell/View.h"
 
 namespace {
@@ -92,15 +93,6 @@ void TarvexWindow::MessageReceived(BMessage* message)
     case MSG_CALCULATE:
       _Calculate();
       return;
-    case MSG_COPY_RESULT:
-      fMainView->CopyResult();
-      return;
-    case MSG_COPY_CHART:
-      fMainView->CopyChart();
-      return;
-    case MSG_SAVE_CHART:
-      fMainView->SaveChart();
-      return;
     case MSG_ABOUT_MODELS:
       _ShowModelsAlert();
       return;
@@ -111,6 +103,8 @@ void TarvexWindow::MessageReceived(BMessage* message)
       _OpenNotchWindow();
       return;
   }
+  if (DispatchExportCommand(message->what, kMainFormCommands, *fMainView))
+    return;
   if (const LoadModel* model = _ModelFor(message->what)) {
     _ChooseModel(*model);
     return;

@@ -7,19 +7,14 @@
 // from what it keeps, so a new result replaces the old curves.
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "model/NotchFactorCommand.h"
 #include "model/UnitConversion.h"
 #include "platform/View.h"
+#include "shell/ShellForm.h"
 
-class BButton;
-class BMenuItem;
-class BPopUpMenu;
-class BStringView;
-class BTextControl;
 struct NotchModel;
 
 class NotchView : public BView {
@@ -51,7 +46,6 @@ public:
   void SaveChart();
 
 private:
-  void _BuildContextMenu();
   // The fields' texts through the checks, under the main window's result.
   NotchFactorOutcome _Evaluate() const;
   // Sets the lines to outcome (a result) or to the blanks with Kt as the
@@ -61,19 +55,7 @@ private:
   std::string _ChartDescription() const;
   void _DrawChart(BView* target) const;
 
-  BTextControl* fDiameterText = nullptr;
-  BTextControl* fStrengthText = nullptr;
-  BButton* fCalculateButton = nullptr;
-  BStringView* fKtLine = nullptr;
-  BStringView* fRadiusLine = nullptr;
-  BStringView* fRootLine = nullptr;
-  BStringView* fSensitivityLine = nullptr;
-  BStringView* fKfLine = nullptr;
-  BStringView* fBeyondLine = nullptr;
-  BStringView* fBelowChartsLine = nullptr;
-  BView* fChartArea = nullptr;
-  std::unique_ptr<BPopUpMenu> fContextMenu;
-  BMenuItem* fCopyResultItem = nullptr;
+  ShellForm fForm;  // fields d, Sut; lines Kt, r, sqrt(a), q, Kf, beyond, below the charts
 
   UnitSystem fUnits = UnitSystem::kMillimetreMegapascal;
   SwitchedFieldText fDiameterSwitch{NotchQuantity::kLength};

@@ -13,6 +13,7 @@
 #include "shell/MenuTriggers.h"
 #include "shell/NotchLayout.h"
 #include "shell/NotchView.h"
+#include "shell/ShellForm.h"
 
 namespace {
 
@@ -130,19 +131,12 @@ void NotchWindow::MessageReceived(BMessage* message)
       fInchItem->SetMarked(true);
       fView->SetUnits(UnitSystem::kInchKpsi);
       return;
-    case MSG_NOTCH_COPY_RESULT:
-      fView->CopyResult();
-      return;
-    case MSG_NOTCH_COPY_CHART:
-      fView->CopyChart();
-      return;
-    case MSG_NOTCH_SAVE_CHART:
-      fView->SaveChart();
-      return;
     case MSG_NOTCH_QUIT_APPLICATION:
       be_app->PostMessage(B_QUIT_REQUESTED);
       return;
   }
+  if (DispatchExportCommand(message->what, kNotchFormCommands, *fView))
+    return;
   BWindow::MessageReceived(message);
 }
 

@@ -9,31 +9,11 @@
 #include "model/NotchModels.h"
 #include "platform/Message.h"
 #include "platform/Window.h"
+#include "shell/Messages.h"
 
 class BMenuItem;
 class NotchView;
 struct CalculateOutcome;
-
-// The messages this window handles, as four-character codes.
-enum : uint32 {
-  // From the main window: a result, with "r/d", "D/d" and "Kt" (doubles, Kt
-  // as the model computed it) and "model" (string, the model's identity).
-  MSG_NOTCH_KT_RESULT = 'NKtr',
-  // From the main window: another model is chosen ("model"); its result is
-  // gone.
-  MSG_NOTCH_KT_CLEARED = 'NKtc',
-  // From the main window: show the window and bring it to the front.
-  MSG_NOTCH_ACTIVATE = 'NKac',
-  // The form, the Units menu, the context menu and the shortcut.
-  MSG_NOTCH_CALCULATE = 'NKca',
-  MSG_NOTCH_UNITS_MILLIMETRE = 'NKum',
-  MSG_NOTCH_UNITS_INCH = 'NKui',
-  MSG_NOTCH_COPY_RESULT = 'NKcr',
-  MSG_NOTCH_COPY_CHART = 'NKcc',
-  MSG_NOTCH_SAVE_CHART = 'NKsv',
-  // Ctrl+Q: the whole program ends.
-  MSG_NOTCH_QUIT_APPLICATION = 'NKqa',
-};
 
 // The message of a result of the main window, and of a change to model.
 BMessage NotchResultMessage(const CalculateOutcome& outcome);

@@ -13,6 +13,7 @@
 #include "shell/MenuTriggers.h"
 #include "shell/NotchWindow.h"
 #include "shell/ShellAlert.h"
+#include "shell/ShellForm.h"
 #include "shell/View.h"
 
 namespace {
@@ -98,15 +99,6 @@ void TarvexWindow::MessageReceived(BMessage* message)
     case MSG_CALCULATE:
       _Calculate();
       return;
-    case MSG_COPY_RESULT:
-      fMainView->CopyResult();
-      return;
-    case MSG_COPY_CHART:
-      fMainView->CopyChart();
-      return;
-    case MSG_SAVE_CHART:
-      fMainView->SaveChart();
-      return;
     case MSG_ABOUT_MODELS:
       _ShowModelsAlert();
       return;
@@ -117,6 +109,8 @@ void TarvexWindow::MessageReceived(BMessage* message)
       _OpenNotchWindow();
       return;
   }
+  if (DispatchExportCommand(message->what, kMainFormCommands, *fMainView))
+    return;
   if (const NotchModel* model = _ModelFor(message->what)) {
     _ChooseModel(*model);
     return;

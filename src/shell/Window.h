@@ -12,24 +12,12 @@
 #include "model/NotchModels.h"
 #include "platform/Messenger.h"
 #include "platform/Window.h"
+#include "shell/Messages.h"
 
 class BMenu;
 class BMenuBar;
 class BMenuItem;
 class TarvexView;
-
-// The commands this window handles, as four-character message codes: what
-// the button, the menu items, the context menu and the shortcut send. A
-// model's own item sends the code its value carries (NotchModel::menuCommand).
-enum : uint32 {
-  MSG_CALCULATE = 'Calc',
-  MSG_ABOUT_MODELS = 'mnam',
-  MSG_ABOUT = 'mnab',
-  MSG_COPY_RESULT = 'cpyr',
-  MSG_COPY_CHART = 'cpyc',
-  MSG_SAVE_CHART = 'savc',
-  MSG_OPEN_NOTCH_WINDOW = 'mnkf',
-};
 
 class TarvexWindow : public BWindow {
 public:

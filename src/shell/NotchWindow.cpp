@@ -89,8 +89,6 @@ NotchWindow::NotchWindow(BRect frame)
   units->AddItem(fMillimetreItem);
   units->AddItem(fInchItem);
   fMillimetreItem->SetMarked(true);
-
-  Show();
 }
 
 void NotchWindow::MessageReceived(BMessage* message)

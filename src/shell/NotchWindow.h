@@ -49,7 +49,7 @@ BRect NotchWindowFrame(BRect mainContent, BRect mainDecorated);
 
 class NotchWindow : public BWindow {
 public:
-  // Builds the window and shows it.
+  // Builds the window; its maker shows it once its first message is queued.
   explicit NotchWindow(BRect frame);
 
   void MessageReceived(BMessage* message) override;

@@ -81,7 +81,10 @@ int main(int argc, char** argv)
   auto* button = new QPushButton(QStringLiteral("Calculate!"), &window);
   button->setGeometry(110, 90, 91, 21);
 
+  // Tarvex's windows ask for the focus when shown; so does this one, so that
+  // both present the same frames (the focus arrives after the first).
   window.show();
+  window.activateWindow();
   const int status = QApplication::exec();
   delete second;
   return status;

@@ -93,7 +93,6 @@ NotchWindow::NotchWindow(BRect frame, NotchModelList models)
   AddShortcut('W', B_COMMAND_KEY, new BMessage(B_QUIT_REQUESTED));
   AddShortcut('Q', B_COMMAND_KEY, new BMessage(MSG_NOTCH_QUIT_APPLICATION));
 
-  Show();
 }
 
 void NotchWindow::MessageReceived(BMessage* message)

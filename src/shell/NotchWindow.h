@@ -31,8 +31,8 @@ BRect NotchWindowFrame(BRect mainContent, BRect mainDecorated);
 
 class NotchWindow : public BWindow {
 public:
-  // Builds the window and shows it. models: the list the main window's
-  // messages name their model in.
+  // Builds the window; its maker shows it once its first message is queued.
+  // models: the list the main window's messages name their model in.
   explicit NotchWindow(BRect frame, NotchModelList models = NotchModels());
 
   void MessageReceived(BMessage* message) override;

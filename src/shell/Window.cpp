@@ -170,7 +170,8 @@ void TarvexWindow::_Calculate()
 
 // The window is made only now, so that starting Tarvex costs nothing of it.
 // It follows this window's model and gets its last result, if any, as the
-// first message in its queue.
+// first message in its queue; it is shown only then, so that its first frame
+// already holds that result.
 void TarvexWindow::_OpenNotchWindow()
 {
   if (fNotchWindow.IsValid()) {
@@ -182,6 +183,7 @@ void TarvexWindow::_OpenNotchWindow()
   const BMessage first = fMainView->Result() ? NotchResultMessage(*fMainView->Result())
                                              : NotchClearedMessage(*fModel);
   fNotchWindow.SendMessage(&first);
+  window->Show();
 }
 
 // The note lines up its indented lines, so it is shown in the fixed-width

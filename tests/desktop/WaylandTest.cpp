@@ -292,8 +292,11 @@ int RunAndCloseOnce()
   // to be exposed); it stays below the close loop's bound for a hang at exit.
   QTimer::singleShot(50000, [] { std::_Exit(3); });
   QTimer::singleShot(0, [widget] {
-    PumpUntil([&] { return widget && widget->windowHandle()->isExposed(); });
-    if (widget)
+    // The widget gets its window once its first frame is drawn.
+    PumpUntil([&] {
+      return widget && widget->windowHandle() && widget->windowHandle()->isExposed();
+    });
+    if (widget && widget->windowHandle())
       widget->windowHandle()->close();
   });
   be_app->Run();

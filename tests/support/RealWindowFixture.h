@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,8 +39,15 @@ protected:
     windowWidget = kit_testing::WindowWidgetOf(window);
     chart = window->FindView(kChartAreaName);
     ASSERT_NE(chart, nullptr);
-    // The first repaint has happened once the Kt axis shows.
+    // The first repaint has happened once the Kt axis shows; the window
+    // appears with it and asks for the focus, which a Wayland compositor may
+    // not grant.
     ASSERT_TRUE(kit_testing::PumpUntil([&] { return IsBlack(Chart(30, 100)); }, fWaitMs));
+    ASSERT_TRUE(kit_testing::PumpUntil([&] { return windowWidget->isVisible(); }, fWaitMs));
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+      ASSERT_TRUE(kit_testing::PumpUntil(
+          [&] { return QApplication::activeWindow() == windowWidget; }, fWaitMs));
+    }
   }
 
   void TearDown() override

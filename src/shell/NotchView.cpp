@@ -18,6 +18,7 @@
 #include "platform/StringView.h"
 #include "platform/TextControl.h"
 #include "shell/ChartFileName.h"
+#include "shell/ChartReadoutArea.h"
 #include "shell/NotchLayout.h"
 #include "shell/NotchWindow.h"
 #include "shell/ResultExport.h"
@@ -145,7 +146,8 @@ void NotchView::AttachedToWindow()
   fBeyondLine = AddLine(box, kNotchBeyondLine);
   fBelowChartsLine = AddLine(box, kNotchBelowChartsLine);
 
-  fChartArea = new BView(kNotchChart.frame, kNotchChart.name, B_FOLLOW_ALL_SIDES, 0);
+  fChartArea = new ChartReadoutArea(kNotchChart.frame, kNotchChart.name,
+                                    NotchChartReader([this] { return _ChartPoint(); }));
   fChartArea->SetViewColor(ui_color(B_PANEL_BACKGROUND_COLOR));
   fChartArea->SetLowColor(ui_color(B_PANEL_BACKGROUND_COLOR));
   box->AddChild(fChartArea);
@@ -183,18 +185,23 @@ void NotchView::Draw(BRect)
 
 void NotchView::_DrawChart(BView* target) const
 {
-  if (!fResult || !fMainResult) {
+  if (const std::optional<NotchChartPoint> point = _ChartPoint())
+    DrawNotchChart(target, *point);
+  else
     DrawNotchChartFrame(target, fModel->ktAxis);
-    return;
-  }
-  const NotchChartPoint point{fModel,
-                              fMainResult->diameterRatio,
-                              fMainResult->radiusRatio,
-                              fResult->values.kt,
-                              fResult->values.kf,
-                              fResult->diameter,
-                              fResult->values.neuberConstantRoot};
-  DrawNotchChart(target, point);
+}
+
+std::optional<NotchChartPoint> NotchView::_ChartPoint() const
+{
+  if (!fResult || !fMainResult)
+    return std::nullopt;
+  return NotchChartPoint{fModel,
+                         fMainResult->diameterRatio,
+                         fMainResult->radiusRatio,
+                         fResult->values.kt,
+                         fResult->values.kf,
+                         fResult->diameter,
+                         fResult->values.neuberConstantRoot};
 }
 
 NotchFactorOutcome NotchView::_Evaluate() const

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "drawing/NotchChart.h"
 #include "model/NotchFactorCommand.h"
 #include "model/UnitConversion.h"
 #include "platform/View.h"
@@ -60,6 +61,8 @@ private:
   void _DescribeChart();
   std::string _ChartDescription() const;
   void _DrawChart(BView* target) const;
+  // What the chart shows curves for; none before a Kf.
+  std::optional<NotchChartPoint> _ChartPoint() const;
 
   BTextControl* fDiameterText = nullptr;
   BTextControl* fStrengthText = nullptr;

@@ -15,6 +15,7 @@
 #include "platform/PopUpMenu.h"
 #include "platform/StringView.h"
 #include "platform/TextControl.h"
+#include "shell/ChartReadoutArea.h"
 #include "shell/FormLayout.h"
 #include "shell/ResultExport.h"
 #include "shell/ShellAlert.h"
@@ -88,7 +89,7 @@ void TarvexView::AttachedToWindow()
     window->SetDefaultButton(button);
   fCalculateButton = button;
 
-  BView* chartArea = new BView(kChartArea.frame, kChartArea.name, B_FOLLOW_ALL_SIDES, 0);
+  BView* chartArea = new ChartReadoutArea(kChartArea.frame, kChartArea.name, PileReader(fPile));
   chartArea->SetViewColor(ui_color(B_PANEL_BACKGROUND_COLOR));
   chartArea->SetLowColor(ui_color(B_PANEL_BACKGROUND_COLOR));
   box->AddChild(chartArea);
@@ -115,7 +116,7 @@ void TarvexView::AttachedToWindow()
 // result" is enabled only while the label shows a result. The shortcuts,
 // shown beside the items, work wherever the focus is in the window, in
 // every language: Ctrl+C (unless a field has a selection to copy),
-// Ctrl+Shift+C and Ctrl+S.
+// Ctrl+Shift+C, Ctrl+S and Ctrl+L.
 void TarvexView::_BuildContextMenu()
 {
   fContextMenu = std::make_unique<BPopUpMenu>("ResultMenu");
@@ -127,6 +128,8 @@ void TarvexView::_BuildContextMenu()
                                       new BMessage(MSG_COPY_CHART), 'C', B_SHIFT_KEY));
   fContextMenu->AddItem(new BMenuItem(be_locale->GetString("Save chart as…"),
                                       new BMessage(MSG_SAVE_CHART), 'S'));
+  fContextMenu->AddItem(new BMenuItem(be_locale->GetString("Clear chart"),
+                                      new BMessage(MSG_CLEAR_CHART), 'L'));
   fContextMenu->AttachTo(fChartArea);
   fContextMenu->AttachTo(fResultLabel);
   fContextMenu->AttachKeyboardTo(fCalculateButton, fChartArea);
@@ -196,6 +199,15 @@ bool TarvexView::Calculate(const std::function<void()>& refused)
       return true;
   }
   return false;
+}
+
+// The chart goes back to its frame as on a repaint; the result shown, the
+// model and the fields stay, so the next press starts a new family.
+void TarvexView::ClearChart()
+{
+  fPile.Clear();
+  _DescribeChart();
+  Invalidate();
 }
 
 void TarvexView::CopyResult()

@@ -107,6 +107,9 @@ void TarvexWindow::MessageReceived(BMessage* message)
     case MSG_SAVE_CHART:
       fMainView->SaveChart();
       return;
+    case MSG_CLEAR_CHART:
+      fMainView->ClearChart();
+      return;
     case MSG_ABOUT_MODELS:
       _ShowModelsAlert();
       return;

@@ -28,6 +28,7 @@ enum : uint32 {
   MSG_COPY_RESULT = 'cpyr',
   MSG_COPY_CHART = 'cpyc',
   MSG_SAVE_CHART = 'savc',
+  MSG_CLEAR_CHART = 'clrc',
   MSG_OPEN_NOTCH_WINDOW = 'mnkf',
 };
 

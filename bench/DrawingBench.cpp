@@ -19,6 +19,7 @@
 #include "PainterReplay.h"
 #include "RatioReport.h"
 #include "shell/View.h"
+#include "shell/ChartReadoutArea.h"
 #include "shell/FormLayout.h"
 #include "drawing/AreaNames.h"
 #include "drawing/ChartMapping.h"
@@ -205,14 +206,77 @@ void BM_PileLabels(benchmark::State& state)
       });
 }
 
+// ---- the read-out under the pointer over a 60-curve pile
+
+// The same 60 force curves as the labels' pile.
+void FillPile(ChartPile& pile, BView* chart)
+{
+  for (int i = 0; i < 60; i++) {
+    char text[32];
+    std::snprintf(text, sizeof(text), "%.4f", 1.01 + (3 - 1.01) * i / 59);
+    pile.Plot(chart, EvaluateRatioTexts("0.10", text));
+  }
+}
+
+// The subject: one pointer move handled as the window thread handles it
+// (the nearest curve found from the pile's points, its model read at the
+// column, the tip set, the highlight drawn again when the curve changes)
+// and the message's end. hop: every move lands on another curve, so that
+// each one draws the highlight afresh; otherwise the pointer runs along one
+// curve and only the tip changes. The floor: one press's curve plot.
+void PointerReadout(benchmark::State& state, bool hop)
+{
+  ChartPile pile(ForceModel());
+  FillPile(pile, gMain->chart);
+  gMain->EndMessage();
+  auto* area = new ChartReadoutArea(BRect(0, 0, kChartWidth - 1, kChartHeight - 1), "readout",
+                                    PileReader(pile));
+  gMain->view->AddChild(area);
+  std::vector<BPoint> moves;
+  const std::vector<ChartPile::Curve>& curves = pile.Curves();
+  for (int i = 0; i < 240; i++) {
+    const ChartPile::Curve& curve = curves[hop ? static_cast<size_t>(i * 7) % curves.size() : 30];
+    const PixelPoint& point = curve.points[static_cast<size_t>(20 + i) % curve.points.size()];
+    moves.push_back(BPoint(point.x, point.y + 1));
+  }
+  const CalculateOutcome& outcome = gMain->outcome;
+  size_t next = 0;
+  RunPaired(
+      state, 1,
+      [&] {
+        area->MouseMoved(moves[next], B_INSIDE_VIEW, nullptr);
+        next = (next + 1) % moves.size();
+        BPrivate::KitTestAccess::Publish(area);
+      },
+      [&] {
+        PlotKtCurve(gMain->view, outcome.ratios, outcome.coefficients, outcome.kt);
+        gMain->EndMessage();
+      });
+  area->ClearReadout();
+}
+
+void BM_PointerAlongACurve(benchmark::State& state)
+{
+  PointerReadout(state, false);
+}
+
+void BM_PointerAcrossCurves(benchmark::State& state)
+{
+  PointerReadout(state, true);
+}
+
 BENCHMARK(BM_PlotKtCurve);
 BENCHMARK(BM_Repaint);
 BENCHMARK(BM_PileLabels);
+BENCHMARK(BM_PointerAlongACurve);
+BENCHMARK(BM_PointerAcrossCurves);
 
 constexpr RatioGoal kGoals[] = {
     {"PlotKtCurve / (280 Kt + QPainter polyline)", "BM_PlotKtCurve", 1.5},
     {"repaint (sketch + frame) / same calls on QPainter", "BM_Repaint", 1.3},
     {"labels of a 60-curve pile / one press's curve plot", "BM_PileLabels", 0},
+    {"pointer move along a curve of 60 / one curve plot", "BM_PointerAlongACurve", 10},
+    {"pointer move from curve to curve of 60 / one curve plot", "BM_PointerAcrossCurves", 10},
 };
 
 }  // namespace

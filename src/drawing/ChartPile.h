@@ -56,13 +56,17 @@ public:
   std::vector<std::vector<PixelPoint>> CurvePolylines() const;
   std::vector<std::string> CurveTexts() const;
 
-private:
+  // A distinct curve: its model, its fit prepared for its D/d and its
+  // polyline in the chart's pixels, as drawn.
   struct Curve {
     const NotchModel* model;
     PreparedFit fit;
     double diameterRatio;
     std::vector<PixelPoint> points;
   };
+  const std::vector<Curve>& Curves() const { return fCurves; }
+
+private:
   struct Point {
     RatioPair ratios;
     double kt;

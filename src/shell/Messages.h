@@ -17,6 +17,7 @@ enum : uint32 {
   MSG_COPY_RESULT = 'cpyr',
   MSG_COPY_CHART = 'cpyc',
   MSG_SAVE_CHART = 'savc',
+  MSG_CLEAR_CHART = 'clrc',
   MSG_OPEN_NOTCH_WINDOW = 'mnkf',
 };
 
@@ -41,15 +42,17 @@ enum : uint32 {
   MSG_NOTCH_QUIT_APPLICATION = 'NKqa',
 };
 
-// What a form's Calculate! and its context menu's three items send.
+// What a form's Calculate! and its context menu's items send; a form whose
+// chart keeps no pile has no Clear chart (0).
 struct FormCommands {
   uint32 calculate;
   uint32 copyResult;
   uint32 copyChart;
   uint32 saveChart;
+  uint32 clearChart = 0;
 };
 
 inline constexpr FormCommands kMainFormCommands = {MSG_CALCULATE, MSG_COPY_RESULT, MSG_COPY_CHART,
-                                                   MSG_SAVE_CHART};
+                                                   MSG_SAVE_CHART, MSG_CLEAR_CHART};
 inline constexpr FormCommands kNotchFormCommands = {MSG_NOTCH_CALCULATE, MSG_NOTCH_COPY_RESULT,
                                                     MSG_NOTCH_COPY_CHART, MSG_NOTCH_SAVE_CHART};

@@ -14,6 +14,7 @@
 #include "platform/StringView.h"
 #include "platform/TextControl.h"
 #include "shell/ChartFileName.h"
+#include "shell/ChartReadoutArea.h"
 #include "shell/NotchLayout.h"
 #include "shell/ResultExport.h"
 
@@ -102,7 +103,9 @@ void NotchView::AttachedToWindow()
   fForm.AddDefaultButton(kNotchCalculateButton);
   for (const FormLine& line : kNotchLineRows)
     fForm.AddLine(line, "");
-  fForm.AddChart(kNotchChart, TextKey("Kt and Kf chart"));
+  fForm.AddChart(kNotchChart, TextKey("Kt and Kf chart"),
+                 new ChartReadoutArea(kNotchChart.frame, kNotchChart.name,
+                                      NotchChartReader([this] { return _ChartPoint(); })));
   fForm.AddContextMenu("NotchResultMenu");
   _ShowOutcome(std::nullopt);
 }
@@ -114,18 +117,23 @@ void NotchView::Draw(BRect)
 
 void NotchView::_DrawChart(BView* target) const
 {
-  if (!fResult || !fMainResult) {
+  if (const std::optional<NotchChartPoint> point = _ChartPoint())
+    DrawNotchChart(target, *point);
+  else
     DrawNotchChartFrame(target, fModel->ktAxis);
-    return;
-  }
-  const NotchChartPoint point{fModel,
-                              fMainResult->diameterRatio,
-                              fMainResult->radiusRatio,
-                              fResult->values.kt,
-                              fResult->values.kf,
-                              fResult->diameter,
-                              fResult->values.neuberConstantRoot};
-  DrawNotchChart(target, point);
+}
+
+std::optional<NotchChartPoint> NotchView::_ChartPoint() const
+{
+  if (!fResult || !fMainResult)
+    return std::nullopt;
+  return NotchChartPoint{fModel,
+                         fMainResult->diameterRatio,
+                         fMainResult->radiusRatio,
+                         fResult->values.kt,
+                         fResult->values.kf,
+                         fResult->diameter,
+                         fResult->values.neuberConstantRoot};
 }
 
 NotchFactorOutcome NotchView::_Evaluate() const

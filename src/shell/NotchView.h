@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "drawing/NotchChart.h"
 #include "model/NotchFactorCommand.h"
 #include "model/UnitConversion.h"
 #include "platform/View.h"
@@ -54,6 +55,8 @@ private:
   void _DescribeChart();
   std::string _ChartDescription() const;
   void _DrawChart(BView* target) const;
+  // What the chart shows curves for; none before a Kf.
+  std::optional<NotchChartPoint> _ChartPoint() const;
 
   ShellForm fForm;  // fields d, Sut; lines Kt, r, sqrt(a), q, Kf, beyond, below the charts
 

@@ -82,15 +82,24 @@ BView* ShellForm::AddArea(const FormPart& part, const char* accessibleNameKey)
   return area;
 }
 
-BView* ShellForm::AddChart(const FormPart& part, const char* accessibleNameKey)
+BView* ShellForm::AddChart(const FormPart& part, const char* accessibleNameKey, BView* area)
 {
-  fChart = AddArea(part, accessibleNameKey);
+  if (area == nullptr) {
+    fChart = AddArea(part, accessibleNameKey);
+    return fChart;
+  }
+  area->SetViewColor(ui_color(B_PANEL_BACKGROUND_COLOR));
+  area->SetLowColor(ui_color(B_PANEL_BACKGROUND_COLOR));
+  fBox->AddChild(area);
+  area->SetAccessibleName(be_locale->GetString(accessibleNameKey));
+  fChart = area;
   return fChart;
 }
 
 // The shortcuts, shown beside the items, work wherever the focus is in the
 // window, in every language: Ctrl+C (unless a field has a selection to
-// copy), Ctrl+Shift+C and Ctrl+S. The Menu key and Shift+F10 open the menu
+// copy), Ctrl+Shift+C, Ctrl+S and, where the form has it, Ctrl+L (Clear
+// chart). The Menu key and Shift+F10 open the menu
 // on Calculate!; a field keeps its own edit menu.
 void ShellForm::AddContextMenu(const char* menuName)
 {
@@ -103,6 +112,9 @@ void ShellForm::AddContextMenu(const char* menuName)
                                       new BMessage(fCommands.copyChart), 'C', B_SHIFT_KEY));
   fContextMenu->AddItem(new BMenuItem(be_locale->GetString("Save chart as…"),
                                       new BMessage(fCommands.saveChart), 'S'));
+  if (fCommands.clearChart != 0)
+    fContextMenu->AddItem(new BMenuItem(be_locale->GetString("Clear chart"),
+                                        new BMessage(fCommands.clearChart), 'L'));
   fContextMenu->AttachTo(fChart);
   for (BStringView* line : fMenuLines)
     fContextMenu->AttachTo(line);

@@ -64,7 +64,9 @@ public:
   // A drawing area in the panel's colour, named for screen readers.
   BView* AddArea(const FormPart& part, const char* accessibleNameKey);
   // The same for the chart, the one the context menu and the copy take.
-  BView* AddChart(const FormPart& part, const char* accessibleNameKey);
+  // area, when given, is the chart view to use (made with part's frame and
+  // name, such as a chart that reads out the curve under the pointer).
+  BView* AddChart(const FormPart& part, const char* accessibleNameKey, BView* area = nullptr);
   // The menu of the chart and of the lines that open it; "Copy result"
   // stays disabled until EnableCopyResult.
   void AddContextMenu(const char* menuName);

@@ -8,6 +8,7 @@
 #include "model/CalculateCommand.h"
 #include "model/NotchModels.h"
 #include "model/TextKey.h"
+#include "shell/ChartReadoutArea.h"
 #include "shell/FormLayout.h"
 #include "shell/ResultExport.h"
 
@@ -43,7 +44,9 @@ void TarvexView::AttachedToWindow()
   fForm.AddLine(kResultLine, kInitialLabel);
   fForm.AddDefaultButton(kCalculateButton);
 
-  BView* chartArea = fForm.AddChart(kChartArea, TextKey("Kt chart"));
+  BView* chartArea = fForm.AddChart(
+      kChartArea, TextKey("Kt chart"),
+      new ChartReadoutArea(kChartArea.frame, kChartArea.name, PileReader(fPile)));
   // The labels and markers lie over the chart in a layer of their own, laid
   // out afresh on every calculation; the chart shows through it.
   BView* labels = new BView(chartArea->Bounds(), kChartLabelsName, B_FOLLOW_ALL_SIDES, 0);
@@ -115,6 +118,15 @@ bool TarvexView::Calculate(const std::function<void()>& refused)
       return true;
   }
   return false;
+}
+
+// The chart goes back to its frame as on a repaint; the result shown, the
+// model and the fields stay, so the next press starts a new family.
+void TarvexView::ClearChart()
+{
+  fPile.Clear();
+  _DescribeChart();
+  Invalidate();
 }
 
 void TarvexView::CopyResult()

@@ -37,6 +37,10 @@ public:
   // their texts and nothing is calculated. Copy result is disabled.
   void SetModel(const NotchModel& model);
 
+  // The pile is cleared and the chart repainted to its frame alone.
+  void ClearChart();
+  const ChartPile& Pile() const { return fPile; }
+
   // Each does nothing when there is nothing to take: no result shown.
   void CopyResult();
   void CopyChart();

@@ -99,6 +99,9 @@ void TarvexWindow::MessageReceived(BMessage* message)
     case MSG_CALCULATE:
       _Calculate();
       return;
+    case MSG_CLEAR_CHART:
+      fMainView->ClearChart();
+      return;
     case MSG_ABOUT_MODELS:
       _ShowModelsAlert();
       return;

@@ -311,7 +311,8 @@ TEST_F(I18nTest, TheContextMenuAndTheCopiedResultSpeakTheLanguage)
   QMenu* menu = export_testing::OpenContextMenu(WidgetOf(chart));
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(export_testing::ItemTexts(menu),
-            (QStringList{Shown("Copy result"), Shown("Copy chart"), Shown("Save chart as…")}));
+            (QStringList{Shown("Copy result"), Shown("Copy chart"), Shown("Save chart as…"),
+                         Shown("Clear chart")}));
   menu->close();
 
   int rows = 0;

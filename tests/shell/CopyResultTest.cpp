@@ -18,7 +18,8 @@ using ShellTest = RealWindowFixture;
 namespace {
 
 const QStringList kMenuItems = {QStringLiteral("Copy result"), QStringLiteral("Copy chart"),
-                                QStringLiteral("Save chart as…")};
+                                QStringLiteral("Save chart as…"),
+                                QStringLiteral("Clear chart")};
 constexpr const char* kSentinel = "left from before";
 
 class CopyResultTest : public ShellTest {

@@ -1,6 +1,7 @@
 #include "platform/TextControl.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <limits>
@@ -12,6 +13,27 @@
 using namespace BPrivate;
 
 namespace {
+
+// Alt with a letter is a menu's key (Alt+M) or none at all; it never types
+// the letter. Qt would insert "t" for an Alt+T that no menu of the current
+// language uses. AltGr's characters (@ on a German keyboard) come without
+// the Alt modifier, and Ctrl+Alt is AltGr on some desktops, so both type.
+class FieldEdit : public QLineEdit {
+public:
+  using QLineEdit::QLineEdit;
+
+protected:
+  void keyPressEvent(QKeyEvent* event) override
+  {
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if ((modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier)
+        && !event->text().isEmpty()) {
+      event->ignore();
+      return;
+    }
+    QLineEdit::keyPressEvent(event);
+  }
+};
 
 struct TextControlBridge : ViewBridge {
   std::string label;
@@ -33,7 +55,7 @@ struct TextControlBridge : ViewBridge {
     labelWidget->setGeometry(0, 0, divider, height);
     labelWidget->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    edit = new QLineEdit(QString::fromStdString(cache->Get()), container);
+    edit = new FieldEdit(QString::fromStdString(cache->Get()), container);
     edit->setMaxLength(std::numeric_limits<int>::max());
     edit->setGeometry(divider, 0, rect.width() - divider, height);
     edit->setFocusPolicy(navigable ? Qt::StrongFocus : Qt::ClickFocus);

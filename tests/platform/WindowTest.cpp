@@ -92,6 +92,11 @@ TEST_F(FormWindowTest, TypedTextIsWhatTextReturnsOnTheWindowThread)
   std::string seen;
   RunInWindow(window, [&] { seen = window->view->first->Text(); });
   EXPECT_EQ(seen, "0.25 é");
+  // Alt with a letter no menu takes types nothing; Ctrl+Alt (AltGr on some
+  // desktops) still does.
+  QTest::keyClick(edit, Qt::Key_T, Qt::AltModifier);
+  QTest::keyClick(edit, Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(edit->text(), QString::fromUtf8("0.25 éq"));
   // Enter in a field sends nothing: the fields carry no message. Once the
   // window is at rest, whatever Enter sent would have arrived.
   QTest::keyClick(edit, Qt::Key_Return);

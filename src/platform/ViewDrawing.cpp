@@ -75,10 +75,8 @@ void BView::_RecordPattern(const pattern& p)
 void BView::SetViewColor(rgb_color color)
 {
   fViewColor = color;
-  if (auto* bridge = dynamic_cast<SurfaceBridge*>(fBridge.get())) {
-    std::lock_guard lock(bridge->frame->mutex);
-    bridge->frame->background = ToQColor(color);
-  }
+  if (auto* bridge = dynamic_cast<SurfaceBridge*>(fBridge.get()))
+    bridge->frame->SetBackground(ToQColor(color));
   _Record(BDrawingOp::SetViewColor);
 }
 
@@ -150,7 +148,7 @@ void BView::StrokeBezier(BPoint* controlPoints, pattern p)
     return;
   QPainterPath path(ToQPoint(controlPoints[0]));
   path.cubicTo(ToQPoint(controlPoints[1]), ToQPoint(controlPoints[2]), ToQPoint(controlPoints[3]));
-  QPainter& painter = _Surface(true)->Painter();
+  QPainter& painter = _Surface(true)->Painter(path.controlPointRect());
   painter.setPen(QPen(ToQColor(IsSolidLow(p) ? fLowColor : fHighColor), 1.0, Qt::SolidLine,
                       Qt::SquareCap, Qt::MiterJoin));
   painter.setBrush(Qt::NoBrush);
@@ -167,10 +165,10 @@ void BView::FillTriangle(BPoint p1, BPoint p2, BPoint p3, pattern p)
   if (!AllDrawable(corners, 3))
     return;
   QColor color = ToQColor(IsSolidLow(p) ? fLowColor : fHighColor);
-  QPainter& painter = _Surface(true)->Painter();
+  const QPointF points[3] = {ToQPoint(p1), ToQPoint(p2), ToQPoint(p3)};
+  QPainter& painter = _Surface(true)->Painter(QPolygonF({points[0], points[1], points[2]}).boundingRect());
   painter.setPen(QPen(color, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   painter.setBrush(color);
-  const QPointF points[3] = {ToQPoint(p1), ToQPoint(p2), ToQPoint(p3)};
   painter.drawPolygon(points, 3);
 }
 
@@ -183,13 +181,15 @@ void BView::DrawString(const char* text)
     return;
   _RecordText(BDrawingOp::DrawString, fPen, text);
   BPoint start = fPen;
-  fPen.x += fFont.StringWidth(text);
+  const float advance = fFont.StringWidth(text);
+  fPen.x += advance;
   BPoint at[1] = {start};
   if (!AllDrawable(at, 1))
     return;
   ViewSurface* surface = _Surface(true);
   const QString string = QString::fromUtf8(text);
   const double baseline = surface->TextBaseline(start.y, surface->TextFont(fFont), string);
-  QPainter& painter = surface->TextPainter(fFont, ToQColor(fHighColor));
+  QPainter& painter =
+      surface->TextPainter(fFont, ToQColor(fHighColor), start.x, baseline, advance);
   painter.drawText(QPointF(start.x - 0.5, baseline - 0.5), string);
 }

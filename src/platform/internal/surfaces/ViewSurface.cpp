@@ -29,6 +29,28 @@ int WholePixels(int length, float scale)
   return static_cast<int>(std::floor(static_cast<double>(length) * scale + 1e-4));
 }
 
+// How far past the points of a shape its pixels can reach, in logical
+// pixels: half the one-pixel pen, its square cap along a diagonal
+// (0.71) and a mitred corner of a triangle (up to one pen width) all stay
+// inside it.
+constexpr double kShapeMargin = 2.0;
+
+bool SameGeometry(const QImage& a, const QImage& b)
+{
+  return a.size() == b.size() && a.format() == b.format()
+         && a.devicePixelRatio() == b.devicePixelRatio();
+}
+
+// Copies the pixels [left, right) of row from one image to another of the
+// same geometry.
+void CopyRun(const QImage& from, uchar* to, qsizetype bytesPerLine, int row, int left, int right)
+{
+  constexpr int kBytes = 4;
+  const uchar* source = from.constScanLine(row) + static_cast<qsizetype>(left) * kBytes;
+  std::copy(source, source + static_cast<qsizetype>(right - left) * kBytes,
+            to + bytesPerLine * row + static_cast<qsizetype>(left) * kBytes);
+}
+
 }  // namespace
 
 ViewSurface::ViewSurface(int width, int height, float scale)
@@ -38,11 +60,45 @@ ViewSurface::ViewSurface(int width, int height, float scale)
 {
   image.setDevicePixelRatio(scale);
   image.fill(Qt::transparent);
+  fDirty.Reset(image.width(), image.height());
+  fDirty.AddAll();
+}
+
+void ViewSurface::_Mark(double left, double top, double right, double bottom, double margin)
+{
+  if (target != nullptr)
+    return;
+  // Device pixel = (logical + 0.5) * scale: the painter's half-pixel shift,
+  // then the ratio. One device pixel more on each side takes in the
+  // antialiased fringe and any rounding.
+  const double scale = image.devicePixelRatio();
+  const auto device = [scale](double logical) { return (logical + 0.5) * scale; };
+  fDirty.Add(static_cast<int>(std::floor(device(left - margin))) - 1,
+             static_cast<int>(std::floor(device(top - margin))) - 1,
+             static_cast<int>(std::ceil(device(right + margin))) + 1,
+             static_cast<int>(std::ceil(device(bottom + margin))) + 1);
+}
+
+void ViewSurface::_CatchUp()
+{
+  if (fCatchUpFrom.isNull())
+    return;
+  // image is the frame published before, of the same geometry and not
+  // shared: its pixels are overwritten where they lie.
+  if (SameGeometry(image, fCatchUpFrom) && image.isDetached()
+      && image.sizeInBytes() == fCatchUpFrom.sizeInBytes())
+    std::copy(fCatchUpFrom.constBits(), fCatchUpFrom.constBits() + fCatchUpFrom.sizeInBytes(),
+              image.bits());
+  else
+    image = fCatchUpFrom.copy();
+  fCatchUpFrom = QImage();
 }
 
 QPainter& ViewSurface::_Begin()
 {
   if (!fPainter) {
+    if (target == nullptr)
+      _CatchUp();
     fPainter = std::make_unique<QPainter>(target != nullptr ? target : &image);
     fPainter->setRenderHint(QPainter::Antialiasing, true);
     fPainter->setRenderHint(QPainter::TextAntialiasing, true);
@@ -54,16 +110,20 @@ QPainter& ViewSurface::_Begin()
   return *fPainter;
 }
 
-QPainter& ViewSurface::Painter()
+QPainter& ViewSurface::Painter(const QRectF& bounds)
 {
   _FlushLines();
   fPenKind = PenKind::kNone;
-  return _Begin();
+  QPainter& painter = _Begin();
+  _Mark(bounds.left(), bounds.top(), bounds.right(), bounds.bottom(), kShapeMargin);
+  return painter;
 }
 
 void ViewSurface::AddLine(const QLineF& line, const QColor& color)
 {
   _Begin();
+  _Mark(std::min(line.x1(), line.x2()), std::min(line.y1(), line.y2()),
+        std::max(line.x1(), line.x2()), std::max(line.y1(), line.y2()), kShapeMargin);
   _UsePen(PenKind::kLine, color);
   fLines.push_back(line);
 }
@@ -95,10 +155,15 @@ const QFont& ViewSurface::TextFont(const BFont& font)
 // A vector export is given the font with every text, as it always was: its
 // generator starts a new group of SVG attributes on each font it is given,
 // so each text keeps a group of its own there.
-QPainter& ViewSurface::TextPainter(const BFont& font, const QColor& color)
+QPainter& ViewSurface::TextPainter(const BFont& font, const QColor& color, double x,
+                                   double baseline, double advance)
 {
   const QFont& qfont = TextFont(font);
   QPainter& painter = _Begin();
+  // Glyphs stay within an em of the pen before and after the advance, two
+  // ems above the baseline (accents over capitals) and one below it.
+  const double em = qfont.pixelSize();
+  _Mark(x - em, baseline - 2 * em, x + std::max(advance, 0.0) + em, baseline + em, 1.0);
   _FlushLines();
   _UsePen(PenKind::kText, color);
   if (!fPainterHasTextFont || target != nullptr) {
@@ -148,6 +213,13 @@ void ViewSurface::_DrawLinesAsPath()
 
 void ViewSurface::End()
 {
+  _EndPainter();
+  if (target == nullptr)
+    _CatchUp();
+}
+
+void ViewSurface::_EndPainter()
+{
   if (!fPainter)
     return;
   _FlushLines();
@@ -159,13 +231,41 @@ void ViewSurface::End()
 
 void ViewSurface::Clear(const QColor& color)
 {
-  End();
+  // Every pixel is overwritten, so the published ones need not come back.
+  fCatchUpFrom = QImage();
+  _EndPainter();
   if (!image.isDetached()) {
     const qreal ratio = image.devicePixelRatio();
     image = QImage(image.width(), image.height(), image.format());
     image.setDevicePixelRatio(ratio);
   }
   image.fill(color);
+  fDirty.AddAll();
+}
+
+void ViewSurface::PublishInto(QImage& front)
+{
+  _EndPainter();
+  if (front.isNull() || !SameGeometry(front, image)) {
+    _CatchUp();
+    front = image.copy();
+    fDirty.Clear();
+    return;
+  }
+  if (fDirty.IsEmpty())
+    return;
+  // Whatever is marked was drawn after image took the published pixels back.
+  _CatchUp();
+  if (fDirty.IsAll()) {
+    front.swap(image);
+    fCatchUpFrom = front;
+  } else {
+    uchar* to = front.bits();
+    const qsizetype bytesPerLine = front.bytesPerLine();
+    fDirty.ForEachRun(
+        [&](int row, int left, int right) { CopyRun(image, to, bytesPerLine, row, left, right); });
+  }
+  fDirty.Clear();
 }
 
 // Where a text stands: the pen's row y holds the baseline, which the painter

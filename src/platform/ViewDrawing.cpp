@@ -128,13 +128,10 @@ void BView::StrokeLine(BPoint start, BPoint end, pattern p)
 void BView::_StrokeSegment(BPoint start, BPoint end, pattern p)
 {
   ViewSurface* surface = _Surface(true);
-  const QImage& image = surface->image;
-  double scale = image.devicePixelRatio();
-  ClipBox box{-2.0, -2.0, image.width() / scale + 2.0, image.height() / scale + 2.0};
   double x0 = start.x, y0 = start.y, x1 = end.x, y1 = end.y;
-  if (!ClipSegment(box, x0, y0, x1, y1))
+  if (!ClipSegment(surface->LineClip(), x0, y0, x1, y1))
     return;
-  surface->AddLine(QLineF(x0, y0, x1, y1), ToQColor(IsSolidLow(p) ? fLowColor : fHighColor));
+  surface->AddLine(QLineF(x0, y0, x1, y1), IsSolidLow(p) ? fLowColor : fHighColor);
 }
 
 void BView::StrokeBezier(BPoint* controlPoints, pattern p)

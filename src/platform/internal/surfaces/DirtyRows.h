@@ -1,5 +1,5 @@
 // Which device pixels of a surface a message has drawn on, row by row: each
-// row holds a mask of 64 column blocks, so that a thin curve across the
+// row holds a mask of 64 column blocks (8 pixels wide for the 311-pixel chart), so that a thin curve across the
 // chart marks a few blocks of every row, not its bounding box. Publishing
 // copies only these pixels (ViewSurface::PublishInto); what marks them, and
 // with which margin, is the surface's business.
@@ -18,7 +18,26 @@ public:
   void Reset(int width, int height);
 
   // Marks the pixels [left, right) x [top, bottom), clipped to the image.
-  void Add(int left, int top, int right, int bottom);
+  // Inline: a curve marks each of its 279 segments.
+  void Add(int left, int top, int right, int bottom)
+  {
+    if (fAll)
+      return;
+    left = left > 0 ? left : 0;
+    top = top > 0 ? top : 0;
+    right = right < fWidth ? right : fWidth;
+    bottom = bottom < fHeight ? bottom : fHeight;
+    if (left >= right || top >= bottom)
+      return;
+    const int first = left >> fBlockShift;
+    const int last = (right - 1) >> fBlockShift;
+    const uint64_t upTo = last >= 63 ? ~uint64_t{0} : (uint64_t{1} << (last + 1)) - 1;
+    const uint64_t mask = upTo & ~((uint64_t{1} << first) - 1);
+    for (int row = top; row < bottom; row++)
+      fRows[static_cast<std::size_t>(row)] |= mask;
+    fTop = top < fTop ? top : fTop;
+    fBottom = bottom > fBottom ? bottom : fBottom;
+  }
   void AddAll();
   void Clear();
 
@@ -41,8 +60,8 @@ public:
         // A run of set bits: its first block, and the first clear one after.
         const int first = std::countr_zero(mask);
         const int end = first + std::countr_one(mask >> first);
-        const int right = end * fBlock;
-        copy(row, first * fBlock, right < fWidth ? right : fWidth);
+        const int right = end << fBlockShift;
+        copy(row, first << fBlockShift, right < fWidth ? right : fWidth);
         mask = end >= 64 ? 0 : mask & ~((uint64_t{1} << end) - 1);
       }
     }
@@ -51,8 +70,9 @@ public:
 private:
   int fWidth = 0;
   int fHeight = 0;
-  // Pixels per column block: the width in 64 blocks, rounded up.
-  int fBlock = 1;
+  // Pixels per column block, 1 << fBlockShift: the smallest power of two
+  // that covers the width in 64 blocks.
+  int fBlockShift = 0;
   std::vector<uint64_t> fRows;
   // The rows that may hold marks: [fTop, fBottom).
   int fTop = 0;

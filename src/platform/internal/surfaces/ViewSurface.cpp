@@ -3,6 +3,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/internal/widgets/QtConvert.h"
 
@@ -29,10 +30,11 @@ int WholePixels(int length, float scale)
   return static_cast<int>(std::floor(static_cast<double>(length) * scale + 1e-4));
 }
 
-// How far past the points of a shape its pixels can reach, in logical
-// pixels: half the one-pixel pen, its square cap along a diagonal
-// (0.71) and a mitred corner of a triangle (up to one pen width) all stay
-// inside it.
+// How far past its points a shape's pixels can reach, in logical pixels.
+// A straight line's square cap reaches half the one-pixel pen along and
+// across it, 0.71 along a diagonal; a mitred corner of a triangle reaches up
+// to one pen width.
+constexpr double kLineMargin = 1.0;
 constexpr double kShapeMargin = 2.0;
 
 bool SameGeometry(const QImage& a, const QImage& b)
@@ -41,15 +43,6 @@ bool SameGeometry(const QImage& a, const QImage& b)
          && a.devicePixelRatio() == b.devicePixelRatio();
 }
 
-// Copies the pixels [left, right) of row from one image to another of the
-// same geometry.
-void CopyRun(const QImage& from, uchar* to, qsizetype bytesPerLine, int row, int left, int right)
-{
-  constexpr int kBytes = 4;
-  const uchar* source = from.constScanLine(row) + static_cast<qsizetype>(left) * kBytes;
-  std::copy(source, source + static_cast<qsizetype>(right - left) * kBytes,
-            to + bytesPerLine * row + static_cast<qsizetype>(left) * kBytes);
-}
 
 }  // namespace
 
@@ -60,6 +53,8 @@ ViewSurface::ViewSurface(int width, int height, float scale)
 {
   image.setDevicePixelRatio(scale);
   image.fill(Qt::transparent);
+  fScale = image.devicePixelRatio();
+  fLineClip = {-2.0, -2.0, image.width() / fScale + 2.0, image.height() / fScale + 2.0};
   fDirty.Reset(image.width(), image.height());
   fDirty.AddAll();
 }
@@ -70,13 +65,15 @@ void ViewSurface::_Mark(double left, double top, double right, double bottom, do
     return;
   // Device pixel = (logical + 0.5) * scale: the painter's half-pixel shift,
   // then the ratio. One device pixel more on each side takes in the
-  // antialiased fringe and any rounding.
-  const double scale = image.devicePixelRatio();
+  // antialiased fringe and any rounding. The conversion to int cuts toward
+  // zero: below zero that only moves an edge that is clipped to 0 anyway,
+  // and the far edges add one pixel more to stand for the rounding up.
+  const double scale = fScale;
   const auto device = [scale](double logical) { return (logical + 0.5) * scale; };
-  fDirty.Add(static_cast<int>(std::floor(device(left - margin))) - 1,
-             static_cast<int>(std::floor(device(top - margin))) - 1,
-             static_cast<int>(std::ceil(device(right + margin))) + 1,
-             static_cast<int>(std::ceil(device(bottom + margin))) + 1);
+  fDirty.Add(static_cast<int>(device(left - margin)) - 1,
+             static_cast<int>(device(top - margin)) - 1,
+             static_cast<int>(device(right + margin)) + 2,
+             static_cast<int>(device(bottom + margin)) + 2);
 }
 
 void ViewSurface::_CatchUp()
@@ -119,13 +116,43 @@ QPainter& ViewSurface::Painter(const QRectF& bounds)
   return painter;
 }
 
-void ViewSurface::AddLine(const QLineF& line, const QColor& color)
+// The lines of a curve are short and follow each other, so they are marked
+// a few at a time: while the box around the lines since the last mark stays
+// within kLineBox logical pixels both ways, a line only widens it.
+void ViewSurface::AddLine(const QLineF& line, rgb_color color)
 {
-  _Begin();
-  _Mark(std::min(line.x1(), line.x2()), std::min(line.y1(), line.y2()),
-        std::max(line.x1(), line.x2()), std::max(line.y1(), line.y2()), kShapeMargin);
-  _UsePen(PenKind::kLine, color);
+  if (!fPainter)
+    _Begin();
+  dirty = true;
+  if (fPenKind != PenKind::kLine || !(color == fLineColor)) {
+    _UsePen(PenKind::kLine, ToQColor(color));
+    fLineColor = color;
+  }
   fLines.push_back(line);
+  const double left = std::min(line.x1(), line.x2());
+  const double right = std::max(line.x1(), line.x2());
+  const double top = std::min(line.y1(), line.y2());
+  const double bottom = std::max(line.y1(), line.y2());
+  if (fLineBox.used) {
+    const double boxLeft = std::min(fLineBox.left, left);
+    const double boxTop = std::min(fLineBox.top, top);
+    const double boxRight = std::max(fLineBox.right, right);
+    const double boxBottom = std::max(fLineBox.bottom, bottom);
+    if (boxRight - boxLeft <= kLineBox && boxBottom - boxTop <= kLineBox) {
+      fLineBox = {boxLeft, boxTop, boxRight, boxBottom, true};
+      return;
+    }
+    _MarkLineBox();
+  }
+  fLineBox = {left, top, right, bottom, true};
+}
+
+void ViewSurface::_MarkLineBox()
+{
+  if (!fLineBox.used)
+    return;
+  _Mark(fLineBox.left, fLineBox.top, fLineBox.right, fLineBox.bottom, kLineMargin);
+  fLineBox.used = false;
 }
 
 void ViewSurface::_UsePen(PenKind kind, const QColor& color)
@@ -177,6 +204,7 @@ void ViewSurface::_FlushLines()
 {
   if (fLines.empty())
     return;
+  _MarkLineBox();
   if (target != nullptr)
     _DrawLinesAsPath();
   else
@@ -260,10 +288,15 @@ void ViewSurface::PublishInto(QImage& front)
     front.swap(image);
     fCatchUpFrom = front;
   } else {
+    // Both images have the same geometry, so a pixel lies at the same
+    // offset in each (four bytes a pixel).
     uchar* to = front.bits();
+    const uchar* from = image.constBits();
     const qsizetype bytesPerLine = front.bytesPerLine();
-    fDirty.ForEachRun(
-        [&](int row, int left, int right) { CopyRun(image, to, bytesPerLine, row, left, right); });
+    fDirty.ForEachRun([&](int row, int left, int right) {
+      const qsizetype at = bytesPerLine * row + qsizetype{4} * left;
+      std::memcpy(to + at, from + at, static_cast<std::size_t>(4 * (right - left)));
+    });
   }
   fDirty.Clear();
 }

@@ -26,6 +26,8 @@
 #include <vector>
 
 #include "platform/Font.h"
+#include "platform/GraphicsDefs.h"
+#include "platform/internal/surfaces/DrawingGeometry.h"
 #include "platform/internal/surfaces/DirtyRows.h"
 
 namespace BPrivate {
@@ -40,7 +42,12 @@ struct ViewSurface {
   // what will be drawn (its outline before the pen's width): the pixels the
   // pen can reach around them are marked as drawn on.
   QPainter& Painter(const QRectF& bounds);
-  void AddLine(const QLineF& line, const QColor& color);
+  // A straight line in color, clipped to LineClip() by the caller. The pen
+  // is compared by the colour's four bytes, not as a QColor: a curve adds
+  // 279 lines.
+  void AddLine(const QLineF& line, rgb_color color);
+  // Two logical pixels beyond the image on each side.
+  const ClipBox& LineClip() const { return fLineClip; }
 
   // Ends the painter, so that image holds every pixel drawn so far.
   void End();
@@ -95,6 +102,20 @@ private:
   void _Mark(double left, double top, double right, double bottom, double margin);
 
   DirtyRows fDirty;
+  double fScale = 1.0;
+  ClipBox fLineClip{};
+  // The colour of the line pen the painter holds, while it holds one.
+  rgb_color fLineColor{};
+  // The box around the lines added since the last mark, in the view's
+  // coordinates; marked when it would grow past kLineBox, and before the
+  // lines are drawn.
+  static constexpr double kLineBox = 12.0;
+  struct LineBox {
+    double left, top, right, bottom;
+    bool used;
+  };
+  LineBox fLineBox{0, 0, 0, 0, false};
+  void _MarkLineBox();
   // Set while image waits for the published pixels: the frame's image, shared.
   QImage fCatchUpFrom;
 

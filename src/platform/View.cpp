@@ -161,11 +161,11 @@ void BView::_RepaintTree()
 void BView::_PublishTree(std::vector<std::shared_ptr<ViewBridge>>& changed)
 {
   if (fSurface && fSurface->dirty) {
+    // The painter ends (the last lines drawn) before the frame is locked.
     fSurface->End();
     fSurface->dirty = false;
     if (auto* bridge = dynamic_cast<SurfaceBridge*>(fBridge.get())) {
-      std::lock_guard lock(bridge->frame->mutex);
-      bridge->frame->image = fSurface->image;
+      bridge->frame->Publish(*fSurface);
       changed.push_back(fBridge);
     }
   }

@@ -117,6 +117,7 @@ void BView::_Attach(BWindow* window)
     bridge->widget = bridge->CreateWidget(parent, rect);
   });
   _ApplyAccessibility();
+  _ApplyToolTip();
 
   // Children added by the hook itself are attached as they are added; only
   // those that were here before follow now.
@@ -177,6 +178,23 @@ void BView::SetAccessibleDescription(const char* description)
 {
   fAccessibleDescription = description != nullptr ? description : "";
   _ApplyAccessibility();
+}
+
+void BView::SetToolTip(const char* text)
+{
+  fToolTip = text != nullptr ? text : "";
+  _ApplyToolTip();
+}
+
+// On the view's whole widget: a labelled control shows it over its label too.
+void BView::_ApplyToolTip()
+{
+  if (!fBridge || fToolTip.empty())
+    return;
+  GuiQueue::Instance().Run([bridge = fBridge, text = fToolTip] {
+    if (QWidget* widget = bridge->widget.data())
+      widget->setToolTip(QString::fromStdString(text));
+  });
 }
 
 void BView::_ApplyAccessibility()

@@ -88,6 +88,8 @@ public:
   // What assistive technology (a screen reader) announces for the view.
   void SetAccessibleName(const char* name);
   void SetAccessibleDescription(const char* description);
+  // The text shown while the pointer rests on the view; empty shows none.
+  void SetToolTip(const char* text);
 
   // Every drawing call is appended to record (null stops): what tests
   // compare with their tables, and what an export can replay.
@@ -139,6 +141,7 @@ private:
   void _RecordPattern(const pattern& p);
   void _StrokeSegment(BPoint start, BPoint end, pattern p);
   void _ApplyAccessibility();
+  void _ApplyToolTip();
 
   BRect fFrame;
   uint32 fFlags;
@@ -155,6 +158,7 @@ private:
 
   std::string fAccessibleName;
   std::string fAccessibleDescription;
+  std::string fToolTip;
   BDrawingRecord* fRecord = nullptr;
   std::shared_ptr<BPrivate::ViewBridge> fBridge;
   std::unique_ptr<BPrivate::ViewSurface> fSurface;

@@ -227,9 +227,10 @@ TEST_F(ShellTest, MenusHoldTheModelsTheirNoteAndAboutWithTriggersAndNoShortcuts)
   const ItemRow rows[] = {
       {0, AboutModelsItem(), "About the models", "a", false},
       {1, 0, "Notch factor Kf\u2026", "n", false},
+      {1, 1, "Safety factor n\u2026", "s", false},
       {2, 0, "About", "a", false},
   };
-  ASSERT_EQ(Menu(1)->actions().size(), 1);
+  ASSERT_EQ(Menu(1)->actions().size(), 2);
   ASSERT_EQ(Menu(2)->actions().size(), 1);
   for (const ItemRow& row : rows) {
     SCOPED_TRACE(std::to_string(row.menu) + "/" + std::to_string(row.item));

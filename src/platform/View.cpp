@@ -123,6 +123,7 @@ void BView::_Attach(BWindow* window)
   _ApplyAccessibility();
   if (fEventMask != 0)
     _WatchPointer();
+  _ApplyToolTip();
 
   // Children added by the hook itself are attached as they are added; only
   // those that were here before follow now.
@@ -183,6 +184,17 @@ void BView::SetAccessibleDescription(const char* description)
 {
   fAccessibleDescription = description != nullptr ? description : "";
   _ApplyAccessibility();
+}
+
+// A tip set before the view entered a window: on the view's whole widget: a labelled control shows it over its label too.
+void BView::_ApplyToolTip()
+{
+  if (!fBridge || fToolTip.empty())
+    return;
+  GuiQueue::Instance().Run([bridge = fBridge, text = fToolTip] {
+    if (QWidget* widget = bridge->widget.data())
+      widget->setToolTip(QString::fromStdString(text));
+  });
 }
 
 void BView::_ApplyAccessibility()

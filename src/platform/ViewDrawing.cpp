@@ -100,8 +100,12 @@ void BView::SetFont(const BFont* font, uint32 mask)
     return;
   if ((mask & B_FONT_ALL) == B_FONT_ALL)
     fFont = *font;
-  else if ((mask & B_FONT_SIZE) != 0)
-    fFont.SetSize(font->Size());
+  else {
+    if ((mask & B_FONT_SIZE) != 0)
+      fFont.SetSize(font->Size());
+    if ((mask & B_FONT_FACE) != 0)
+      fFont.SetFace(font->Face());
+  }
   _Record(BDrawingOp::SetFont);
 }
 

@@ -1,5 +1,5 @@
-// The shell's message codes, four characters each: what the main window and
-// the notch-factor window handle, and the set of commands each form's
+// The shell's message codes, four characters each: what the main window, the
+// notch-factor window and the safety-factor window handle, and the set of commands each form's
 // button and context menu send. Views take their codes from here, so that
 // none needs its window's header; who handles a code is the windows'
 // business.
@@ -19,6 +19,7 @@ enum : uint32 {
   MSG_SAVE_CHART = 'savc',
   MSG_CLEAR_CHART = 'clrc',
   MSG_OPEN_NOTCH_WINDOW = 'mnkf',
+  MSG_OPEN_SAFETY_WINDOW = 'mnsf',
 };
 
 // The notch-factor window's.
@@ -42,6 +43,26 @@ enum : uint32 {
   MSG_NOTCH_QUIT_APPLICATION = 'NKqa',
 };
 
+// The safety-factor window's. The main window sends it the notch-factor
+// window's result and clear messages (MSG_NOTCH_KT_RESULT, MSG_NOTCH_KT_CLEARED):
+// the same notch, named by the same model identity.
+enum : uint32 {
+  // From the main window: show the window and bring it to the front.
+  MSG_SAFETY_ACTIVATE = 'SFac',
+  // The form, the Units and Criterion menus, the context menu and the
+  // shortcut. A Criterion item carries "criterion" (int32, its index in
+  // kCriteria).
+  MSG_SAFETY_CALCULATE = 'SFca',
+  MSG_SAFETY_UNITS_MILLIMETRE = 'SFum',
+  MSG_SAFETY_UNITS_INCH = 'SFui',
+  MSG_SAFETY_CRITERION = 'SFcr',
+  MSG_SAFETY_COPY_RESULT = 'SFcp',
+  MSG_SAFETY_COPY_CHART = 'SFcc',
+  MSG_SAFETY_SAVE_CHART = 'SFsv',
+  // Ctrl+Q: the whole program ends.
+  MSG_SAFETY_QUIT_APPLICATION = 'SFqa',
+};
+
 // What a form's Calculate! and its context menu's items send; a form whose
 // chart keeps no pile has no Clear chart (0).
 struct FormCommands {
@@ -56,3 +77,5 @@ inline constexpr FormCommands kMainFormCommands = {MSG_CALCULATE, MSG_COPY_RESUL
                                                    MSG_SAVE_CHART, MSG_CLEAR_CHART};
 inline constexpr FormCommands kNotchFormCommands = {MSG_NOTCH_CALCULATE, MSG_NOTCH_COPY_RESULT,
                                                     MSG_NOTCH_COPY_CHART, MSG_NOTCH_SAVE_CHART};
+inline constexpr FormCommands kSafetyFormCommands = {MSG_SAFETY_CALCULATE, MSG_SAFETY_COPY_RESULT,
+                                                     MSG_SAFETY_COPY_CHART, MSG_SAFETY_SAVE_CHART};

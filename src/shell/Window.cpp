@@ -12,6 +12,7 @@
 #include "shell/FormLayout.h"
 #include "shell/MenuTriggers.h"
 #include "shell/NotchWindow.h"
+#include "shell/SafetyWindow.h"
 #include "shell/ShellAlert.h"
 #include "shell/ShellForm.h"
 #include "shell/View.h"
@@ -58,6 +59,8 @@ TarvexWindow::TarvexWindow(BRect frame, NotchModelList models)
   fMenuBar->AddItem(fatigueMenu);
   fatigueMenu->AddItem(
       NewMenuItem(TextKey("Notch factor Kf…"), new BMessage(MSG_OPEN_NOTCH_WINDOW)));
+  fatigueMenu->AddItem(
+      NewMenuItem(TextKey("Safety factor n…"), new BMessage(MSG_OPEN_SAFETY_WINDOW)));
 
   BMenu* aboutMenu = NewMenu(TextKey("About"));
   fMenuBar->AddItem(aboutMenu);
@@ -111,6 +114,9 @@ void TarvexWindow::MessageReceived(BMessage* message)
     case MSG_OPEN_NOTCH_WINDOW:
       _OpenNotchWindow();
       return;
+    case MSG_OPEN_SAFETY_WINDOW:
+      _OpenSafetyWindow();
+      return;
   }
   if (DispatchExportCommand(message->what, kMainFormCommands, *fMainView))
     return;
@@ -149,25 +155,24 @@ void TarvexWindow::_ChooseModel(const NotchModel& model)
       fModelItems[i]->SetMarked(true);
   }
   fMainView->SetModel(model);
-  if (fNotchWindow.IsValid()) {
-    const BMessage cleared = NotchClearedMessage(model);
-    fNotchWindow.SendMessage(&cleared);
-  }
+  _Publish(NotchClearedMessage(model));
 }
 
-// A refused entry clears the notch-factor window as a change of model does,
-// before the alert shows: its Kt was the result now gone.
+// A refused entry clears the fatigue windows as a change of model does,
+// before the alert shows: their notch was the result now gone.
 void TarvexWindow::_Calculate()
 {
-  const bool calculated = fMainView->Calculate([this] {
-    if (fNotchWindow.IsValid()) {
-      const BMessage cleared = NotchClearedMessage(*fModel);
-      fNotchWindow.SendMessage(&cleared);
-    }
-  });
-  if (calculated && fNotchWindow.IsValid()) {
-    const BMessage result = NotchResultMessage(*fMainView->Result());
-    fNotchWindow.SendMessage(&result);
+  const bool calculated =
+      fMainView->Calculate([this] { _Publish(NotchClearedMessage(*fModel)); });
+  if (calculated)
+    _Publish(NotchResultMessage(*fMainView->Result()));
+}
+
+void TarvexWindow::_Publish(const BMessage& message)
+{
+  for (BMessenger* window : {&fNotchWindow, &fSafetyWindow}) {
+    if (window->IsValid())
+      window->SendMessage(&message);
   }
 }
 
@@ -187,6 +192,22 @@ void TarvexWindow::_OpenNotchWindow()
                                              : NotchClearedMessage(*fModel);
   fNotchWindow.SendMessage(&first);
   window->Show();
+}
+
+// Made only now, as the notch-factor window is, beside this window one
+// title bar below the notch-factor window's place.
+void TarvexWindow::_OpenSafetyWindow()
+{
+  if (fSafetyWindow.IsValid()) {
+    fSafetyWindow.SendMessage(MSG_SAFETY_ACTIVATE);
+    return;
+  }
+  SafetyWindow* window =
+      new SafetyWindow(SafetyWindowFrame(Frame(), DecoratorFrame()), fModels);
+  fSafetyWindow = BMessenger(window);
+  const BMessage first = fMainView->Result() ? NotchResultMessage(*fMainView->Result())
+                                             : NotchClearedMessage(*fModel);
+  fSafetyWindow.SendMessage(&first);
 }
 
 // The note lines up its indented lines, so it is shown in the fixed-width

@@ -3,8 +3,8 @@
 // group, one item per model of its list), dispatches the commands
 // (Calculate!, the copies, the models, the note about them, About) to its
 // main view or its alerts, and ends the application when it is closed. It
-// opens the notch-factor window when first asked for and sends it each
-// result and each change of model.
+// opens the notch-factor and safety-factor windows when first asked for and
+// sends them each result and each change of model.
 #pragma once
 
 #include <vector>
@@ -39,6 +39,10 @@ private:
   // Makes the notch-factor window beside this one, with the last result, or
   // brings it to the front.
   void _OpenNotchWindow();
+  // The same for the safety-factor window.
+  void _OpenSafetyWindow();
+  // Sends message to each of the fatigue windows that is open.
+  void _Publish(const BMessage& message);
 
   TarvexView* fMainView;
   BMenuBar* fMenuBar;
@@ -46,5 +50,6 @@ private:
   NotchModelList fModels;
   std::vector<BMenuItem*> fModelItems;  // in the order of fModels
   const NotchModel* fModel;
-  BMessenger fNotchWindow;  // to nothing until the window is first opened
+  BMessenger fNotchWindow;   // to nothing until the window is first opened
+  BMessenger fSafetyWindow;  // the same
 };

@@ -3,10 +3,12 @@
 // shows its alerts decorated with their titles over the main window, takes
 // the compositor's size when maximized with its content kept at its own size
 // (however often, whatever layouts come between), so does the notch-factor
-// window, an alert taller than the output fits it with its buttons and
+// window and the safety-factor window, an alert taller than the output fits it with its buttons and
 // belongs to its own window, and a close ends the program with 0.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QGuiApplication>
@@ -204,6 +206,76 @@ TEST_F(WaylandTest, TheNotchWindowIsDecoratedAndAMaximizedOneKeepsItsForm)
   MaximizeAndRestore(notch, form, false);
   EXPECT_EQ(notch->size(), QSize(380, 450));
   EXPECT_TRUE(kfShown(QStringLiteral("Kf : 1.58")));
+
+  // Only the application's end quits it; the test ends it by hand.
+  for (BWindow* live : BPrivate::WindowRegistry::Instance().LiveWindows()) {
+    if (live != window)
+      live->Quit();
+  }
+}
+
+// The safety-factor window, the second item of the Fatigue menu, is a
+// decorated window of its own at its own size, computes the reference
+// section from the main window's result, and when maximized takes the
+// compositor's size with its form unchanged.
+TEST_F(WaylandTest, TheSafetyWindowIsDecoratedCalculatesAndAMaximizedOneKeepsItsForm)
+{
+  ASSERT_TRUE(PumpUntil([&] { return MainWindow()->isExposed(); }));
+  Menu(0)->actions()[ModelItem(BendingModel())]->trigger();
+  Settle();
+  ASSERT_EQ(CalculatedLabel("0.1", "1.2"), QStringLiteral("Kt : 1.67"));
+  Menu(1)->actions()[1]->trigger();
+  QWidget* safety = nullptr;
+  ASSERT_TRUE(PumpUntil([&] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (top->windowTitle() == QStringLiteral("Fatigue safety factor") &&
+          top->windowHandle() != nullptr && top->windowHandle()->isExposed())
+        safety = top;
+    }
+    return safety != nullptr;
+  }));
+  EXPECT_EQ(safety->size(), QSize(567, 630));
+  EXPECT_TRUE(HasTitleBar(safety->windowHandle()));
+  const auto fields = safety->findChildren<QLineEdit*>();
+  ASSERT_EQ(fields.size(), 8);
+  const char* texts[] = {"30", "690", "580", "20", "150", "0", "0", "120"};
+  for (int i = 0; i < 8; i++)
+    fields[i]->setText(QString::fromUtf8(texts[i]));
+  QComboBox* reliability = safety->findChildren<QComboBox*>().value(1);
+  ASSERT_NE(reliability, nullptr);
+  reliability->setCurrentIndex(3);
+  emit reliability->activated(3);
+  safety->findChild<QPushButton*>()->click();
+  auto shown = [&](const QString& text) {
+    return PumpUntil([&] {
+      for (const QLabel* label : safety->findChildren<QLabel*>()) {
+        if (label->text() == text)
+          return true;
+      }
+      return false;
+    });
+  };
+  EXPECT_TRUE(shown(QStringLiteral("n Goodman : 1.88")));
+  EXPECT_TRUE(shown(QStringLiteral("n yield : 5.67")));
+
+  if (const char* shots = std::getenv("TARVEX_WESTON_SHOT_DIR")) {
+    safety->repaint();
+    FlushGuiEvents();
+    const std::string command =
+        std::string("cd '") + shots + "' && weston-screenshooter >/dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+  }
+
+  QWidget* form = nullptr;
+  for (QObject* child : safety->children()) {
+    if (auto* widget = qobject_cast<QWidget*>(child); widget != nullptr && widget->isVisible() &&
+                                                      widget->size() == safety->size())
+      form = widget;
+  }
+  ASSERT_NE(form, nullptr) << "no child as large as the window";
+  MaximizeAndRestore(safety, form, false);
+  EXPECT_EQ(safety->size(), QSize(567, 630));
+  EXPECT_TRUE(shown(QStringLiteral("n Goodman : 1.88")));
 
   // Only the application's end quits it; the test ends it by hand.
   for (BWindow* live : BPrivate::WindowRegistry::Instance().LiveWindows()) {

@@ -84,7 +84,7 @@ TEST_F(I18nTest, WindowMenusBoxAndButtonShowTheCatalogsTexts)
   ASSERT_NE(bar, nullptr);
   ASSERT_EQ(bar->actions().size(), 3);
   ASSERT_EQ(Menu(0)->actions().size(), AboutModelsItem() + 1);
-  ASSERT_EQ(Menu(1)->actions().size(), 1);
+  ASSERT_EQ(Menu(1)->actions().size(), 2);
   ASSERT_EQ(Menu(2)->actions().size(), 1);
   QWidget* box = WidgetOf(window->FindView(kBoxName));
   ASSERT_NE(box, nullptr);
@@ -96,6 +96,7 @@ TEST_F(I18nTest, WindowMenusBoxAndButtonShowTheCatalogsTexts)
        [&] { return MenuLabel(Menu(0)->actions()[AboutModelsItem()]); }},
       {"second menu", "Fatigue", [&] { return MenuLabel(bar->actions()[1]); }},
       {"its item", "Notch factor Kf…", [&] { return MenuLabel(Menu(1)->actions()[0]); }},
+      {"its second item", "Safety factor n…", [&] { return MenuLabel(Menu(1)->actions()[1]); }},
       {"third menu", "About", [&] { return MenuLabel(bar->actions()[2]); }},
       {"its item", "About", [&] { return MenuLabel(Menu(2)->actions()[0]); }},
       {"box label", kBoxKey, [&] { return box->accessibleName(); }},
@@ -384,13 +385,14 @@ void CheckMenu(const QString& where, const QMenu* menu)
 
 TEST_F(I18nTest, EveryMenuTitleAndItemHasATriggerOfItsOwnInItsBarAndMenu)
 {
-  // The notch-factor window too: the first item of the Fatigue menu.
+  // The notch-factor and safety-factor windows too: the Fatigue menu's items.
   Menu(1)->actions().at(0)->trigger();
-  ASSERT_TRUE(PumpUntil([] { return OpenMenuBars().size() >= 2; }));
+  Menu(1)->actions().at(1)->trigger();
+  ASSERT_TRUE(PumpUntil([] { return OpenMenuBars().size() >= 3; }));
   SettleWindow(window);
 
   const std::vector<QMenuBar*> bars = OpenMenuBars();
-  EXPECT_EQ(bars.size(), 2u) << "the main window's and the notch-factor window's";
+  EXPECT_EQ(bars.size(), 3u) << "the main window's and the two fatigue windows'";
   for (const QMenuBar* bar : bars) {
     const QString where = bar->window()->windowTitle();
     ASSERT_FALSE(bar->actions().isEmpty()) << where.toStdString();

@@ -227,9 +227,10 @@ TEST_F(ShellTest, MenusHoldTheModelsTheirNoteAndAboutWithTriggersAndNoShortcuts)
   const ItemRow rows[] = {
       {0, AboutModelsItem(), "About the models", "a", false},
       {1, 0, "Notch factor Kf\u2026", "n", false},
+      {1, 1, "Safety factor n\u2026", "s", false},
       {2, 0, "About", "a", false},
   };
-  ASSERT_EQ(Menu(1)->actions().size(), 1);
+  ASSERT_EQ(Menu(1)->actions().size(), 2);
   ASSERT_EQ(Menu(2)->actions().size(), 1);
   for (const ItemRow& row : rows) {
     SCOPED_TRACE(std::to_string(row.menu) + "/" + std::to_string(row.item));
@@ -315,7 +316,22 @@ TEST_F(ShellTest, TheModelsNoteAndAboutShowTheirTextsInTheFixedFont)
        "  Torsion:\n"
        "    340 <= Sut <= 1500 MPa, 50 <= Sut <= 220 kpsi\n"
        "  r over 4 mm (0.16 in): past the charts' data.\n"
-       "  For such r, Kf errs toward Kt: the safe side."},
+       "  For such r, Kf errs toward Kt: the safe side.\n"
+       "\n"
+       "Fatigue safety factor n, for steels\n"
+       "  After Shigley, 9th ed., Eqs. 6-8 to 7-16\n"
+       "  A rotating round shaft under bending and\n"
+       "  torsion; an axial force is not part of it.\n"
+       "  Se = ka kb kc kd ke Se', kc = 1: bending and\n"
+       "  torsion make von Mises stresses, with one Kf\n"
+       "  on mean and alternating stresses, as Shigley.\n"
+       "  Ma is the moment whose stress alternates: on\n"
+       "  a rotating shaft, the steady moment.\n"
+       "  2.79 <= d <= 254 mm, 0.11 <= d <= 10 in\n"
+       "  20 <= T <= 537.8 \u00b0C, 68 <= T <= 1000 \u00b0F\n"
+       "  No factor below room temperature; steels that\n"
+       "  turn brittle in the cold are not checked.\n"
+       "  Sut as for Kf; 0 < Sy <= Sut."},
       {2, 0, "About", QMessageBox::Information, true,
        "  Calculation of concentration's\n        factor of stress Kt\n\n"
        "           written  by\n        The Tarvex authors\n\n         to contact me :\n"

@@ -117,6 +117,12 @@ bool TarvexView::Calculate(const std::function<void()>& refused)
   return false;
 }
 
+void TarvexView::SetRatioTexts(const std::string& radiusRatio, const std::string& diameterRatio)
+{
+  fForm.SetFieldText(0, radiusRatio);
+  fForm.SetFieldText(1, diameterRatio);
+}
+
 void TarvexView::CopyResult()
 {
   if (fResult)

@@ -108,6 +108,9 @@ void TarvexWindow::MessageReceived(BMessage* message)
     case MSG_OPEN_NOTCH_WINDOW:
       _OpenNotchWindow();
       return;
+    case MSG_CALCULATE_DESIGN:
+      _CalculateDesign(*message);
+      return;
   }
   if (DispatchExportCommand(message->what, kMainFormCommands, *fMainView))
     return;
@@ -154,7 +157,7 @@ void TarvexWindow::_ChooseModel(const NotchModel& model)
 
 // A refused entry clears the notch-factor window as a change of model does,
 // before the alert shows: its Kt was the result now gone.
-void TarvexWindow::_Calculate()
+void TarvexWindow::_Calculate(std::optional<double> designTarget)
 {
   const bool calculated = fMainView->Calculate([this] {
     if (fNotchWindow.IsValid()) {
@@ -163,9 +166,26 @@ void TarvexWindow::_Calculate()
     }
   });
   if (calculated && fNotchWindow.IsValid()) {
-    const BMessage result = NotchResultMessage(*fMainView->Result());
+    const BMessage result = NotchResultMessage(*fMainView->Result(), designTarget);
     fNotchWindow.SendMessage(&result);
   }
+}
+
+// The texts are set as typed ones would be, and then the press is the
+// user's: the label, the chart's pile, the alerts and the notch-factor
+// window all follow from it.
+void TarvexWindow::_CalculateDesign(const BMessage& design)
+{
+  std::string radiusRatio;
+  std::string diameterRatio;
+  double target = 0;
+  if (NotchMessageModel(design, fModels) != fModel ||
+      design.FindString("r/d", &radiusRatio) != B_OK ||
+      design.FindString("D/d", &diameterRatio) != B_OK ||
+      design.FindDouble("target Kf", &target) != B_OK)
+    return;
+  fMainView->SetRatioTexts(radiusRatio, diameterRatio);
+  _Calculate(target);
 }
 
 // The window is made only now, so that starting Tarvex costs nothing of it.
@@ -177,7 +197,8 @@ void TarvexWindow::_OpenNotchWindow()
     fNotchWindow.SendMessage(MSG_NOTCH_ACTIVATE);
     return;
   }
-  NotchWindow* window = new NotchWindow(NotchWindowFrame(Frame(), DecoratorFrame()), fModels);
+  NotchWindow* window =
+      new NotchWindow(NotchWindowFrame(Frame(), DecoratorFrame()), fModels, BMessenger(this));
   fNotchWindow = BMessenger(window);
   const BMessage first = fMainView->Result() ? NotchResultMessage(*fMainView->Result())
                                              : NotchClearedMessage(*fModel);

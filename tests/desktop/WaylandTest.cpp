@@ -179,7 +179,7 @@ TEST_F(WaylandTest, TheNotchWindowIsDecoratedAndAMaximizedOneKeepsItsForm)
   EXPECT_EQ(notch->size(), QSize(380, 480));
   EXPECT_TRUE(HasTitleBar(notch->windowHandle()));
   const auto fields = notch->findChildren<QLineEdit*>();
-  ASSERT_EQ(fields.size(), 2);
+  ASSERT_EQ(fields.size(), 3);  // d, Sut and target Kf
   fields[0]->setText(QStringLiteral("32"));
   fields[1]->setText(QStringLiteral("690"));
   notch->findChild<QPushButton*>()->click();

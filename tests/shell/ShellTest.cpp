@@ -315,7 +315,14 @@ TEST_F(ShellTest, TheModelsNoteAndAboutShowTheirTextsInTheFixedFont)
        "  Torsion:\n"
        "    340 <= Sut <= 1500 MPa, 50 <= Sut <= 220 kpsi\n"
        "  r over 4 mm (0.16 in): past the charts' data.\n"
-       "  For such r, Kf errs toward Kt: the safe side."},
+       "  For such r, Kf errs toward Kt: the safe side.\n"
+       "  Smallest r: the smallest r/d, rounded up to\n"
+       "  4 decimals, with Kf <= target there and at\n"
+       "  every larger r/d of the fit's range; it goes\n"
+       "  into the main window, which calculates it.\n"
+       "  Grooves: Kf steps at h/r = 2, where the two\n"
+       "  sets of coefficients meet; the search takes\n"
+       "  the step as it is, on whichever side it holds."},
       {2, 0, "About", QMessageBox::Information, true,
        "  Calculation of concentration's\n        factor of stress Kt\n\n"
        "           written  by\n        The Tarvex authors\n\n         to contact me :\n"

@@ -42,4 +42,5 @@ set(tarvex_model_sources
   ${CMAKE_CURRENT_LIST_DIR}/SafetyFactorText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FatigueDiagramCurves.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TargetSearch.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/KfTarget.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/KfTarget.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KfDesignCommand.cpp)

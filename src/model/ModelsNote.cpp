@@ -26,6 +26,8 @@ std::string StrengthRanges(NotchLoad load)
   return text;
 }
 
+std::string Indented(const std::string& indent, const std::string& text);
+
 // The block on Kf: what it is, where q comes from, the ranges of Sut and
 // the note on radii past the charts' data.
 std::string NotchFactorBlock(const std::function<std::string(const char*)>& lookUp)
@@ -39,8 +41,17 @@ std::string NotchFactorBlock(const std::function<std::string(const char*)>& look
   block += indent + lookUp(TextKey("Torsion:")) + "\n";
   block += indent + indent + StrengthRanges(NotchLoad::kTorsion) + "\n";
   block += indent + lookUp(TextKey("r over 4 mm (0.16 in): past the charts' data.")) + "\n";
-  block += indent + lookUp(TextKey("For such r, Kf errs toward Kt: the safe side."));
-  return block;
+  block += indent + lookUp(TextKey("For such r, Kf errs toward Kt: the safe side.")) + "\n";
+  // What Smallest r does, and how it meets the grooves' step at h/r = 2.
+  std::string design = Indented(indent, lookUp(TextKey("Smallest r: the smallest r/d, rounded up to\n"
+                                                        "4 decimals, with Kf <= target there and at\n"
+                                                        "every larger r/d of the fit's range; it goes\n"
+                                                        "into the main window, which calculates it.")));
+  design += Indented(indent, lookUp(TextKey("Grooves: Kf steps at h/r = 2, where the two\n"
+                                            "sets of coefficients meet; the search takes\n"
+                                            "the step as it is, on whichever side it holds.")));
+  design.pop_back();  // the block ends without a line feed
+  return block + design;
 }
 
 // "2.79 <= d <= 254 mm, 0.11 <= d <= 10 in": a range of the safety factor's

@@ -6,7 +6,10 @@
 #include <QLineEdit>
 #include <limits>
 
+#include "platform/Window.h"
+#include "platform/internal/threads/ControlLink.h"
 #include "platform/internal/threads/GuiQueue.h"
+#include "platform/internal/widgets/ReturnKey.h"
 #include "platform/internal/threads/TextCache.h"
 #include "platform/internal/widgets/ViewBridge.h"
 
@@ -40,6 +43,7 @@ struct TextControlBridge : ViewBridge {
   int divider = 0;
   bool navigable = true;
   std::shared_ptr<TextCache> cache;
+  std::shared_ptr<ControlLink> link;  // null: Return is the window's
   QPointer<QLabel> labelWidget;
   QPointer<QLineEdit> edit;
 
@@ -66,6 +70,12 @@ struct TextControlBridge : ViewBridge {
                          live->FromWidget(text.toStdString());
                      });
     labelWidget->setBuddy(edit);
+    if (link) {
+      // The field's own message on Return; the window's default button
+      // leaves the key to a field marked so (WindowShortcut.cpp).
+      edit->setProperty(kInvokesOnReturnProperty, true);
+      QObject::connect(edit, &QLineEdit::returnPressed, edit, [target = link] { target->Send(); });
+    }
     container->show();
     return container;
   }
@@ -94,6 +104,11 @@ std::shared_ptr<ViewBridge> BTextControl::_CreateBridge()
   bridge->divider = static_cast<int>(fDivider);
   bridge->navigable = (Flags() & B_NAVIGABLE) != 0;
   bridge->cache = fCache;
+  std::lock_guard lock(_Link()->mutex);
+  if (_Link()->message) {
+    bridge->link = _Link();
+    _Link()->port = Window()->_Port();
+  }
   return bridge;
 }
 

@@ -20,12 +20,21 @@ enum : uint32 {
   MSG_CLEAR_CHART = 'clrc',
   MSG_OPEN_NOTCH_WINDOW = 'mnkf',
   MSG_OPEN_SAFETY_WINDOW = 'mnsf',
+  // From the notch-factor window: a designed section. "r/d" and "D/d"
+  // (strings) are the texts for the two fields, "model" (string) the model
+  // they were designed under and "target Kf" (double) the target. The
+  // window sets both texts and presses Calculate! as the user would; it
+  // drops a design for a model no longer chosen. The result message it then
+  // sends carries "target Kf" on, so that the notch-factor window knows
+  // which result a design produced.
+  MSG_CALCULATE_DESIGN = 'Cdsg',
 };
 
 // The notch-factor window's.
 enum : uint32 {
   // From the main window: a result, with "r/d", "D/d" and "Kt" (doubles, Kt
-  // as the model computed it) and "model" (string, the model's identity).
+  // as the model computed it) and "model" (string, the model's identity);
+  // "target Kf" (double) when a design of this window produced it.
   MSG_NOTCH_KT_RESULT = 'NKtr',
   // From the main window: another model is chosen ("model"); its result is
   // gone.
@@ -34,6 +43,8 @@ enum : uint32 {
   MSG_NOTCH_ACTIVATE = 'NKac',
   // The form, the Units menu, the context menu and the shortcut.
   MSG_NOTCH_CALCULATE = 'NKca',
+  // "Smallest r", and Return in the target Kf field.
+  MSG_NOTCH_SMALLEST_RADIUS = 'NKsr',
   MSG_NOTCH_UNITS_MILLIMETRE = 'NKum',
   MSG_NOTCH_UNITS_INCH = 'NKui',
   MSG_NOTCH_COPY_RESULT = 'NKcr',

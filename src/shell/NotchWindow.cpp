@@ -32,13 +32,15 @@ void AddModel(BMessage& message, const NotchModel& model)
 
 }  // namespace
 
-BMessage NotchResultMessage(const CalculateOutcome& outcome)
+BMessage NotchResultMessage(const CalculateOutcome& outcome, std::optional<double> designTarget)
 {
   BMessage message(MSG_NOTCH_KT_RESULT);
   message.AddDouble("r/d", outcome.ratios.radiusRatio);
   message.AddDouble("D/d", outcome.ratios.diameterRatio);
   message.AddDouble("Kt", outcome.kt);
   AddModel(message, *outcome.model);
+  if (designTarget)
+    message.AddDouble("target Kf", *designTarget);
   return message;
 }
 
@@ -65,10 +67,11 @@ BRect NotchWindowFrame(BRect mainContent, BRect mainDecorated)
   return BRect(left, top, left + kNotchWindowWidth - 1, top + kNotchWindowHeight - 1);
 }
 
-NotchWindow::NotchWindow(BRect frame, NotchModelList models)
+NotchWindow::NotchWindow(BRect frame, NotchModelList models, BMessenger mainWindow)
     : BWindow(frame, be_locale->GetString("Notch factor Kf"), B_TITLED_WINDOW, B_NOT_RESIZABLE,
               B_CURRENT_WORKSPACE),
-      fModels(models)
+      fModels(models),
+      fMainWindow(mainWindow)
 {
   fView = new NotchView(MainViewFrame(frame), kNotchViewName);
   fView->SetViewColor(ui_color(B_PANEL_BACKGROUND_COLOR));
@@ -108,7 +111,11 @@ void NotchWindow::MessageReceived(BMessage* message)
       result.load = NotchLoadOf(model->load);
       result.belowChartsSmallestFillet = BelowChartsSmallestFillet(
           *model, RatioPair{result.radiusRatio, result.diameterRatio});
-      fView->SetMainResult(*model, result);
+      std::optional<double> designTarget;
+      double target = 0;
+      if (message->FindDouble("target Kf", &target) == B_OK)
+        designTarget = target;
+      fView->SetMainResult(*model, result, designTarget);
       return;
     }
     case MSG_NOTCH_KT_CLEARED:
@@ -121,6 +128,9 @@ void NotchWindow::MessageReceived(BMessage* message)
       return;
     case MSG_NOTCH_CALCULATE:
       fView->Calculate();
+      return;
+    case MSG_NOTCH_SMALLEST_RADIUS:
+      _SendDesign();
       return;
     case MSG_NOTCH_UNITS_MILLIMETRE:
       fMillimetreItem->SetMarked(true);
@@ -137,6 +147,21 @@ void NotchWindow::MessageReceived(BMessage* message)
   if (DispatchExportCommand(message->what, kNotchFormCommands, *fView))
     return;
   BWindow::MessageReceived(message);
+}
+
+// The design goes to the main window as the texts of its two fields; its
+// Calculate! then sends the result back here, marked with the target.
+void NotchWindow::_SendDesign()
+{
+  const std::optional<KfDesignRequest> design = fView->SmallestRadius();
+  if (!design)
+    return;
+  BMessage message(MSG_CALCULATE_DESIGN);
+  message.AddString("r/d", design->radiusRatioText.c_str());
+  message.AddString("D/d", design->diameterRatioText.c_str());
+  AddModel(message, *design->model);
+  message.AddDouble("target Kf", design->target);
+  fMainWindow.SendMessage(&message);
 }
 
 bool NotchWindow::QuitRequested()

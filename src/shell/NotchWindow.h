@@ -1,13 +1,17 @@
 // NotchWindow: the window of the fatigue notch factor Kf. The main window
 // makes it when it is first asked for and from then on only sends it
 // messages: its last Kt result, a change of model, and a request to come to
-// the front. It holds the Units menu (a radio pair), dispatches the form's
+// the front; it sends the main window back only the sections Smallest r
+// designs (MSG_CALCULATE_DESIGN). It holds the Units menu (a radio pair), dispatches the form's
 // commands to its view and hides when closed, keeping what was typed; it
 // ends with the application.
 #pragma once
 
+#include <optional>
+
 #include "model/NotchModels.h"
 #include "platform/Message.h"
+#include "platform/Messenger.h"
 #include "platform/Window.h"
 #include "shell/Messages.h"
 
@@ -16,7 +20,9 @@ class NotchView;
 struct CalculateOutcome;
 
 // The message of a result of the main window, and of a change to model.
-BMessage NotchResultMessage(const CalculateOutcome& outcome);
+// designTarget: the target Kf of the design the result was calculated for.
+BMessage NotchResultMessage(const CalculateOutcome& outcome,
+                            std::optional<double> designTarget = std::nullopt);
 BMessage NotchClearedMessage(const NotchModel& model);
 
 // The model of models that a result or clear message names by its identity;
@@ -32,15 +38,19 @@ BRect NotchWindowFrame(BRect mainContent, BRect mainDecorated);
 class NotchWindow : public BWindow {
 public:
   // Builds the window; its maker shows it once its first message is queued.
-  // models: the list the main window's messages name their model in.
-  explicit NotchWindow(BRect frame, NotchModelList models = NotchModels());
+  // models: the list the main window's messages name their model in;
+  // mainWindow: where designs go.
+  NotchWindow(BRect frame, NotchModelList models, BMessenger mainWindow);
 
   void MessageReceived(BMessage* message) override;
   // Closing hides the window; the application's end quits it.
   bool QuitRequested() override;
 
 private:
+  void _SendDesign();
+
   NotchModelList fModels;
+  BMessenger fMainWindow;
   NotchView* fView;
   BMenuItem* fMillimetreItem;
   BMenuItem* fInchItem;

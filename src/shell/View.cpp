@@ -129,6 +129,12 @@ void TarvexView::ClearChart()
   Invalidate();
 }
 
+void TarvexView::SetRatioTexts(const std::string& radiusRatio, const std::string& diameterRatio)
+{
+  fForm.SetFieldText(0, radiusRatio);
+  fForm.SetFieldText(1, diameterRatio);
+}
+
 void TarvexView::CopyResult()
 {
   if (fResult)

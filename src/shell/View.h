@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "drawing/ChartPile.h"
 #include "model/CalculateCommand.h"
@@ -31,6 +32,8 @@ public:
   // screen pairs the refused text with the last result.
   virtual bool Calculate(const std::function<void()>& refused);
   const std::optional<CalculateOutcome>& Result() const { return fResult; }
+  // The two fields' texts, as if typed; nothing is calculated.
+  void SetRatioTexts(const std::string& radiusRatio, const std::string& diameterRatio);
 
   // The window's choice of load: the label goes back to "Kt : 0.00", the
   // chart to its frame and the sketch to the new load; the fields keep

@@ -117,6 +117,9 @@ void TarvexWindow::MessageReceived(BMessage* message)
     case MSG_OPEN_SAFETY_WINDOW:
       _OpenSafetyWindow();
       return;
+    case MSG_CALCULATE_DESIGN:
+      _CalculateDesign(*message);
+      return;
   }
   if (DispatchExportCommand(message->what, kMainFormCommands, *fMainView))
     return;
@@ -159,13 +162,14 @@ void TarvexWindow::_ChooseModel(const NotchModel& model)
 }
 
 // A refused entry clears the fatigue windows as a change of model does,
-// before the alert shows: their notch was the result now gone.
-void TarvexWindow::_Calculate()
+// before the alert shows: their notch was the result now gone. A designed
+// section's result carries its target on, for the notch-factor window.
+void TarvexWindow::_Calculate(std::optional<double> designTarget)
 {
   const bool calculated =
       fMainView->Calculate([this] { _Publish(NotchClearedMessage(*fModel)); });
   if (calculated)
-    _Publish(NotchResultMessage(*fMainView->Result()));
+    _Publish(NotchResultMessage(*fMainView->Result(), designTarget));
 }
 
 void TarvexWindow::_Publish(const BMessage& message)
@@ -174,6 +178,23 @@ void TarvexWindow::_Publish(const BMessage& message)
     if (window->IsValid())
       window->SendMessage(&message);
   }
+}
+
+// The texts are set as typed ones would be, and then the press is the
+// user's: the label, the chart's pile, the alerts and the notch-factor
+// window all follow from it.
+void TarvexWindow::_CalculateDesign(const BMessage& design)
+{
+  std::string radiusRatio;
+  std::string diameterRatio;
+  double target = 0;
+  if (NotchMessageModel(design, fModels) != fModel ||
+      design.FindString("r/d", &radiusRatio) != B_OK ||
+      design.FindString("D/d", &diameterRatio) != B_OK ||
+      design.FindDouble("target Kf", &target) != B_OK)
+    return;
+  fMainView->SetRatioTexts(radiusRatio, diameterRatio);
+  _Calculate(target);
 }
 
 // The window is made only now, so that starting Tarvex costs nothing of it.
@@ -186,7 +207,8 @@ void TarvexWindow::_OpenNotchWindow()
     fNotchWindow.SendMessage(MSG_NOTCH_ACTIVATE);
     return;
   }
-  NotchWindow* window = new NotchWindow(NotchWindowFrame(Frame(), DecoratorFrame()), fModels);
+  NotchWindow* window =
+      new NotchWindow(NotchWindowFrame(Frame(), DecoratorFrame()), fModels, BMessenger(this));
   fNotchWindow = BMessenger(window);
   const BMessage first = fMainView->Result() ? NotchResultMessage(*fMainView->Result())
                                              : NotchClearedMessage(*fModel);

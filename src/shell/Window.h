@@ -7,6 +7,7 @@
 // sends them each result and each change of model.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "model/NotchModels.h"
@@ -35,7 +36,12 @@ private:
   void _ChooseModel(const NotchModel& model);
   void _ShowModelsAlert();
   void _ShowAboutAlert();
-  void _Calculate();
+  // Calculate! as pressed; designTarget: the target Kf of the design it
+  // calculates, carried on to the notch-factor window with the result.
+  void _Calculate(std::optional<double> designTarget = std::nullopt);
+  // A design of the notch-factor window: its texts into the fields, then
+  // Calculate!; dropped when designed under a model no longer chosen.
+  void _CalculateDesign(const BMessage& design);
   // Makes the notch-factor window beside this one, with the last result, or
   // brings it to the front.
   void _OpenNotchWindow();

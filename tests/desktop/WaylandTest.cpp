@@ -178,10 +178,10 @@ TEST_F(WaylandTest, TheNotchWindowIsDecoratedAndAMaximizedOneKeepsItsForm)
     }
     return notch != nullptr;
   }));
-  EXPECT_EQ(notch->size(), QSize(380, 450));
+  EXPECT_EQ(notch->size(), QSize(380, 480));
   EXPECT_TRUE(HasTitleBar(notch->windowHandle()));
   const auto fields = notch->findChildren<QLineEdit*>();
-  ASSERT_EQ(fields.size(), 2);
+  ASSERT_EQ(fields.size(), 3);  // d, Sut and target Kf
   fields[0]->setText(QStringLiteral("32"));
   fields[1]->setText(QStringLiteral("690"));
   notch->findChild<QPushButton*>()->click();
@@ -204,7 +204,7 @@ TEST_F(WaylandTest, TheNotchWindowIsDecoratedAndAMaximizedOneKeepsItsForm)
   }
   ASSERT_NE(form, nullptr) << "no child as large as the window";
   MaximizeAndRestore(notch, form, false);
-  EXPECT_EQ(notch->size(), QSize(380, 450));
+  EXPECT_EQ(notch->size(), QSize(380, 480));
   EXPECT_TRUE(kfShown(QStringLiteral("Kf : 1.58")));
 
   // Only the application's end quits it; the test ends it by hand.

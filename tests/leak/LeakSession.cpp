@@ -158,7 +158,7 @@ void NotchFactor(const Form& form)
               if (top->windowTitle() == QStringLiteral("Notch factor Kf") && top->isVisible())
                 notch = top;
             }
-            return notch != nullptr && notch->findChildren<QLineEdit*>().size() == 2 &&
+            return notch != nullptr && notch->findChildren<QLineEdit*>().size() == 3 &&
                    notch->findChild<QPushButton*>() != nullptr;
           },
           kStepTimeoutMs)) {

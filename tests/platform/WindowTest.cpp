@@ -168,6 +168,34 @@ TEST_F(FormWindowTest, TheDefaultButtonTakesEnterFromAnyFieldAndMakeFocusSelects
   EXPECT_EQ(log.Messages().size(), 2u);
 }
 
+// A field made with a message of its own sends it on Enter or Return, and
+// the default button leaves the key to it: the other fields still press the
+// default, once each.
+TEST_F(FormWindowTest, AFieldWithAMessageOfItsOwnTakesReturnFromTheDefaultButton)
+{
+  constexpr uint32 kMsgInvoke = 'Invk';
+  BTextControl* own = nullptr;
+  RunInWindow(window, [&] {
+    own = new BTextControl(BRect(10, 300, 180, 310), "txt3", "n :", "2",
+                           new BMessage(kMsgInvoke));
+    own->SetTarget(window->view);
+    window->view->AddChild(own);
+    window->SetDefaultButton(window->view->button);
+  });
+  auto* button = qobject_cast<QPushButton*>(WidgetOf(window->view->button));
+  ASSERT_TRUE(PumpUntil([&] { return button->isDefault(); }));
+  ASSERT_TRUE(PumpUntil([&] { return WidgetOf(own) != nullptr && Edit(own) != nullptr; }));
+  QLineEdit* ownEdit = Edit(own);
+  ownEdit->setFocus();
+  QTest::keyClick(ownEdit, Qt::Key_Return);
+  QTest::keyClick(ownEdit, Qt::Key_Enter, Qt::KeypadModifier);
+  QLineEdit* first = Edit(window->view->first);
+  first->setFocus();
+  QTest::keyClick(first, Qt::Key_Return);
+  RunInWindow(window, [] {});
+  EXPECT_EQ(log.Messages(), (std::vector<uint32>{kMsgInvoke, kMsgInvoke, kMsgPress}));
+}
+
 // A pop-up menu's shortcuts are shown beside its items and work in the whole
 // window, once however many views the menu serves; the Menu key and
 // Shift+F10 on a control open it over the view given.

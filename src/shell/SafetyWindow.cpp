@@ -44,8 +44,6 @@ SafetyWindow::SafetyWindow(BRect frame, NotchModelList models)
   // the program from here as the main window's close button does.
   AddShortcut('W', B_COMMAND_KEY, new BMessage(B_QUIT_REQUESTED));
   AddShortcut('Q', B_COMMAND_KEY, new BMessage(MSG_SAFETY_QUIT_APPLICATION));
-
-  Show();
 }
 
 void SafetyWindow::_BuildMenus()

@@ -230,6 +230,9 @@ void TarvexWindow::_OpenSafetyWindow()
   const BMessage first = fMainView->Result() ? NotchResultMessage(*fMainView->Result())
                                              : NotchClearedMessage(*fModel);
   fSafetyWindow.SendMessage(&first);
+  // Shown only now, as the notch-factor window is, so that its first frame
+  // already holds that result.
+  window->Show();
 }
 
 // The note lines up its indented lines, so it is shown in the fixed-width

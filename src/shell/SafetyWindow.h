@@ -23,8 +23,7 @@ BRect SafetyWindowFrame(BRect mainContent, BRect mainDecorated);
 class SafetyWindow : public BWindow {
 public:
   // Builds the window; its maker shows it once its first message is queued.
-  // models: the list the main window's
-  // messages name their model in.
+  // models: the list the main window's messages name their model in.
   explicit SafetyWindow(BRect frame, NotchModelList models = NotchModels());
 
   void MessageReceived(BMessage* message) override;

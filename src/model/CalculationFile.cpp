@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "model/DecimalParser.h"
-#include "model/ModelKey.h"
 
 namespace {
 
@@ -136,7 +135,7 @@ std::string HundredthsText(double value)
 
 }  // namespace
 
-Calculation DefaultCalculation(const LoadModel& model)
+Calculation DefaultCalculation(const NotchModel& model)
 {
   Calculation calculation;
   calculation.model = &model;
@@ -151,7 +150,7 @@ DocumentNode CalculationDocument(const Calculation& calculation)
   root.Set("type", DocumentNode::Text(kCalculationType));
   root.Set("format", DocumentNode::Number(kCalculationFormat));
   root.Set("model", DocumentNode::Text(calculation.model != nullptr
-                                           ? ModelKeyOf(*calculation.model)
+                                           ? calculation.model->identity
                                            : ""));
   DocumentNode windows = DocumentNode::Group();
   const auto layouts = CalculationSections();
@@ -161,7 +160,7 @@ DocumentNode CalculationDocument(const Calculation& calculation)
   return root;
 }
 
-CalculationReading ReadCalculation(const DocumentNode& root)
+CalculationReading ReadCalculation(const DocumentNode& root, NotchModelList models)
 {
   if (root.kind != DocumentNode::Kind::kGroup)
     return Refused(CalculationFault::kNotCalculationFile, "");
@@ -185,7 +184,7 @@ CalculationReading ReadCalculation(const DocumentNode& root)
   if (modelKey != nullptr && modelKey->kind != DocumentNode::Kind::kText)
     return Refused(CalculationFault::kNotText, "model");
   const std::string key = modelKey != nullptr ? modelKey->text : std::string();
-  const LoadModel* model = ModelWithKey(key);
+  const NotchModel* model = FindNotchModel(models, key);
   if (model == nullptr)
     return Refused(CalculationFault::kUnknownModel, "model", key);
 
@@ -224,9 +223,9 @@ bool SameEntries(const Calculation& a, const Calculation& b)
   return true;
 }
 
-std::string ProposedCalculationName(const LoadModel& model, std::string_view diameterRatioText)
+std::string ProposedCalculationName(const NotchModel& model, std::string_view diameterRatioText)
 {
-  std::string name = ModelKeyOf(model);
+  std::string name = model.fileNameWords;
   const std::optional<double> ratio = ParseDecimal(diameterRatioText);
   if (ratio && *ratio > 0 && *ratio < 1000)
     name += "-Dd-" + HundredthsText(*ratio);

@@ -15,7 +15,7 @@
 
 #include "model/CalculationSections.h"
 #include "model/DocumentNode.h"
-#include "model/LoadModel.h"
+#include "model/NotchModels.h"
 
 // The file's format; a file of a higher one is refused as newer.
 inline constexpr int kCalculationFormat = 1;
@@ -26,14 +26,14 @@ inline constexpr const char* kCalculationExtension = "tarvex";
 inline constexpr size_t kCalculationSizeLimit = 1024 * 1024;
 
 struct Calculation {
-  const LoadModel* model = nullptr;
+  const NotchModel* model = nullptr;
   std::vector<SectionState> sections;  // one per CalculationSections entry, in order
 
   bool operator==(const Calculation&) const = default;
 };
 
 // Every section at its default, under model.
-Calculation DefaultCalculation(const LoadModel& model);
+Calculation DefaultCalculation(const NotchModel& model);
 
 DocumentNode CalculationDocument(const Calculation& calculation);
 
@@ -61,15 +61,17 @@ struct CalculationReading {
   Calculation calculation;  // when fault is kNone
 };
 
-// Keys it does not know are ignored; a missing text is empty, a missing
+// The model is looked up in models by its identity. Keys it does not know
+// are ignored; a missing text is empty, a missing
 // section, units or choice its default.
-CalculationReading ReadCalculation(const DocumentNode& root);
+CalculationReading ReadCalculation(const DocumentNode& root,
+                                   NotchModelList models = NotchModels());
 
 // True when nothing typed or chosen differs (which windows are open aside):
 // the changes the question on quitting is about.
 bool SameEntries(const Calculation& a, const Calculation& b);
 
-// "shoulder-bending-Dd-1_2.tarvex": the model's key and D/d to hundredths,
+// "shoulder-bending-Dd-1_2.tarvex": the model's file-name words and D/d to hundredths,
 // '_' for the point and no trailing zeros, as the charts' names; without
 // "-Dd" when the text is no number greater than 0 and below 1000.
-std::string ProposedCalculationName(const LoadModel& model, std::string_view diameterRatioText);
+std::string ProposedCalculationName(const NotchModel& model, std::string_view diameterRatioText);

@@ -12,11 +12,14 @@
 #include <string_view>
 #include <vector>
 
+#include "model/FatigueCriteria.h"
+#include "model/MarinFactors.h"
 #include "model/NotchSensitivity.h"
 
 struct ChoiceLayout {
   const char* key;                  // "surface"
-  std::vector<const char*> values;  // the stable keys it takes, the first the default
+  std::vector<const char*> values;  // the stable keys it takes, in the window's order
+  const char* defaultValue;         // one of values
 };
 
 struct SectionLayout {
@@ -29,6 +32,7 @@ struct SectionLayout {
 
 inline constexpr const char* kMainSectionKey = "main";
 inline constexpr const char* kNotchFactorSectionKey = "notch-factor";
+inline constexpr const char* kSafetyFactorSectionKey = "safety-factor";
 
 std::span<const SectionLayout> CalculationSections();
 const SectionLayout* SectionWithKey(std::string_view key);
@@ -47,10 +51,19 @@ struct SectionState {
 };
 
 // The state of a window no file has spoken of: empty fields, the first unit
-// system and choices, open only if it is always open.
+// system and default choices, open only if it is always open.
 SectionState DefaultSection(const SectionLayout& layout);
 
-// The unit systems' keys, as the notch-factor window (and later the safety
-// factor's) stores them: "mm-MPa" and "in-kpsi".
+// The unit systems' keys, as the fatigue windows store them: "mm-MPa" and
+// "in-kpsi".
 const char* UnitSystemKey(UnitSystem units);
 std::optional<UnitSystem> UnitSystemWithKey(std::string_view key);
+
+// The safety-factor window's choices by their stable keys: "machined",
+// "99.9" (a reliability in per cent), "goodman".
+const char* SurfaceKey(Surface surface);
+std::optional<Surface> SurfaceWithKey(std::string_view key);
+const char* ReliabilityKey(Reliability reliability);
+std::optional<Reliability> ReliabilityWithKey(std::string_view key);
+const char* CriterionKey(Criterion criterion);
+std::optional<Criterion> CriterionWithKey(std::string_view key);

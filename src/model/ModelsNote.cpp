@@ -1,27 +1,15 @@
 #include "model/ModelsNote.h"
 
-#include "model/LoadModels.h"
+#include "model/NotchModels.h"
 #include "model/NotchSensitivity.h"
+#include "model/RangeAlerts.h"
+#include "model/SafetyUnits.h"
 #include "model/TextKey.h"
 #include "model/TextTemplate.h"
 
-#include <charconv>
 #include <span>
 
 namespace {
-
-// The shortest decimal that reads back as the same double: 1.01, 3, 0.25.
-std::string Shortest(double value)
-{
-  char buffer[32];
-  const auto [end, error] = std::to_chars(buffer, buffer + sizeof(buffer), value);
-  return error == std::errc{} ? std::string(buffer, end) : std::string();
-}
-
-std::string Range(const RatioInterval& interval, const char* ratio)
-{
-  return Shortest(interval.lowest) + " <= " + ratio + " <= " + Shortest(interval.highest);
-}
 
 // "340 <= Sut <= 1700 MPa, 50 <= Sut <= 250 kpsi": the fit's range in both
 // unit systems, as the sources state them.
@@ -32,11 +20,13 @@ std::string StrengthRanges(NotchLoad load)
     const StrengthRange& range = NeuberConstantFitFor(load, units).range;
     if (!text.empty())
       text += ", ";
-    text += Shortest(range.lowest) + " <= Sut <= " + Shortest(range.highest) +
+    text += ShortestDecimal(range.lowest) + " <= Sut <= " + ShortestDecimal(range.highest) +
             (units == UnitSystem::kInchKpsi ? " kpsi" : " MPa");
   }
   return text;
 }
+
+std::string Indented(const std::string& indent, const std::string& text);
 
 // The block on Kf: what it is, where q comes from, the ranges of Sut and
 // the note on radii past the charts' data.
@@ -51,7 +41,60 @@ std::string NotchFactorBlock(const std::function<std::string(const char*)>& look
   block += indent + lookUp(TextKey("Torsion:")) + "\n";
   block += indent + indent + StrengthRanges(NotchLoad::kTorsion) + "\n";
   block += indent + lookUp(TextKey("r over 4 mm (0.16 in): past the charts' data.")) + "\n";
-  block += indent + lookUp(TextKey("For such r, Kf errs toward Kt: the safe side."));
+  block += indent + lookUp(TextKey("For such r, Kf errs toward Kt: the safe side.")) + "\n";
+  // What Smallest r does, and how it meets the grooves' step at h/r = 2.
+  std::string design = Indented(indent, lookUp(TextKey("Smallest r: the smallest r/d, rounded up to\n"
+                                                        "4 decimals, with Kf <= target there and at\n"
+                                                        "every larger r/d of the fit's range; it goes\n"
+                                                        "into the main window, which calculates it.")));
+  design += Indented(indent, lookUp(TextKey("Grooves: Kf steps at h/r = 2, where the two\n"
+                                            "sets of coefficients meet; the search takes\n"
+                                            "the step as it is, on whichever side it holds.")));
+  design.pop_back();  // the block ends without a line feed
+  return block + design;
+}
+
+// "2.79 <= d <= 254 mm, 0.11 <= d <= 10 in": a range of the safety factor's
+// form as Shigley prints it in each unit system.
+std::string PrintedRanges(const char* symbol, PrintedRange SafetyUnits::*range,
+                          const char* SafetyUnits::*unit)
+{
+  std::string text;
+  for (UnitSystem system : {UnitSystem::kMillimetreMegapascal, UnitSystem::kInchKpsi}) {
+    const SafetyUnits& units = SafetyUnitsOf(system);
+    if (!text.empty())
+      text += ", ";
+    text += std::string((units.*range).lowestText) + " <= " + symbol + " <= " +
+            (units.*range).highestText + " " + units.*unit;
+  }
+  return text;
+}
+
+std::string Indented(const std::string& indent, const std::string& text);
+
+// The block on the safety factor: the source, what it assumes, and the
+// ranges of its form.
+std::string SafetyFactorBlock(const std::function<std::string(const char*)>& lookUp)
+{
+  const std::string indent = "  ";
+  std::string block = lookUp(TextKey("Fatigue safety factor n, for steels")) + "\n";
+  block += indent + lookUp(TextKey("After Shigley, 9th ed., Eqs. 6-8 to 7-16")) + "\n";
+  block += Indented(indent, lookUp(TextKey("A rotating round shaft under bending and\n"
+                                           "torsion; an axial force is not part of it.\n"
+                                           "Se = ka kb kc kd ke Se', kc = 1: bending and\n"
+                                           "torsion make von Mises stresses, with one Kf\n"
+                                           "on mean and alternating stresses, as Shigley.\n"
+                                           "Ma is the moment whose stress alternates: on\n"
+                                           "a rotating shaft, the steady moment.")));
+  block += indent + PrintedRanges("d", &SafetyUnits::diameterRange, &SafetyUnits::lengthUnit) +
+           "\n";
+  block += indent +
+           PrintedRanges("T", &SafetyUnits::temperatureRange, &SafetyUnits::temperatureUnit) +
+           "\n";
+  block += Indented(indent, lookUp(TextKey("No factor below room temperature; steels that\n"
+                                           "turn brittle in the cold are not checked.\n"
+                                           "Sut as for Kf; 0 < Sy <= Sut.")));
+  block.pop_back();
   return block;
 }
 
@@ -87,15 +130,15 @@ std::string Indented(const std::string& indent, const std::string& text)
 std::string ComposeModelsNote(const std::function<std::string(const char*)>& lookUp)
 {
   const std::string indent = "  ";
-  const std::span<const LoadModel* const> models = LoadModels();
+  const std::span<const NotchModel* const> models = NotchModels();
   std::string note;
   for (size_t i = 0; i < models.size(); i++) {
-    const LoadModel* model = models[i];
+    const NotchModel* model = models[i];
     note += lookUp(model->menuLabel) + "\n";
     note += indent + lookUp(model->source) + "\n";
-    note += indent + "0 < r/d <= 0.30, " + Range(model->diameterRange, "D/d") + "\n";
+    note += indent + "0 < r/d <= 0.30, " + RangeText(model->diameterRange, "D/d") + "\n";
     if (model->hasStepRatioRange)
-      note += indent + Range(model->stepRatioRange, model->stepRatioName) + "\n";
+      note += indent + RangeText(model->stepRatioRange, model->stepRatioName) + "\n";
     note += indent +
             FillPlaceholders(lookUp(TextKey("Nominal stress %1")), {model->nominalStress}) + "\n";
     if (model->factorNote != nullptr)
@@ -111,5 +154,6 @@ std::string ComposeModelsNote(const std::function<std::string(const char*)>& loo
     }
   }
   note += "\n\n" + NotchFactorBlock(lookUp);
+  note += "\n\n" + SafetyFactorBlock(lookUp);
   return note;
 }

@@ -87,7 +87,7 @@ BVectorCapture::BVectorCapture(BView* view, const char* title)
   surface->End();
   surface->target = &fCapture->generator;
   surface->drawnPaths.clear();
-  QPainter& painter = surface->Painter();
+  QPainter& painter = surface->Painter(QRectF(-0.5, -0.5, width, height));
   painter.fillRect(QRectF(-0.5, -0.5, width, height), ToQColor(fView->ViewColor()));
 }
 

@@ -103,6 +103,7 @@ private:
   // The save panel is shown over the window; a pop-up menu posts to it.
   friend class BFilePanel;
   friend class BPopUpMenu;
+  friend class BTextControl;
   // A messenger posts to the window's queue.
   friend class BMessenger;
 
@@ -111,10 +112,15 @@ private:
   void _Run();
   void _Repaint();
   void _PublishSurfaces();
+  void _ShowWidget();
+  void _HideWidget();
 
   std::shared_ptr<BPrivate::WindowFrames> fFrames;
   std::string fTitle;
   bool fStarted = false;
+  // From the first Show until its frame is published, Show and Hide travel
+  // through the window's queue behind it.
+  std::atomic<bool> fFirstFramePending{false};
   bool fQuitting = false;
   std::atomic<uint32> fLastUnhandled{0};  // the last code no handler took
   BView* fTopView;

@@ -75,23 +75,23 @@ std::string CalculationText(const Calculation& calculation)
   return WriteJson(ToJson(CalculationDocument(calculation)));
 }
 
-CalculationReading ReadCalculationText(const std::string& text)
+CalculationReading ReadCalculationText(const std::string& text, NotchModelList models)
 {
   if (text.size() > kCalculationSizeLimit)
     return Refused(CalculationFault::kTooLarge);
   BJsonValue value;
   if (ParseJson(text, &value, nullptr) != B_OK)
     return Refused(CalculationFault::kNotCalculationFile);
-  return ReadCalculation(FromJson(value));
+  return ReadCalculation(FromJson(value), models);
 }
 
-CalculationReading ReadCalculationFile(const std::string& path)
+CalculationReading ReadCalculationFile(const std::string& path, NotchModelList models)
 {
   std::string text;
   std::string error;
   switch (ReadWholeFile(path, kCalculationSizeLimit, &text, &error)) {
     case B_OK:
-      return ReadCalculationText(text);
+      return ReadCalculationText(text, models);
     case B_NOT_A_REGULAR_FILE:
       return Refused(CalculationFault::kNotRegularFile);
     case B_FILE_TOO_LARGE:

@@ -13,6 +13,8 @@ std::string CalculationText(const Calculation& calculation);
 
 // The calculation text holds, or the first fault: unreadable, no regular
 // file, over kCalculationSizeLimit, no JSON, then what ReadCalculation
-// finds.
-CalculationReading ReadCalculationText(const std::string& text);
-CalculationReading ReadCalculationFile(const std::string& path);
+// finds; the model is looked up in models.
+CalculationReading ReadCalculationText(const std::string& text,
+                                       NotchModelList models = NotchModels());
+CalculationReading ReadCalculationFile(const std::string& path,
+                                       NotchModelList models = NotchModels());

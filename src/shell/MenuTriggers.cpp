@@ -35,10 +35,17 @@ constexpr MenuTriggerKey kTriggers[] = {
     TriggerKey("About the models", "A"),
     // The Fatigue menu (the About menu's item is "About", above).
     TriggerKey("Notch factor Kf…", "N"),
+    TriggerKey("Safety factor n…", "S"),
     // The notch-factor window's menu bar and its Units menu.
     TriggerKey("Units", "U"),
     TriggerKey("mm, MPa", "m"),
     TriggerKey("in, kpsi", "i"),
+    // The safety-factor window's Criterion menu (its Units menu is above).
+    TriggerKey("Criterion", "C"),
+    TriggerKey("DE-Goodman", "G"),
+    TriggerKey("DE-Gerber", "e"),
+    TriggerKey("DE-ASME elliptic", "A"),
+    TriggerKey("DE-Soderberg", "S"),
 };
 
 }  // namespace

@@ -1,8 +1,9 @@
 #include "shell/NotchWindow.h"
 
+#include <string>
+
 #include "model/CalculateCommand.h"
 #include "model/ChartExtrapolation.h"
-#include "model/LoadModels.h"
 #include "model/TextKey.h"
 #include "platform/Application.h"
 #include "platform/Locale.h"
@@ -15,6 +16,7 @@
 #include "shell/MenuTriggers.h"
 #include "shell/NotchLayout.h"
 #include "shell/NotchView.h"
+#include "shell/ShellForm.h"
 
 namespace {
 
@@ -26,42 +28,38 @@ NotchLoad NotchLoadOf(LoadCase load)
   return load == LoadCase::kTorsion ? NotchLoad::kTorsion : NotchLoad::kBendingOrAxial;
 }
 
-void AddModel(BMessage& message, const LoadModel& model)
+void AddModel(BMessage& message, const NotchModel& model)
 {
-  message.AddInt32("geometry", static_cast<int32>(model.geometry));
-  message.AddInt32("load", static_cast<int32>(model.load));
+  message.AddString("model", model.identity);
 }
 
 }  // namespace
 
-BMessage NotchResultMessage(const CalculateOutcome& outcome)
+BMessage NotchResultMessage(const CalculateOutcome& outcome, std::optional<double> designTarget)
 {
   BMessage message(MSG_NOTCH_KT_RESULT);
   message.AddDouble("r/d", outcome.ratios.radiusRatio);
   message.AddDouble("D/d", outcome.ratios.diameterRatio);
   message.AddDouble("Kt", outcome.kt);
   AddModel(message, *outcome.model);
+  if (designTarget)
+    message.AddDouble("target Kf", *designTarget);
   return message;
 }
 
-BMessage NotchClearedMessage(const LoadModel& model)
+BMessage NotchClearedMessage(const NotchModel& model)
 {
   BMessage message(MSG_NOTCH_KT_CLEARED);
   AddModel(message, model);
   return message;
 }
 
-const LoadModel* NotchMessageModel(const BMessage& message)
+const NotchModel* NotchMessageModel(const BMessage& message, NotchModelList models)
 {
-  int32 geometry = 0;
-  int32 load = 0;
-  if (message.FindInt32("geometry", &geometry) != B_OK || message.FindInt32("load", &load) != B_OK)
+  std::string identity;
+  if (message.FindString("model", &identity) != B_OK)
     return nullptr;
-  for (const LoadModel* model : LoadModels()) {
-    if (static_cast<int32>(model->geometry) == geometry && static_cast<int32>(model->load) == load)
-      return model;
-  }
-  return nullptr;
+  return FindNotchModel(models, identity);
 }
 
 BRect NotchWindowFrame(BRect mainContent, BRect mainDecorated)
@@ -72,9 +70,11 @@ BRect NotchWindowFrame(BRect mainContent, BRect mainDecorated)
   return BRect(left, top, left + kNotchWindowWidth - 1, top + kNotchWindowHeight - 1);
 }
 
-NotchWindow::NotchWindow(BRect frame)
+NotchWindow::NotchWindow(BRect frame, NotchModelList models, BMessenger mainWindow)
     : BWindow(frame, be_locale->GetString("Notch factor Kf"), B_TITLED_WINDOW, B_NOT_RESIZABLE,
-              B_CURRENT_WORKSPACE)
+              B_CURRENT_WORKSPACE),
+      fModels(models),
+      fMainWindow(mainWindow)
 {
   fView = new NotchView(MainViewFrame(frame), kNotchViewName);
   fView->SetViewColor(ui_color(B_PANEL_BACKGROUND_COLOR));
@@ -99,14 +99,13 @@ NotchWindow::NotchWindow(BRect frame)
   AddShortcut('W', B_COMMAND_KEY, new BMessage(B_QUIT_REQUESTED));
   AddShortcut('Q', B_COMMAND_KEY, new BMessage(MSG_NOTCH_QUIT_APPLICATION));
 
-  Show();
 }
 
 void NotchWindow::MessageReceived(BMessage* message)
 {
   switch (message->what) {
     case MSG_NOTCH_KT_RESULT: {
-      const LoadModel* model = NotchMessageModel(*message);
+      const NotchModel* model = NotchMessageModel(*message, fModels);
       KtResult result{};
       if (model == nullptr || message->FindDouble("r/d", &result.radiusRatio) != B_OK ||
           message->FindDouble("D/d", &result.diameterRatio) != B_OK ||
@@ -115,11 +114,15 @@ void NotchWindow::MessageReceived(BMessage* message)
       result.load = NotchLoadOf(model->load);
       result.belowChartsSmallestFillet = BelowChartsSmallestFillet(
           *model, RatioPair{result.radiusRatio, result.diameterRatio});
-      fView->SetMainResult(*model, result);
+      std::optional<double> designTarget;
+      double target = 0;
+      if (message->FindDouble("target Kf", &target) == B_OK)
+        designTarget = target;
+      fView->SetMainResult(*model, result, designTarget);
       return;
     }
     case MSG_NOTCH_KT_CLEARED:
-      if (const LoadModel* model = NotchMessageModel(*message))
+      if (const NotchModel* model = NotchMessageModel(*message, fModels))
         fView->ClearMainResult(*model);
       return;
     case MSG_NOTCH_ACTIVATE:
@@ -147,26 +150,37 @@ void NotchWindow::MessageReceived(BMessage* message)
     case MSG_NOTCH_CALCULATE:
       fView->Calculate();
       return;
+    case MSG_NOTCH_SMALLEST_RADIUS:
+      _SendDesign();
+      return;
     case MSG_NOTCH_UNITS_MILLIMETRE:
       _SetUnits(UnitSystem::kMillimetreMegapascal);
       return;
     case MSG_NOTCH_UNITS_INCH:
       _SetUnits(UnitSystem::kInchKpsi);
       return;
-    case MSG_NOTCH_COPY_RESULT:
-      fView->CopyResult();
-      return;
-    case MSG_NOTCH_COPY_CHART:
-      fView->CopyChart();
-      return;
-    case MSG_NOTCH_SAVE_CHART:
-      fView->SaveChart();
-      return;
     case MSG_NOTCH_QUIT_APPLICATION:
       be_app->PostMessage(B_QUIT_REQUESTED);
       return;
   }
+  if (DispatchExportCommand(message->what, kNotchFormCommands, *fView))
+    return;
   BWindow::MessageReceived(message);
+}
+
+// The design goes to the main window as the texts of its two fields; its
+// Calculate! then sends the result back here, marked with the target.
+void NotchWindow::_SendDesign()
+{
+  const std::optional<KfDesignRequest> design = fView->SmallestRadius();
+  if (!design)
+    return;
+  BMessage message(MSG_CALCULATE_DESIGN);
+  message.AddString("r/d", design->radiusRatioText.c_str());
+  message.AddString("D/d", design->diameterRatioText.c_str());
+  AddModel(message, *design->model);
+  message.AddDouble("target Kf", design->target);
+  fMainWindow.SendMessage(&message);
 }
 
 bool NotchWindow::QuitRequested()

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "model/LoadModels.h"
 #include "model/ModelsNote.h"
 #include "model/TextKey.h"
 #include "platform/Application.h"
@@ -15,7 +14,9 @@
 #include "shell/MenuTriggers.h"
 #include "shell/NotchWindow.h"
 #include "shell/QuitQuestion.h"
+#include "shell/SafetyWindow.h"
 #include "shell/ShellAlert.h"
+#include "shell/ShellForm.h"
 #include "shell/View.h"
 
 namespace {
@@ -37,14 +38,19 @@ constexpr const char* kAboutText = TextKey(
 
 }  // namespace
 
-TarvexWindow::TarvexWindow(BRect frame)
+TarvexWindow::TarvexWindow(BRect frame, NotchModelList models)
     : BWindow(frame, be_locale->GetString("Tarvex"), B_TITLED_WINDOW, B_NOT_RESIZABLE,
               B_CURRENT_WORKSPACE),
-      fModel(LoadModels().front())
+      fModels(models),
+      fModel(models.front())
 {
   fMainView = new TarvexView(MainViewFrame(frame), kTarvexViewName);
   fMainView->SetViewColor(ui_color(B_PANEL_BACKGROUND_COLOR));
   AddChild(fMainView);
+  // The view starts with the first of all models; a list that starts with
+  // another hands it its own.
+  if (fModel != NotchModels().front())
+    fMainView->SetModel(*fModel);
 
   fMenuBar = new BMenuBar(kMenuBarFrame, kMenuBarName, B_FOLLOW_LEFT_RIGHT | B_FOLLOW_TOP,
                           B_ITEMS_IN_ROW, true);
@@ -56,6 +62,8 @@ TarvexWindow::TarvexWindow(BRect frame)
   fMenuBar->AddItem(fatigueMenu);
   fatigueMenu->AddItem(
       NewMenuItem(TextKey("Notch factor Kf…"), new BMessage(MSG_OPEN_NOTCH_WINDOW)));
+  fatigueMenu->AddItem(
+      NewMenuItem(TextKey("Safety factor n…"), new BMessage(MSG_OPEN_SAFETY_WINDOW)));
 
   BMenu* aboutMenu = NewMenu(TextKey("About"));
   fMenuBar->AddItem(aboutMenu);
@@ -92,8 +100,8 @@ void TarvexWindow::_BuildModelMenu()
   fModelMenu = NewMenu(TextKey("Model"));
   fModelMenu->SetRadioMode(true);
   fMenuBar->AddItem(fModelMenu);
-  const LoadModel* previous = nullptr;
-  for (const LoadModel* model : LoadModels()) {
+  const NotchModel* previous = nullptr;
+  for (const NotchModel* model : fModels) {
     if (previous != nullptr && previous->geometry != model->geometry)
       fModelMenu->AddSeparatorItem();
     BMenuItem* item = NewMenuItem(model->menuLabel, new BMessage(model->menuCommand));
@@ -114,14 +122,8 @@ void TarvexWindow::MessageReceived(BMessage* message)
     case MSG_CALCULATE:
       _Calculate();
       return;
-    case MSG_COPY_RESULT:
-      fMainView->CopyResult();
-      return;
-    case MSG_COPY_CHART:
-      fMainView->CopyChart();
-      return;
-    case MSG_SAVE_CHART:
-      fMainView->SaveChart();
+    case MSG_CLEAR_CHART:
+      fMainView->ClearChart();
       return;
     case MSG_ABOUT_MODELS:
       _ShowModelsAlert();
@@ -131,6 +133,12 @@ void TarvexWindow::MessageReceived(BMessage* message)
       return;
     case MSG_OPEN_NOTCH_WINDOW:
       _OpenNotchWindow();
+      return;
+    case MSG_OPEN_SAFETY_WINDOW:
+      _OpenSafetyWindow();
+      return;
+    case MSG_CALCULATE_DESIGN:
+      _CalculateDesign(*message);
       return;
     case MSG_OPEN_CALCULATION:
       _ChooseCalculationToOpen();
@@ -154,7 +162,9 @@ void TarvexWindow::MessageReceived(BMessage* message)
       _SectionArrived(*message);
       return;
   }
-  if (const LoadModel* model = _ModelFor(message->what)) {
+  if (DispatchExportCommand(message->what, kMainFormCommands, *fMainView))
+    return;
+  if (const NotchModel* model = _ModelFor(message->what)) {
     _ChooseModel(*model);
     return;
   }
@@ -174,9 +184,9 @@ bool TarvexWindow::QuitRequested()
   return true;
 }
 
-const LoadModel* TarvexWindow::_ModelFor(uint32 command)
+const NotchModel* TarvexWindow::_ModelFor(uint32 command) const
 {
-  for (const LoadModel* model : LoadModels()) {
+  for (const NotchModel* model : fModels) {
     if (model->menuCommand == command)
       return model;
   }
@@ -186,64 +196,93 @@ const LoadModel* TarvexWindow::_ModelFor(uint32 command)
 // Choosing the load already chosen changes nothing; another one moves the
 // mark and hands the model to the view, which resets the label, repaints
 // and calculates nothing until Calculate! is pressed.
-void TarvexWindow::_ChooseModel(const LoadModel& model)
+void TarvexWindow::_ChooseModel(const NotchModel& model)
 {
   if (&model == fModel)
     return;
   fModel = &model;
-  const auto models = LoadModels();
-  for (size_t i = 0; i < models.size(); i++) {
-    if (models[i] == fModel)
+  for (size_t i = 0; i < fModels.size(); i++) {
+    if (fModels[i] == fModel)
       fModelItems[i]->SetMarked(true);
   }
   fMainView->SetModel(model);
-  if (fNotchWindow.IsValid()) {
-    const BMessage cleared = NotchClearedMessage(model);
-    fNotchWindow.SendMessage(&cleared);
+  _Publish(NotchClearedMessage(model));
+}
+
+// A refused entry clears the fatigue windows as a change of model does,
+// before the alert shows: their notch was the result now gone. A designed
+// section's result carries its target on, for the notch-factor window.
+void TarvexWindow::_Calculate(std::optional<double> designTarget)
+{
+  const bool calculated =
+      fMainView->Calculate([this] { _Publish(NotchClearedMessage(*fModel)); });
+  if (calculated)
+    _Publish(NotchResultMessage(*fMainView->Result(), designTarget));
+}
+
+void TarvexWindow::_Publish(const BMessage& message)
+{
+  for (BMessenger* window : {&fNotchWindow, &fSafetyWindow}) {
+    if (window->IsValid())
+      window->SendMessage(&message);
   }
 }
 
-// A refused entry clears the notch-factor window as a change of model does,
-// before the alert shows: its Kt was the result now gone.
-void TarvexWindow::_Calculate()
+// The texts are set as typed ones would be, and then the press is the
+// user's: the label, the chart's pile, the alerts and the notch-factor
+// window all follow from it.
+void TarvexWindow::_CalculateDesign(const BMessage& design)
 {
-  const bool calculated = fMainView->Calculate([this] {
-    if (fNotchWindow.IsValid()) {
-      const BMessage cleared = NotchClearedMessage(*fModel);
-      fNotchWindow.SendMessage(&cleared);
-    }
-  });
-  if (calculated && fNotchWindow.IsValid()) {
-    const BMessage result = NotchResultMessage(*fMainView->Result());
-    fNotchWindow.SendMessage(&result);
-  }
+  std::string radiusRatio;
+  std::string diameterRatio;
+  double target = 0;
+  if (NotchMessageModel(design, fModels) != fModel ||
+      design.FindString("r/d", &radiusRatio) != B_OK ||
+      design.FindString("D/d", &diameterRatio) != B_OK ||
+      design.FindDouble("target Kf", &target) != B_OK)
+    return;
+  fMainView->SetRatioTexts(radiusRatio, diameterRatio);
+  _Calculate(target);
 }
 
 // The window is made only now, so that starting Tarvex costs nothing of it.
 // It follows this window's model and gets its last result, if any, as the
-// first message in its queue.
+// first message in its queue; it is shown only then, so that its first frame
+// already holds that result.
 void TarvexWindow::_OpenNotchWindow()
 {
   if (fNotchWindow.IsValid()) {
     fNotchWindow.SendMessage(MSG_NOTCH_ACTIVATE);
     return;
   }
-  NotchWindow* window = new NotchWindow(NotchWindowFrame(Frame(), DecoratorFrame()));
+  NotchWindow* window =
+      new NotchWindow(NotchWindowFrame(Frame(), DecoratorFrame()), fModels, BMessenger(this));
   fNotchWindow = BMessenger(window);
-  // What an opened file holds for it comes first, so that the result finds
-  // the texts in their fields.
-  if (auto pending = fPendingSections.find(kNotchFactorSectionKey);
-      pending != fPendingSections.end()) {
-    SectionState section = pending->second;
-    section.open = true;
-    fPendingSections.erase(pending);
-    BMessage restore(MSG_CALCULATION_RESTORE);
-    AddSection(restore, section);
-    fNotchWindow.SendMessage(&restore);
-  }
+  _HandPendingSection(kNotchFactorSectionKey, fNotchWindow);
   const BMessage first = fMainView->Result() ? NotchResultMessage(*fMainView->Result())
                                              : NotchClearedMessage(*fModel);
   fNotchWindow.SendMessage(&first);
+  window->Show();
+}
+
+// Made only now, as the notch-factor window is, beside this window one
+// title bar below the notch-factor window's place.
+void TarvexWindow::_OpenSafetyWindow()
+{
+  if (fSafetyWindow.IsValid()) {
+    fSafetyWindow.SendMessage(MSG_SAFETY_ACTIVATE);
+    return;
+  }
+  SafetyWindow* window =
+      new SafetyWindow(SafetyWindowFrame(Frame(), DecoratorFrame()), fModels);
+  fSafetyWindow = BMessenger(window);
+  _HandPendingSection(kSafetyFactorSectionKey, fSafetyWindow);
+  const BMessage first = fMainView->Result() ? NotchResultMessage(*fMainView->Result())
+                                             : NotchClearedMessage(*fModel);
+  fSafetyWindow.SendMessage(&first);
+  // Shown only now, as the notch-factor window is, so that its first frame
+  // already holds that result.
+  window->Show();
 }
 
 // The note lines up its indented lines, so it is shown in the fixed-width

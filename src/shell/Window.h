@@ -1,11 +1,12 @@
 // TarvexWindow: the application's main window. It builds the main view and
-// the menu bar, holds which load model is chosen (the Model menu's radio
-// group, one item per model of LoadModels), dispatches the commands
+// the menu bar, holds which notch model is chosen (the Model menu's radio
+// group, one item per model of its list), dispatches the commands
 // (Calculate!, the copies, the models, the note about them, About) to its
 // main view or its alerts, and ends the application when it is closed. It
-// opens the notch-factor window when first asked for and sends it each
-// result and each change of model. Its File menu opens and saves the
-// calculation file (WindowFile.cpp), gathering each window's section.
+// opens the notch-factor and safety-factor windows when first asked for and
+// sends them each result and each change of model. Its File menu opens and
+// saves the calculation file (WindowFile.cpp), gathering each window's
+// section.
 #pragma once
 
 #include <map>
@@ -14,39 +15,21 @@
 #include <vector>
 
 #include "model/CalculationFile.h"
+#include "model/NotchModels.h"
 #include "platform/Messenger.h"
 #include "platform/Window.h"
+#include "shell/Messages.h"
 
 class BMenu;
 class BMenuBar;
 class BMenuItem;
 class TarvexView;
-struct LoadModel;
-
-// The commands this window handles, as four-character message codes: what
-// the button, the menu items, the context menu and the shortcut send. A
-// model's own item sends the code its value carries (LoadModel::menuCommand).
-enum : uint32 {
-  MSG_CALCULATE = 'Calc',
-  MSG_ABOUT_MODELS = 'mnam',
-  MSG_ABOUT = 'mnab',
-  MSG_COPY_RESULT = 'cpyr',
-  MSG_COPY_CHART = 'cpyc',
-  MSG_SAVE_CHART = 'savc',
-  MSG_OPEN_NOTCH_WINDOW = 'mnkf',
-  MSG_OPEN_CALCULATION = 'fopn',
-  MSG_SAVE_CALCULATION = 'fsav',
-  MSG_SAVE_CALCULATION_AS = 'fsas',
-  // Opens the file "path" (string) names, as the command line asks.
-  MSG_OPEN_CALCULATION_FILE = 'fopf',
-  // After an opened file's texts are in place (and the repaint a change of
-  // model asks for has run): Calculate! in every window, as saved.
-  MSG_CALCULATE_OPENED = 'fcal',
-};
 
 class TarvexWindow : public BWindow {
 public:
-  explicit TarvexWindow(BRect frame);
+  // models: what the Model menu offers, the first chosen at start; the
+  // notch-factor window finds the models of its messages in the same list.
+  explicit TarvexWindow(BRect frame, NotchModelList models = NotchModels());
 
   void MessageReceived(BMessage* message) override;
   bool QuitRequested() override;
@@ -58,14 +41,23 @@ private:
   void _BuildFileMenu();
   void _BuildModelMenu();
   // The model whose item sends command; null for any other code.
-  static const LoadModel* _ModelFor(uint32 command);
-  void _ChooseModel(const LoadModel& model);
+  const NotchModel* _ModelFor(uint32 command) const;
+  void _ChooseModel(const NotchModel& model);
   void _ShowModelsAlert();
   void _ShowAboutAlert();
-  void _Calculate();
+  // Calculate! as pressed; designTarget: the target Kf of the design it
+  // calculates, carried on to the notch-factor window with the result.
+  void _Calculate(std::optional<double> designTarget = std::nullopt);
+  // A design of the notch-factor window: its texts into the fields, then
+  // Calculate!; dropped when designed under a model no longer chosen.
+  void _CalculateDesign(const BMessage& design);
   // Makes the notch-factor window beside this one, with the last result, or
   // brings it to the front.
   void _OpenNotchWindow();
+  // The same for the safety-factor window.
+  void _OpenSafetyWindow();
+  // Sends message to each of the fatigue windows that is open.
+  void _Publish(const BMessage& message);
 
   // The File menu (WindowFile.cpp).
   void _ChooseCalculationToOpen();
@@ -85,13 +77,20 @@ private:
   SectionState _MainSection() const;
   // The messenger of the other window whose section has key; null for none.
   BMessenger* _WindowOfSection(const std::string& key);
+  // Makes the window whose section has key (shown, with its first result).
+  void _OpenWindowOfSection(const std::string& key);
+  // What an opened file holds for a window just made, sent to it first, so
+  // that the result finds the texts in their fields.
+  void _HandPendingSection(const char* key, BMessenger& window);
 
   TarvexView* fMainView;
   BMenuBar* fMenuBar;
   BMenu* fModelMenu;
-  std::vector<BMenuItem*> fModelItems;  // in the order of LoadModels
-  const LoadModel* fModel;
-  BMessenger fNotchWindow;  // to nothing until the window is first opened
+  NotchModelList fModels;
+  std::vector<BMenuItem*> fModelItems;  // in the order of fModels
+  const NotchModel* fModel;
+  BMessenger fNotchWindow;   // to nothing until the window is first opened
+  BMessenger fSafetyWindow;  // the same
 
   // The calculation file opened or saved last ("" for none) and what it
   // holds, to tell whether anything has changed since.

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "model/CalculationRefusal.h"
-#include "model/LoadModels.h"
+#include "model/NotchModels.h"
 #include "model/TextKey.h"
 #include "model/TextTemplate.h"
 #include "platform/Alert.h"
@@ -64,7 +64,7 @@ void TarvexWindow::_ChooseCalculationToOpen()
 // that gives a result the other open windows, in the order of the menus.
 void TarvexWindow::_OpenCalculation(const std::string& path)
 {
-  const CalculationReading reading = ReadCalculationFile(path);
+  const CalculationReading reading = ReadCalculationFile(path, fModels);
   if (reading.fault != CalculationFault::kNone) {
     const CalculationRefusal refusal = RefusalOf(reading, NameOf(path));
     ShowShellAlert(ShellAlertKind::kWarning, kCalculationNotOpenedTitle,
@@ -88,8 +88,11 @@ void TarvexWindow::_CalculateOpened()
   for (size_t i = 0; i < layouts.size() && i < fFileCalculation.sections.size(); i++) {
     if (layouts[i].alwaysOpen || !fFileCalculation.sections[i].open)
       continue;
-    if (layouts[i].key == std::string(kNotchFactorSectionKey) && fNotchWindow.IsValid())
+    const std::string key = layouts[i].key;
+    if (key == kNotchFactorSectionKey && fNotchWindow.IsValid())
       fNotchWindow.SendMessage(MSG_NOTCH_CALCULATE);
+    else if (key == kSafetyFactorSectionKey && fSafetyWindow.IsValid())
+      fSafetyWindow.SendMessage(MSG_SAFETY_CALCULATE);
   }
 }
 
@@ -119,7 +122,7 @@ void TarvexWindow::_Restore(const Calculation& calculation)
     }
     fPendingSections.erase(section.key);
     if (!window->IsValid())
-      _OpenNotchWindow();
+      _OpenWindowOfSection(section.key);
     BMessage restore(MSG_CALCULATION_RESTORE);
     AddSection(restore, section);
     window->SendMessage(&restore);
@@ -130,7 +133,30 @@ BMessenger* TarvexWindow::_WindowOfSection(const std::string& key)
 {
   if (key == kNotchFactorSectionKey)
     return &fNotchWindow;
+  if (key == kSafetyFactorSectionKey)
+    return &fSafetyWindow;
   return nullptr;
+}
+
+void TarvexWindow::_OpenWindowOfSection(const std::string& key)
+{
+  if (key == kNotchFactorSectionKey)
+    _OpenNotchWindow();
+  else if (key == kSafetyFactorSectionKey)
+    _OpenSafetyWindow();
+}
+
+void TarvexWindow::_HandPendingSection(const char* key, BMessenger& window)
+{
+  auto pending = fPendingSections.find(key);
+  if (pending == fPendingSections.end())
+    return;
+  SectionState section = pending->second;
+  section.open = true;
+  fPendingSections.erase(pending);
+  BMessage restore(MSG_CALCULATION_RESTORE);
+  AddSection(restore, section);
+  window.SendMessage(&restore);
 }
 
 SectionState TarvexWindow::_MainSection() const
@@ -237,6 +263,7 @@ bool TarvexWindow::_Save(const Calculation& calculation, bool choose)
                    FillPlaceholders(be_locale->GetString(kNotSavedText), {NameOf(path), error}));
     return false;
   }
+  BFilePanel::KeepFolderOf(path.c_str());
   _KeepFile(path, calculation);
   return true;
 }

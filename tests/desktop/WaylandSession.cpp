@@ -116,7 +116,7 @@ public:
             "closing did not hide the notch-factor window");
     notch = _OpenNotchWindow();
     const auto fields = notch->findChildren<QLineEdit*>();
-    Require(fields.size() == 2 && fields[0]->text() == QStringLiteral("32"),
+    Require(fields.size() == 3 && fields[0]->text() == QStringLiteral("32"),
             "the reopened notch-factor window lost its entries");
     notch->findChild<QPushButton*>()->click();
     Require(WaitFor([&] { return !ShowsLabel(notch, QStringLiteral("Kf : 0.00")); }),
@@ -178,7 +178,7 @@ private:
                        const char* kf)
   {
     const auto fields = notch->findChildren<QLineEdit*>();
-    Require(fields.size() == 2, "the notch-factor window has not its two fields");
+    Require(fields.size() == 3, "the notch-factor window has not its three fields");
     fields[0]->setText(QString::fromUtf8(diameter));
     fields[1]->setText(QString::fromUtf8(strength));
     notch->findChild<QPushButton*>()->click();

@@ -17,6 +17,7 @@
 #include "ExpectedLanguage.h"
 #include "RealWindowFixture.h"
 #include "ExportTesting.h"
+#include "model/BendingModel.h"
 #include "model/ModelsNote.h"
 #include "model/TextTemplate.h"
 #include "platform/DrawingRecord.h"
@@ -82,8 +83,9 @@ TEST_F(I18nTest, WindowMenusBoxAndButtonShowTheCatalogsTexts)
   QMenuBar* bar = MenuBar();
   ASSERT_NE(bar, nullptr);
   ASSERT_EQ(bar->actions().size(), 4);
-  ASSERT_EQ(Menu(kModelMenu)->actions().size(), 9);
-  ASSERT_EQ(Menu(kFatigueMenu)->actions().size(), 1);
+  ASSERT_EQ(Menu(kFileMenu)->actions().size(), 5);
+  ASSERT_EQ(Menu(kModelMenu)->actions().size(), AboutModelsItem() + 1);
+  ASSERT_EQ(Menu(kFatigueMenu)->actions().size(), 2);
   ASSERT_EQ(Menu(kAboutMenu)->actions().size(), 1);
   QWidget* box = WidgetOf(window->FindView(kBoxName));
   ASSERT_NE(box, nullptr);
@@ -95,18 +97,12 @@ TEST_F(I18nTest, WindowMenusBoxAndButtonShowTheCatalogsTexts)
        [&] { return MenuLabel(Menu(kFileMenu)->actions()[0]); }},
       {"its last item", "Quit", [&] { return MenuLabel(Menu(kFileMenu)->actions()[4]); }},
       {"second menu", "Model", [&] { return MenuLabel(bar->actions()[kModelMenu]); }},
-      {"its first item", "Circular Sect. - Force", [&] { return MenuLabel(Menu(kModelMenu)->actions()[0]); }},
-      {"its second item", "Circular Sect. - Bending",
-       [&] { return MenuLabel(Menu(kModelMenu)->actions()[1]); }},
-      {"its third item", "Circular Sect. - Torsion",
-       [&] { return MenuLabel(Menu(kModelMenu)->actions()[2]); }},
-      {"the first grooved item", "Grooved Sect. - Force",
-       [&] { return MenuLabel(Menu(kModelMenu)->actions()[4]); }},
-      {"the last grooved item", "Grooved Sect. - Torsion",
-       [&] { return MenuLabel(Menu(kModelMenu)->actions()[6]); }},
-      {"its note", "About the models", [&] { return MenuLabel(Menu(kModelMenu)->actions()[8]); }},
+      {"its note", "About the models",
+       [&] { return MenuLabel(Menu(kModelMenu)->actions()[AboutModelsItem()]); }},
       {"third menu", "Fatigue", [&] { return MenuLabel(bar->actions()[kFatigueMenu]); }},
       {"its item", "Notch factor Kf…", [&] { return MenuLabel(Menu(kFatigueMenu)->actions()[0]); }},
+      {"its second item", "Safety factor n…",
+       [&] { return MenuLabel(Menu(kFatigueMenu)->actions()[1]); }},
       {"fourth menu", "About", [&] { return MenuLabel(bar->actions()[kAboutMenu]); }},
       {"its item", "About", [&] { return MenuLabel(Menu(kAboutMenu)->actions()[0]); }},
       {"box label", kBoxKey, [&] { return box->accessibleName(); }},
@@ -115,6 +111,10 @@ TEST_F(I18nTest, WindowMenusBoxAndButtonShowTheCatalogsTexts)
   for (const LookedUpRow& row : rows) {
     SCOPED_TRACE(std::string(row.where) + ", key \"" + row.key + "\"");
     EXPECT_EQ(row.shown(), Shown(row.key));
+  }
+  for (const NotchModel* model : NotchModels()) {
+    SCOPED_TRACE(std::string("the Model menu's item, key \"") + model->menuLabel + "\"");
+    EXPECT_EQ(MenuLabel(Menu(kModelMenu)->actions()[ModelItem(*model)]), Shown(model->menuLabel));
   }
 }
 
@@ -159,13 +159,13 @@ TEST_F(I18nTest, AlertsShowTheCatalogsTitleMessageAndButton)
         CalculateButton()->click();
         break;
       case Trigger::kBendingCalculate:
-        Menu(kModelMenu)->actions()[1]->trigger();
+        Menu(kModelMenu)->actions()[ModelItem(BendingModel())]->trigger();
         Settle();
         Enter(row.radiusRatio, row.diameterRatio);
         CalculateButton()->click();
         break;
       case Trigger::kModelsNote:
-        Menu(kModelMenu)->actions()[8]->trigger();
+        Menu(kModelMenu)->actions()[AboutModelsItem()]->trigger();
         break;
       case Trigger::kAboutItem:
         Menu(kAboutMenu)->actions()[0]->trigger();
@@ -318,7 +318,8 @@ TEST_F(I18nTest, TheContextMenuAndTheCopiedResultSpeakTheLanguage)
   QMenu* menu = export_testing::OpenContextMenu(WidgetOf(chart));
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(export_testing::ItemTexts(menu),
-            (QStringList{Shown("Copy result"), Shown("Copy chart"), Shown("Save chart as…")}));
+            (QStringList{Shown("Copy result"), Shown("Copy chart"), Shown("Save chart as…"),
+                         Shown("Clear chart")}));
   menu->close();
 
   int rows = 0;
@@ -390,13 +391,14 @@ void CheckMenu(const QString& where, const QMenu* menu)
 
 TEST_F(I18nTest, EveryMenuTitleAndItemHasATriggerOfItsOwnInItsBarAndMenu)
 {
-  // The notch-factor window too: the first item of the Fatigue menu.
+  // The notch-factor and safety-factor windows too: the Fatigue menu's items.
   Menu(kFatigueMenu)->actions().at(0)->trigger();
-  ASSERT_TRUE(PumpUntil([] { return OpenMenuBars().size() >= 2; }));
+  Menu(kFatigueMenu)->actions().at(1)->trigger();
+  ASSERT_TRUE(PumpUntil([] { return OpenMenuBars().size() >= 3; }));
   SettleWindow(window);
 
   const std::vector<QMenuBar*> bars = OpenMenuBars();
-  EXPECT_EQ(bars.size(), 2u) << "the main window's and the notch-factor window's";
+  EXPECT_EQ(bars.size(), 3u) << "the main window's and the two fatigue windows'";
   for (const QMenuBar* bar : bars) {
     const QString where = bar->window()->windowTitle();
     ASSERT_FALSE(bar->actions().isEmpty()) << where.toStdString();

@@ -20,6 +20,10 @@
 #include <string>
 
 #include "KitTesting.h"
+#include "ModelMenuItems.h"
+#include "model/BendingModel.h"
+#include "model/GrooveBendingModel.h"
+#include "model/TorsionModel.h"
 #include "shell/FormLayout.h"
 #include "shell/Window.h"
 #include "drawing/AreaNames.h"
@@ -157,7 +161,7 @@ void NotchFactor(const Form& form)
               if (top->windowTitle() == QStringLiteral("Notch factor Kf") && top->isVisible())
                 notch = top;
             }
-            return notch != nullptr && notch->findChildren<QLineEdit*>().size() == 2 &&
+            return notch != nullptr && notch->findChildren<QLineEdit*>().size() == 3 &&
                    notch->findChild<QPushButton*>() != nullptr;
           },
           kStepTimeoutMs)) {
@@ -200,15 +204,17 @@ void RunSession(TarvexWindow* window)
   form.calculate->click();
   DismissAlert("D/d out of range");
 
-  // Bending, torsion, then the grooved shaft in bending (past the menu's
-  // separator): each resets the label, then calculates its own.
+  // Bending, torsion, then the grooved shaft in bending: each resets the
+  // label, then calculates its own.
   struct ModelStep {
     int item;
     const char* diameterRatio;
     const char* label;
   };
   for (auto [item, diameterRatio, label] :
-       {ModelStep{1, "1.2", "Kt : 1.67"}, {2, "1.2", "Kt : 1.36"}, {5, "2", "Kt : 1.92"}}) {
+       {ModelStep{ModelMenuItem(BendingModel()), "1.2", "Kt : 1.67"},
+        {ModelMenuItem(TorsionModel()), "1.2", "Kt : 1.36"},
+        {ModelMenuItem(GrooveBendingModel()), "2", "Kt : 1.92"}}) {
     ChooseMenuItem(form, kModelMenu, item);
     if (!kit_testing::PumpUntil([&] { return form.result->text() == "Kt : 0.00"; },
                                 kStepTimeoutMs))
@@ -220,7 +226,7 @@ void RunSession(TarvexWindow* window)
       Fail(std::string("model ") + std::to_string(item) + " did not show \"" + label + "\"");
   }
   NotchFactor(form);
-  ChooseMenuItem(form, kModelMenu, 8);
+  ChooseMenuItem(form, kModelMenu, AboutModelsMenuItem());
   DismissAlert("About the models");
   ChooseMenuItem(form, kAboutMenu, 0);
   DismissAlert("About");

@@ -7,8 +7,13 @@
 
 #include "model/CalculationFile.h"
 #include "model/CalculationRefusal.h"
-#include "model/LoadModels.h"
-#include "model/ModelKey.h"
+#include "model/BendingModel.h"
+#include "model/ForceModel.h"
+#include "model/GrooveBendingModel.h"
+#include "model/GrooveForceModel.h"
+#include "model/GrooveTorsionModel.h"
+#include "model/NotchModels.h"
+#include "model/TorsionModel.h"
 
 namespace {
 
@@ -17,11 +22,6 @@ DocumentNode List()
   DocumentNode list;
   list.kind = DocumentNode::Kind::kList;
   return list;
-}
-
-const LoadModel& ModelAt(size_t index)
-{
-  return *LoadModels()[index];
 }
 
 // A valid file's tree, written out by hand (not by the code under test).
@@ -43,9 +43,24 @@ DocumentNode ValidRoot()
   notchTexts.Set("Sut", DocumentNode::Text("100"));
   notch.Set("texts", notchTexts);
   notch.Set("units", DocumentNode::Text("in-kpsi"));
+  DocumentNode safety = DocumentNode::Group();
+  safety.Set("open", DocumentNode::Flag(false));
+  DocumentNode safetyTexts = DocumentNode::Group();
+  const char* safetyValues[][2] = {{"d", "30"},   {"Sut", "690"}, {"Sy", "580"}, {"T", "70"},
+                                   {"Ma", "150"}, {"Mm", ""},     {"Ta", ""},    {"Tm", "120"}};
+  for (const auto& [key, value] : safetyValues)
+    safetyTexts.Set(key, DocumentNode::Text(value));
+  safety.Set("texts", safetyTexts);
+  safety.Set("units", DocumentNode::Text("mm-MPa"));
+  DocumentNode choices = DocumentNode::Group();
+  choices.Set("surface", DocumentNode::Text("hot-rolled"));
+  choices.Set("reliability", DocumentNode::Text("99.9"));
+  choices.Set("criterion", DocumentNode::Text("asme-elliptic"));
+  safety.Set("choices", choices);
   DocumentNode windows = DocumentNode::Group();
   windows.Set("main", main);
   windows.Set("notch-factor", notch);
+  windows.Set("safety-factor", safety);
   root.Set("windows", windows);
   return root;
 }
@@ -98,19 +113,50 @@ void RemoveAt(DocumentNode& root, const std::string& path)
   }
 }
 
-TEST(ModelKeyTest, EveryModelHasItsOwnKeyAndIsFoundByIt)
+// Files already written name their models by these keys: each must still
+// name its own model, written into a file and read back from it.
+struct ReleasedKeyRow {
+  const char* key;
+  const NotchModel& (*model)();
+};
+
+TEST(CalculationFileTest, EveryReleasedModelKeyComesBackThroughTheFileAsItsModel)
 {
-  const std::vector<std::string> expected = {"shoulder-force",   "shoulder-bending",
-                                             "shoulder-torsion", "groove-force",
-                                             "groove-bending",   "groove-torsion"};
-  ASSERT_EQ(LoadModels().size(), expected.size());
-  for (size_t i = 0; i < expected.size(); i++) {
-    SCOPED_TRACE(expected[i]);
-    EXPECT_EQ(ModelKeyOf(ModelAt(i)), expected[i]);
-    EXPECT_EQ(ModelWithKey(expected[i]), &ModelAt(i));
+  const ReleasedKeyRow rows[] = {
+      {"shoulder-force", ForceModel},        {"shoulder-bending", BendingModel},
+      {"shoulder-torsion", TorsionModel},    {"groove-force", GrooveForceModel},
+      {"groove-bending", GrooveBendingModel}, {"groove-torsion", GrooveTorsionModel},
+  };
+  for (const ReleasedKeyRow& row : rows) {
+    SCOPED_TRACE(row.key);
+    const DocumentNode document = CalculationDocument(DefaultCalculation(row.model()));
+    const DocumentNode* key = document.Member("model");
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key->text, row.key);
+    const CalculationReading reading = ReadCalculation(document);
+    ASSERT_EQ(reading.fault, CalculationFault::kNone) << reading.key;
+    EXPECT_EQ(reading.calculation.model, &row.model());
   }
-  EXPECT_EQ(ModelWithKey("shoulder-Bending"), nullptr);
-  EXPECT_EQ(ModelWithKey(""), nullptr);
+  DocumentNode shouted = ValidRoot();
+  SetAt(shouted, "model", DocumentNode::Text("GROOVE-TORSION"));
+  EXPECT_EQ(ReadCalculation(shouted).fault, CalculationFault::kUnknownModel);
+}
+
+// A second model of a known geometry and load is read back as itself, from
+// the list it is offered in, and proposes a name of its own.
+TEST(CalculationFileTest, AModelOfTheSameGeometryAndLoadIsReadBackAsItself)
+{
+  NotchModel twin = BendingModel();
+  twin.identity = "shoulder-bending-twin";
+  twin.fileNameWords = "shoulder-bending-twin";
+  const NotchModel* const models[] = {&BendingModel(), &twin};
+  const CalculationReading reading =
+      ReadCalculation(CalculationDocument(DefaultCalculation(twin)), models);
+  ASSERT_EQ(reading.fault, CalculationFault::kNone) << reading.key;
+  EXPECT_EQ(reading.calculation.model, &twin);
+  EXPECT_EQ(ReadCalculation(CalculationDocument(DefaultCalculation(twin))).fault,
+            CalculationFault::kUnknownModel);
+  EXPECT_EQ(ProposedCalculationName(twin, "1.2"), "shoulder-bending-twin-Dd-1_2.tarvex");
 }
 
 TEST(CalculationFileTest, AValidFileIsReadAsItStands)
@@ -118,8 +164,8 @@ TEST(CalculationFileTest, AValidFileIsReadAsItStands)
   const CalculationReading reading = ReadCalculation(ValidRoot());
   ASSERT_EQ(reading.fault, CalculationFault::kNone) << reading.key;
   const Calculation& calculation = reading.calculation;
-  EXPECT_EQ(calculation.model, &ModelAt(5));
-  ASSERT_EQ(calculation.sections.size(), 2u);
+  EXPECT_EQ(calculation.model, &GrooveTorsionModel());
+  ASSERT_EQ(calculation.sections.size(), 3u);
   EXPECT_EQ(calculation.sections[0].key, "main");
   EXPECT_EQ(calculation.sections[0].texts, (std::vector<std::string>{"0.1", "1.5"}));
   EXPECT_TRUE(calculation.sections[0].open);
@@ -127,6 +173,13 @@ TEST(CalculationFileTest, AValidFileIsReadAsItStands)
   EXPECT_EQ(calculation.sections[1].texts, (std::vector<std::string>{"1.25", "100"}));
   EXPECT_EQ(calculation.sections[1].units, "in-kpsi");
   EXPECT_TRUE(calculation.sections[1].open);
+  EXPECT_EQ(calculation.sections[2].key, "safety-factor");
+  EXPECT_EQ(calculation.sections[2].texts,
+            (std::vector<std::string>{"30", "690", "580", "70", "150", "", "", "120"}));
+  EXPECT_EQ(calculation.sections[2].units, "mm-MPa");
+  EXPECT_EQ(calculation.sections[2].choices,
+            (std::vector<std::string>{"hot-rolled", "99.9", "asme-elliptic"}));
+  EXPECT_FALSE(calculation.sections[2].open);
 }
 
 // Whatever a window holds comes back from its document unchanged: texts
@@ -134,29 +187,46 @@ TEST(CalculationFileTest, AValidFileIsReadAsItStands)
 // each unit system, open or closed.
 struct RoundTripRow {
   const char* what;
-  size_t model;
+  const NotchModel& (*model)();
   std::vector<std::string> mainTexts;
   bool notchOpen;
   std::vector<std::string> notchTexts;
   const char* units;
+  bool safetyOpen = false;
+  std::vector<std::string> safetyTexts = std::vector<std::string>(8);
+  const char* safetyUnits = "mm-MPa";
+  std::vector<std::string> safetyChoices = {"machined", "50", "goodman"};
 };
 
 TEST(CalculationFileTest, EveryWindowsStateComesBackFromItsDocument)
 {
   const RoundTripRow rows[] = {
-      {"the defaults", 0, {"0.10", "1.2"}, false, {"", ""}, "mm-MPa"},
-      {"both open, in inches", 1, {"0.05", "2"}, true, {"1.25", "100"}, "in-kpsi"},
-      {"texts that are no numbers", 4, {"0,10", "abc"}, true, {" 32 ", "690 MPa"}, "mm-MPa"},
-      {"quotes, a line feed, non-ASCII", 2, {"\"0.1\"", "1\n2"}, false, {"√a", "Ä"}, "in-kpsi"},
-      {"empty fields", 3, {"", ""}, true, {"", ""}, "mm-MPa"},
+      {"the defaults", ForceModel, {"0.10", "1.2"}, false, {"", ""}, "mm-MPa"},
+      {"both open, in inches", BendingModel, {"0.05", "2"}, true, {"1.25", "100"}, "in-kpsi"},
+      {"texts that are no numbers", GrooveBendingModel, {"0,10", "abc"}, true,
+       {" 32 ", "690 MPa"}, "mm-MPa"},
+      {"quotes, a line feed, non-ASCII", TorsionModel, {"\"0.1\"", "1\n2"}, false,
+       {"√a", "Ä"}, "in-kpsi"},
+      {"empty fields", GrooveForceModel, {"", ""}, true, {"", ""}, "mm-MPa"},
+      {"all three open, the safety factor in inches", GrooveTorsionModel, {"0.1", "1.5"}, true,
+       {"1.25", "100"}, "in-kpsi", true,
+       {"1.25", "100", "85", "160", "1300", "0", "0", "1100"}, "in-kpsi",
+       {"as-forged", "99.9999", "soderberg"}},
+      {"the safety factor's other choices, texts as typed", BendingModel, {"0.1", "1.2"},
+       false, {"", ""}, "mm-MPa", true, {"30", "690", "", "abc", "1e3", "-5", "0,5", "Ä"},
+       "mm-MPa", {"ground", "95", "gerber"}},
   };
   for (const RoundTripRow& row : rows) {
     SCOPED_TRACE(row.what);
-    Calculation calculation = DefaultCalculation(ModelAt(row.model));
+    Calculation calculation = DefaultCalculation(row.model());
     calculation.sections[0].texts = row.mainTexts;
     calculation.sections[1].open = row.notchOpen;
     calculation.sections[1].texts = row.notchTexts;
     calculation.sections[1].units = row.units;
+    calculation.sections[2].open = row.safetyOpen;
+    calculation.sections[2].texts = row.safetyTexts;
+    calculation.sections[2].units = row.safetyUnits;
+    calculation.sections[2].choices = row.safetyChoices;
     const CalculationReading reading = ReadCalculation(CalculationDocument(calculation));
     ASSERT_EQ(reading.fault, CalculationFault::kNone) << reading.key;
     EXPECT_EQ(reading.calculation, calculation);
@@ -169,23 +239,31 @@ TEST(CalculationFileTest, UnknownKeysAreIgnoredAndMissingOnesLeaveTheFieldEmpty)
 {
   DocumentNode root = ValidRoot();
   SetAt(root, "comment", DocumentNode::Text("shaft 4711"));
-  SetAt(root, "windows.safety-factor.texts.Ma", DocumentNode::Text("150"));
+  SetAt(root, "windows.stress-plot.texts.x", DocumentNode::Text("150"));
+  SetAt(root, "windows.safety-factor.choices.finish", DocumentNode::Text("polished"));
   SetAt(root, "windows.main.texts.t/r", DocumentNode::Number(3));
   RemoveAt(root, "windows.notch-factor.texts.Sut");
   RemoveAt(root, "windows.notch-factor.units");
   RemoveAt(root, "windows.notch-factor.open");
+  RemoveAt(root, "windows.safety-factor.choices.reliability");
+  RemoveAt(root, "windows.safety-factor.texts.Sy");
   const CalculationReading reading = ReadCalculation(root);
   ASSERT_EQ(reading.fault, CalculationFault::kNone) << reading.key;
   EXPECT_EQ(reading.calculation.sections[0].texts, (std::vector<std::string>{"0.1", "1.5"}));
   EXPECT_EQ(reading.calculation.sections[1].texts, (std::vector<std::string>{"1.25", ""}));
   EXPECT_EQ(reading.calculation.sections[1].units, "mm-MPa");
   EXPECT_FALSE(reading.calculation.sections[1].open);
+  EXPECT_EQ(reading.calculation.sections[2].texts[2], "");
+  EXPECT_EQ(reading.calculation.sections[2].choices,
+            (std::vector<std::string>{"hot-rolled", "50", "asme-elliptic"}));
 
   DocumentNode bare = ValidRoot();
   RemoveAt(bare, "windows");
   const CalculationReading empty = ReadCalculation(bare);
   ASSERT_EQ(empty.fault, CalculationFault::kNone);
-  EXPECT_EQ(empty.calculation, DefaultCalculation(ModelAt(5)));
+  EXPECT_EQ(empty.calculation, DefaultCalculation(GrooveTorsionModel()));
+  EXPECT_EQ(empty.calculation.sections[2].choices,
+            (std::vector<std::string>{"machined", "50", "goodman"}));
 }
 
 // Each fault found first, with the key that holds it.
@@ -231,6 +309,20 @@ TEST(CalculationFileTest, AFileThatIsNotToBeTrustedIsRefusedAtItsFirstFault)
        CalculationFault::kUnknownValue, "windows.notch-factor.units", "m-GPa"},
       {"a section as text", "windows.main", DocumentNode::Text("r/d 0.1"),
        CalculationFault::kNotGroup, "windows.main"},
+      {"an unknown surface", "windows.safety-factor.choices.surface",
+       DocumentNode::Text("Hot-rolled"), CalculationFault::kUnknownValue,
+       "windows.safety-factor.choices.surface", "Hot-rolled"},
+      {"a reliability as number", "windows.safety-factor.choices.reliability",
+       DocumentNode::Number(99.9), CalculationFault::kNotText,
+       "windows.safety-factor.choices.reliability"},
+      {"an unknown criterion", "windows.safety-factor.choices.criterion",
+       DocumentNode::Text("von-mises"), CalculationFault::kUnknownValue,
+       "windows.safety-factor.choices.criterion", "von-mises"},
+      {"choices as text", "windows.safety-factor.choices", DocumentNode::Text("goodman"),
+       CalculationFault::kNotGroup, "windows.safety-factor.choices"},
+      {"a number in the safety factor's texts", "windows.safety-factor.texts.Tm",
+       DocumentNode::Number(120), CalculationFault::kNotText,
+       "windows.safety-factor.texts.Tm"},
   };
   for (const RefusalRow& row : rows) {
     SCOPED_TRACE(row.what);
@@ -281,12 +373,18 @@ TEST(CalculationFileTest, OnlyTypedOrChosenChangesCountAsChanges)
   units.sections[1].units = "mm-MPa";
   EXPECT_FALSE(SameEntries(saved, units));
   Calculation model = saved;
-  model.model = &ModelAt(0);
+  model.model = &ForceModel();
   EXPECT_FALSE(SameEntries(saved, model));
+  Calculation criterion = saved;
+  criterion.sections[2].choices[2] = "goodman";
+  EXPECT_FALSE(SameEntries(saved, criterion));
+  Calculation safetyOpened = saved;
+  safetyOpened.sections[2].open = true;
+  EXPECT_TRUE(SameEntries(saved, safetyOpened));
 }
 
 struct NameRow {
-  size_t model;
+  const NotchModel& (*model)();
   const char* diameterRatio;
   const char* name;
 };
@@ -294,16 +392,16 @@ struct NameRow {
 TEST(CalculationFileTest, TheProposedNameSaysTheModelAndDd)
 {
   const NameRow rows[] = {
-      {1, "1.2", "shoulder-bending-Dd-1_2.tarvex"},
-      {0, "2.00", "shoulder-force-Dd-2.tarvex"},
-      {5, "1.256", "groove-torsion-Dd-1_26.tarvex"},
-      {3, "", "groove-force.tarvex"},
-      {3, "1,2", "groove-force.tarvex"},
-      {3, "1e300", "groove-force.tarvex"},
-      {3, "-1", "groove-force.tarvex"},
+      {BendingModel, "1.2", "shoulder-bending-Dd-1_2.tarvex"},
+      {ForceModel, "2.00", "shoulder-force-Dd-2.tarvex"},
+      {GrooveTorsionModel, "1.256", "groove-torsion-Dd-1_26.tarvex"},
+      {GrooveForceModel, "", "groove-force.tarvex"},
+      {GrooveForceModel, "1,2", "groove-force.tarvex"},
+      {GrooveForceModel, "1e300", "groove-force.tarvex"},
+      {GrooveForceModel, "-1", "groove-force.tarvex"},
   };
   for (const NameRow& row : rows)
-    EXPECT_EQ(ProposedCalculationName(ModelAt(row.model), row.diameterRatio), row.name)
+    EXPECT_EQ(ProposedCalculationName(row.model(), row.diameterRatio), row.name)
         << row.diameterRatio;
 }
 

@@ -1,9 +1,10 @@
 // The calculation file through the real windows: a file opened puts every
-// window's texts back, shows or hides the notch-factor window and calculates
+// window's texts back, shows or hides the fatigue windows and calculates
 // afresh; saved again it gives the same bytes; a file not to be trusted gets
 // its alert and changes nothing; a text that fails a window's check gets that
 // window's own alert; and the question about unsaved changes on quitting.
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QMessageBox>
 #include <cstdio>
 #include <fstream>
@@ -15,15 +16,24 @@
 
 #include "NotchWindowFixture.h"
 #include "model/CalculateCommand.h"
-#include "model/LoadModels.h"
-#include "model/ModelKey.h"
+#include "model/NotchModels.h"
 #include "shell/CalculationJson.h"
 #include "shell/NotchLayout.h"
 #include "shell/QuitQuestion.h"
+#include "shell/SafetyLayout.h"
 
 namespace {
 
 using namespace notch_testing;
+
+constexpr const char* kSafetyTitle = "Fatigue safety factor";
+
+const NotchModel& ModelWithKey(const char* key)
+{
+  const NotchModel* model = FindNotchModel(NotchModels(), key);
+  EXPECT_NE(model, nullptr) << key;
+  return model != nullptr ? *model : *NotchModels().front();
+}
 
 std::string Contents(const std::string& path)
 {
@@ -66,6 +76,12 @@ protected:
     SetQuitAsksMainWindow(false);
     if (notch == nullptr && !NotchWindows().empty())
       notch = NotchWindows().front();
+    // Only the application's end quits the fatigue windows; the test ends
+    // the safety-factor window by hand, as its own fixture does.
+    if (BWindow* safety = Safety()) {
+      safety->Quit();
+      EXPECT_TRUE(PumpUntil([] { return SafetyWindows().empty(); }));
+    }
     NotchWindowFixture::TearDown();
     std::system(("rm -rf '" + fFolder + "'").c_str());
   }
@@ -84,6 +100,50 @@ protected:
       notch = NotchWindows().front();
     if (notch != nullptr)
       SettleNotch();
+    if (BWindow* safety = Safety())
+      SettleWindow(safety);
+  }
+
+  static std::vector<BWindow*> SafetyWindows()
+  {
+    std::vector<BWindow*> found;
+    for (BWindow* live : BPrivate::WindowRegistry::Instance().LiveWindows()) {
+      if (std::string(live->Name()) == kSafetyTitle)
+        found.push_back(live);
+    }
+    return found;
+  }
+  static BWindow* Safety()
+  {
+    const std::vector<BWindow*> windows = SafetyWindows();
+    return windows.empty() ? nullptr : windows.front();
+  }
+  bool SafetyShown()
+  {
+    QWidget* widget = Safety() != nullptr ? WindowWidgetOf(Safety()) : nullptr;
+    return widget != nullptr && widget->isVisible();
+  }
+  QString SafetyText(int index)
+  {
+    return WidgetOf(Safety()->FindView(kSafetyFieldNames[index]))->findChild<QLineEdit*>()->text();
+  }
+  QString SafetyPopUp(const char* name)
+  {
+    return WidgetOf(Safety()->FindView(name))->findChild<QComboBox*>()->currentText();
+  }
+  QString SafetyLine(int index)
+  {
+    return qobject_cast<QLabel*>(WidgetOf(Safety()->FindView(kSafetyLineNames[index])))->text();
+  }
+  // The Units or Criterion menu's checked item.
+  QString SafetyChecked(int menu)
+  {
+    auto* bar = qobject_cast<QMenuBar*>(WidgetOf(Safety()->FindView(kSafetyMenuBarName)));
+    for (QAction* action : bar->actions().at(menu)->menu()->actions()) {
+      if (action->isChecked())
+        return MenuLabel(action);
+    }
+    return QString();
   }
 
   QString Text(const char* field) { return Field(field)->text(); }
@@ -105,13 +165,21 @@ struct FileRow {
   const char* diameter;
   const char* strength;
   const char* units;
+  bool safetyOpen = false;
+  std::vector<std::string> safetyTexts = std::vector<std::string>(8);
+  const char* safetyUnits = "mm-MPa";
+  std::vector<std::string> safetyChoices = {"machined", "50", "goodman"};
+  // What the safety window shows for them: the Surface and Reliability
+  // pop-ups, the Units and Criterion menus' checked items.
+  std::vector<const char*> safetyShown = {"Machined or cold-drawn", "50 %", "mm, MPa",
+                                          "DE-Goodman"};
 };
 
 // The label the main window shows for these texts under model, as the
 // command computes it.
 std::string ExpectedLabel(const char* model, const char* radiusRatio, const char* diameterRatio)
 {
-  return EvaluateRatioTexts(*ModelWithKey(model), radiusRatio, diameterRatio).label;
+  return EvaluateRatioTexts(ModelWithKey(model), radiusRatio, diameterRatio).label;
 }
 
 // Each row's file, in Tarvex's layout, is opened and saved again (into the
@@ -125,15 +193,30 @@ TEST_F(CalculationFileTest, AFileOpenedAndSavedAgainKeepsItsBytes)
        "mm-MPa"},
       {"groove torsion, inches", "groove-torsion", "0.1", "1.5", true, "1.25", "100", "in-kpsi"},
       {"a text that is no number", "groove-force", "0.1", "1.2", false, "30,5", "x", "mm-MPa"},
+      {"the safety factor closed, with texts, in inches", "shoulder-bending", "0.1", "1.2",
+       false, "30", "690", "mm-MPa", false,
+       {"1.25", "100", "85", "160", "1300", "0", "0", "1100"}, "in-kpsi",
+       {"hot-rolled", "99.9", "asme-elliptic"}},
+      {"the safety factor open, its other choices", "shoulder-bending", "0.1", "1.2", false,
+       "", "", "mm-MPa", true, {"30", "690", "580", "20", "150", "0", "0", "120"}, "mm-MPa",
+       {"as-forged", "99.9999", "soderberg"},
+       {"As-forged", "99.9999 %", "mm, MPa", "DE-Soderberg"}},
+      {"both fatigue windows open, the safety factor in inches", "groove-torsion", "0.1", "1.5",
+       true, "30", "690", "mm-MPa", true, {"1.25", "100", "85", "160", "1300", "0", "0", "1100"},
+       "in-kpsi", {"ground", "95", "gerber"}, {"Ground", "95 %", "in, kpsi", "DE-Gerber"}},
       {"closed again", "shoulder-force", "0.2", "2", false, "30", "690", "mm-MPa"},
   };
   for (const FileRow& row : rows) {
     SCOPED_TRACE(row.what);
-    Calculation calculation = DefaultCalculation(*ModelWithKey(row.model));
+    Calculation calculation = DefaultCalculation(ModelWithKey(row.model));
     calculation.sections[0].texts = {row.radiusRatio, row.diameterRatio};
     calculation.sections[1].open = row.notchOpen;
     calculation.sections[1].texts = {row.diameter, row.strength};
     calculation.sections[1].units = row.units;
+    calculation.sections[2].open = row.safetyOpen;
+    calculation.sections[2].texts = row.safetyTexts;
+    calculation.sections[2].units = row.safetyUnits;
+    calculation.sections[2].choices = row.safetyChoices;
     const std::string path = PathOf("shaft.tarvex");
     const std::string bytes = CalculationText(calculation);
     Write(path, bytes);
@@ -148,6 +231,17 @@ TEST_F(CalculationFileTest, AFileOpenedAndSavedAgainKeepsItsBytes)
       EXPECT_TRUE(PumpUntil([&] { return NotchShown() == row.notchOpen; }));
       EXPECT_EQ(NotchField(kNotchDiameterFieldName)->text(), QString::fromUtf8(row.diameter));
       EXPECT_EQ(NotchField(kNotchStrengthFieldName)->text(), QString::fromUtf8(row.strength));
+    }
+    // A closed window not made yet keeps its section for the save below.
+    if (row.safetyOpen || Safety() != nullptr) {
+      ASSERT_NE(Safety(), nullptr);
+      EXPECT_TRUE(PumpUntil([&] { return SafetyShown() == row.safetyOpen; }));
+      for (int i = 0; i < 8; i++)
+        EXPECT_EQ(SafetyText(i), QString::fromStdString(row.safetyTexts[static_cast<size_t>(i)]));
+      EXPECT_EQ(SafetyPopUp(kSafetySurfaceFieldName), QString::fromUtf8(row.safetyShown[0]));
+      EXPECT_EQ(SafetyPopUp(kSafetyReliabilityFieldName), QString::fromUtf8(row.safetyShown[1]));
+      EXPECT_EQ(SafetyChecked(0), QString::fromUtf8(row.safetyShown[2]));
+      EXPECT_EQ(SafetyChecked(1), QString::fromUtf8(row.safetyShown[3]));
     }
 
     const ino_t before = InodeOf(path);
@@ -166,17 +260,25 @@ TEST_F(CalculationFileTest, AnOpenedFileIsCalculatedAfreshInEveryOpenWindow)
   Write(path, HandWritten("shoulder-bending",
                           "\"main\": {\"texts\": {\"r/d\": \"0.1\", \"D/d\": \"1.2\"}},"
                           "\"notch-factor\": {\"open\": true, \"units\": \"mm-MPa\","
-                          " \"texts\": {\"d\": \"30\", \"Sut\": \"690\"}}"));
+                          " \"texts\": {\"d\": \"30\", \"Sut\": \"690\"}},"
+                          "\"safety-factor\": {\"open\": true, \"texts\": {\"d\": \"30\","
+                          " \"Sut\": \"690\", \"Sy\": \"580\", \"T\": \"20\", \"Ma\": \"150\","
+                          " \"Mm\": \"0\", \"Ta\": \"0\", \"Tm\": \"120\"}}"));
   Open(path);
   const std::string label = ExpectedLabel("shoulder-bending", "0.1", "1.2");
   EXPECT_EQ(ResultText(), label);
   ASSERT_NE(notch, nullptr);
   EXPECT_TRUE(Shows(kNotchKtLineName, label.c_str()));
   // r = 0.1 x 30 mm; Neuber's constant for Sut 690 MPa (the fixture's).
-  const double kt = EvaluateRatioTexts(*ModelWithKey("shoulder-bending"), "0.1", "1.2").kt;
+  const double kt = EvaluateRatioTexts(ModelWithKey("shoulder-bending"), "0.1", "1.2").kt;
   const QString kf = QStringLiteral("Kf : %1").arg(ExpectedKf(kt, 3, 690), 0, 'f', 2);
   EXPECT_TRUE(Shows(kNotchKfLineName, kf.toUtf8().constData()))
       << Line(kNotchKfLineName).toStdString() << " instead of " << kf.toStdString();
+  // The safety factor of the same section, as its own window's test finds
+  // it for these texts typed and Calculate! pressed.
+  ASSERT_NE(Safety(), nullptr);
+  EXPECT_TRUE(PumpUntil([&] { return SafetyLine(12) == QStringLiteral("n Goodman : 1.88"); }))
+      << SafetyLine(12).toStdString();
 }
 
 struct TrustRow {

@@ -196,49 +196,58 @@ TEST_F(ShellTest, MenusHoldTheFileCommandsModelsTheirNoteAndAboutWithTriggers)
     EXPECT_EQ(MenuTriggerOf(bar->actions()[i]), QString::fromUtf8(titles[i].trigger));
   }
 
-  // The File menu's commands, with the keys shown beside them; the loads
-  // in radio mode, force chosen; a separator; the note.
+  // Every model of the list in radio mode, the first chosen, a separator
+  // between geometries; a separator; the note.
+  QMenu* modelMenu = Menu(kModelMenu);
+  ASSERT_EQ(modelMenu->actions().size(), AboutModelsItem() + 1);
+  for (const NotchModel* model : models) {
+    SCOPED_TRACE(model->menuLabel);
+    QAction* action = modelMenu->actions()[ModelItem(*model)];
+    EXPECT_EQ(MenuLabel(action), QString::fromUtf8(model->menuLabel));
+    EXPECT_FALSE(MenuTriggerOf(action).isEmpty());
+    EXPECT_TRUE(action->isCheckable());
+    EXPECT_EQ(action->isChecked(), model == models.front());
+    EXPECT_TRUE(action->shortcut().isEmpty());
+  }
+  for (size_t i = 1; i < models.size(); i++) {
+    const bool newGeometry = models[i - 1]->geometry != models[i]->geometry;
+    EXPECT_EQ(modelMenu->actions()[ModelItem(*models[i]) - 1]->isSeparator(), newGeometry)
+        << models[i]->menuLabel;
+  }
+  EXPECT_TRUE(modelMenu->actions()[AboutModelsItem() - 1]->isSeparator());
+
+  // The File menu's commands, with the keys shown beside them, and the
+  // other menus' items.
   struct ItemRow {
     int menu;
     int item;
-    const char* text;  // nullptr for the separator
+    const char* text;
     const char* trigger;
     bool checkable;
-    bool checked;
     const char* keys = "";  // the shortcut shown, in Qt's portable form
   };
   const ItemRow rows[] = {
-      {kFileMenu, 0, "Open calculation\u2026", "o", false, false, "Ctrl+O"},
-      {kFileMenu, 1, "Save calculation", "s", false, false, "Ctrl+Shift+S"},
-      {kFileMenu, 2, "Save calculation as\u2026", "a", false, false},
-      {kFileMenu, 3, nullptr, "", false, false},
-      {kFileMenu, 4, "Quit", "q", false, false, "Ctrl+Q"},
-      {kModelMenu, 0, "Circular Sect. - Force", "f", true, true},
-      {kModelMenu, 1, "Circular Sect. - Bending", "b", true, false},
-      {kModelMenu, 2, "Circular Sect. - Torsion", "t", true, false},
-      {kModelMenu, 3, nullptr, "", false, false},
-      {kModelMenu, 4, "Grooved Sect. - Force", "g", true, false},
-      {kModelMenu, 5, "Grooved Sect. - Bending", "n", true, false},
-      {kModelMenu, 6, "Grooved Sect. - Torsion", "s", true, false},
-      {kModelMenu, 7, nullptr, "", false, false},
-      {kModelMenu, 8, "About the models", "a", false, false},
-      {kFatigueMenu, 0, "Notch factor Kf\u2026", "n", false, false},
-      {kAboutMenu, 0, "About", "a", false, false},
+      {kFileMenu, 0, "Open calculation\u2026", "o", false, "Ctrl+O"},
+      {kFileMenu, 1, "Save calculation", "s", false, "Ctrl+Shift+S"},
+      {kFileMenu, 2, "Save calculation as\u2026", "a", false},
+      {kFileMenu, 4, "Quit", "q", false, "Ctrl+Q"},
+      {kModelMenu, AboutModelsItem(), "About the models", "a", false},
+      {kFatigueMenu, 0, "Notch factor Kf\u2026", "n", false},
+      {kFatigueMenu, 1, "Safety factor n\u2026", "s", false},
+      {kAboutMenu, 0, "About", "a", false},
   };
   ASSERT_EQ(Menu(kFileMenu)->actions().size(), 5);
-  ASSERT_EQ(Menu(kModelMenu)->actions().size(), 9);
-  ASSERT_EQ(Menu(kFatigueMenu)->actions().size(), 1);
+  EXPECT_TRUE(Menu(kFileMenu)->actions()[3]->isSeparator());
+  ASSERT_EQ(Menu(kFatigueMenu)->actions().size(), 2);
   ASSERT_EQ(Menu(kAboutMenu)->actions().size(), 1);
   for (const ItemRow& row : rows) {
     SCOPED_TRACE(std::to_string(row.menu) + "/" + std::to_string(row.item));
     QAction* action = Menu(row.menu)->actions()[row.item];
-    EXPECT_EQ(action->isSeparator(), row.text == nullptr);
-    if (row.text != nullptr) {
-      EXPECT_EQ(MenuLabel(action), QString::fromUtf8(row.text));
-    }
+    EXPECT_FALSE(action->isSeparator());
+    EXPECT_EQ(MenuLabel(action), QString::fromUtf8(row.text));
     EXPECT_EQ(MenuTriggerOf(action), QString::fromUtf8(row.trigger));
     EXPECT_EQ(action->isCheckable(), row.checkable);
-    EXPECT_EQ(action->isChecked(), row.checked);
+    EXPECT_FALSE(action->isChecked());
     EXPECT_EQ(action->shortcut().toString(QKeySequence::PortableText),
               QString::fromUtf8(row.keys));
   }
@@ -256,7 +265,7 @@ struct MenuAlertRow {
 TEST_F(ShellTest, TheModelsNoteAndAboutShowTheirTextsInTheFixedFont)
 {
   const MenuAlertRow rows[] = {
-      {kModelMenu, 8, "About the models", QMessageBox::Information, true,
+      {kModelMenu, AboutModelsItem(), "About the models", QMessageBox::Information, true,
        "Circular Sect. - Force\n"
        "  Tarvex's own curve fit\n"
        "  0 < r/d <= 0.30, 1.01 <= D/d <= 3\n"
@@ -316,7 +325,29 @@ TEST_F(ShellTest, TheModelsNoteAndAboutShowTheirTextsInTheFixedFont)
        "  Torsion:\n"
        "    340 <= Sut <= 1500 MPa, 50 <= Sut <= 220 kpsi\n"
        "  r over 4 mm (0.16 in): past the charts' data.\n"
-       "  For such r, Kf errs toward Kt: the safe side."},
+       "  For such r, Kf errs toward Kt: the safe side.\n"
+       "  Smallest r: the smallest r/d, rounded up to\n"
+       "  4 decimals, with Kf <= target there and at\n"
+       "  every larger r/d of the fit's range; it goes\n"
+       "  into the main window, which calculates it.\n"
+       "  Grooves: Kf steps at h/r = 2, where the two\n"
+       "  sets of coefficients meet; the search takes\n"
+       "  the step as it is, on whichever side it holds.\n"
+       "\n"
+       "Fatigue safety factor n, for steels\n"
+       "  After Shigley, 9th ed., Eqs. 6-8 to 7-16\n"
+       "  A rotating round shaft under bending and\n"
+       "  torsion; an axial force is not part of it.\n"
+       "  Se = ka kb kc kd ke Se', kc = 1: bending and\n"
+       "  torsion make von Mises stresses, with one Kf\n"
+       "  on mean and alternating stresses, as Shigley.\n"
+       "  Ma is the moment whose stress alternates: on\n"
+       "  a rotating shaft, the steady moment.\n"
+       "  2.79 <= d <= 254 mm, 0.11 <= d <= 10 in\n"
+       "  20 <= T <= 537.8 \u00b0C, 68 <= T <= 1000 \u00b0F\n"
+       "  No factor below room temperature; steels that\n"
+       "  turn brittle in the cold are not checked.\n"
+       "  Sut as for Kf; 0 < Sy <= Sut."},
       {kAboutMenu, 0, "About", QMessageBox::Information, true,
        "  Calculation of concentration's\n        factor of stress Kt\n\n"
        "           written  by\n        The Tarvex authors\n\n         to contact me :\n"

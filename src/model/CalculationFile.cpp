@@ -225,7 +225,7 @@ bool SameEntries(const Calculation& a, const Calculation& b)
 
 std::string ProposedCalculationName(const NotchModel& model, std::string_view diameterRatioText)
 {
-  std::string name = model.fileNameWords;
+  std::string name = model.identity;
   const std::optional<double> ratio = ParseDecimal(diameterRatioText);
   if (ratio && *ratio > 0 && *ratio < 1000)
     name += "-Dd-" + HundredthsText(*ratio);

@@ -71,7 +71,7 @@ CalculationReading ReadCalculation(const DocumentNode& root,
 // the changes the question on quitting is about.
 bool SameEntries(const Calculation& a, const Calculation& b);
 
-// "shoulder-bending-Dd-1_2.tarvex": the model's file-name words and D/d to hundredths,
+// "shoulder-bending-Dd-1_2.tarvex": the model's identity and D/d to hundredths,
 // '_' for the point and no trailing zeros, as the charts' names; without
 // "-Dd" when the text is no number greater than 0 and below 1000.
 std::string ProposedCalculationName(const NotchModel& model, std::string_view diameterRatioText);

@@ -148,7 +148,6 @@ TEST(CalculationFileTest, AModelOfTheSameGeometryAndLoadIsReadBackAsItself)
 {
   NotchModel twin = BendingModel();
   twin.identity = "shoulder-bending-twin";
-  twin.fileNameWords = "shoulder-bending-twin";
   const NotchModel* const models[] = {&BendingModel(), &twin};
   const CalculationReading reading =
       ReadCalculation(CalculationDocument(DefaultCalculation(twin)), models);

@@ -263,7 +263,8 @@ TEST_F(CalculationFileTest, AnOpenedFileIsCalculatedAfreshInEveryOpenWindow)
                           " \"texts\": {\"d\": \"30\", \"Sut\": \"690\"}},"
                           "\"safety-factor\": {\"open\": true, \"texts\": {\"d\": \"30\","
                           " \"Sut\": \"690\", \"Sy\": \"580\", \"T\": \"20\", \"Ma\": \"150\","
-                          " \"Mm\": \"0\", \"Ta\": \"0\", \"Tm\": \"120\"}}"));
+                          " \"Mm\": \"0\", \"Ta\": \"0\", \"Tm\": \"120\"},"
+                          " \"choices\": {\"reliability\": \"99\"}}"));
   Open(path);
   const std::string label = ExpectedLabel("shoulder-bending", "0.1", "1.2");
   EXPECT_EQ(ResultText(), label);
@@ -275,7 +276,7 @@ TEST_F(CalculationFileTest, AnOpenedFileIsCalculatedAfreshInEveryOpenWindow)
   EXPECT_TRUE(Shows(kNotchKfLineName, kf.toUtf8().constData()))
       << Line(kNotchKfLineName).toStdString() << " instead of " << kf.toStdString();
   // The safety factor of the same section, as its own window's test finds
-  // it for these texts typed and Calculate! pressed.
+  // it for these texts typed, 99 % chosen and Calculate! pressed.
   ASSERT_NE(Safety(), nullptr);
   EXPECT_TRUE(PumpUntil([&] { return SafetyLine(12) == QStringLiteral("n Goodman : 1.88"); }))
       << SafetyLine(12).toStdString();

@@ -2,9 +2,9 @@
 // it keeps the window's palette and fonts), window-modal over the calling
 // window. Go blocks the calling window thread until the user chooses or
 // cancels, as an alert does; what is then written or read, and where, is the
-// caller's. The panel
-// opens in the folder last saved into (kept in the program's settings file,
-// $XDG_CONFIG_HOME/tarvex/tarvex.conf), the first time in the user's
+// caller's. The panel opens in the folder last saved into (kept in the
+// program's settings file, $XDG_CONFIG_HOME/tarvex/tarvex.conf, once the
+// caller's save there worked: KeepFolderOf), the first time in the user's
 // Pictures folder, or home; it never reads a file's contents to show it, so
 // no file (/proc/kmsg, a FIFO) can block it. A settings file that is not the
 // program's own, or cannot be read, is left as it is, and no folder kept.

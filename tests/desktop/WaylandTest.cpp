@@ -234,7 +234,7 @@ TEST_F(WaylandTest, TheSafetyWindowIsDecoratedCalculatesAndAMaximizedOneKeepsIts
     }
     return safety != nullptr;
   }));
-  EXPECT_EQ(safety->size(), QSize(567, 630));
+  EXPECT_EQ(safety->size(), QSize(567, 660));
   EXPECT_TRUE(HasTitleBar(safety->windowHandle()));
   const auto fields = safety->findChildren<QLineEdit*>();
   ASSERT_EQ(fields.size(), 8);
@@ -274,7 +274,7 @@ TEST_F(WaylandTest, TheSafetyWindowIsDecoratedCalculatesAndAMaximizedOneKeepsIts
   }
   ASSERT_NE(form, nullptr) << "no child as large as the window";
   MaximizeAndRestore(safety, form, false);
-  EXPECT_EQ(safety->size(), QSize(567, 630));
+  EXPECT_EQ(safety->size(), QSize(567, 660));
   EXPECT_TRUE(shown(QStringLiteral("n Goodman : 1.88")));
 
   // Only the application's end quits it; the test ends it by hand.

@@ -237,7 +237,7 @@ TEST_F(WaylandTest, TheSafetyWindowIsDecoratedCalculatesAndAMaximizedOneKeepsIts
   EXPECT_EQ(safety->size(), QSize(567, 660));
   EXPECT_TRUE(HasTitleBar(safety->windowHandle()));
   const auto fields = safety->findChildren<QLineEdit*>();
-  ASSERT_EQ(fields.size(), 8);
+  ASSERT_EQ(fields.size(), 9);  // the eight and target n
   const char* texts[] = {"30", "690", "580", "20", "150", "0", "0", "120"};
   for (int i = 0; i < 8; i++)
     fields[i]->setText(QString::fromUtf8(texts[i]));

@@ -43,4 +43,6 @@ set(tarvex_model_sources
   ${CMAKE_CURRENT_LIST_DIR}/FatigueDiagramCurves.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TargetSearch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KfTarget.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/KfDesignCommand.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/KfDesignCommand.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SafetyTarget.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SafetyDesignCommand.cpp)

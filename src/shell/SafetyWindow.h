@@ -1,7 +1,9 @@
 // SafetyWindow: the window of the fatigue safety factor n. The main window
 // makes it when it is first asked for and from then on only sends it
 // messages: its last result (the notch-factor window's result message), a
-// change of model or a refused entry, and a request to come to the front. It
+// change of model or a refused entry, and a request to come to the front; it
+// sends the main window back only the sections Smallest r designs
+// (MSG_CALCULATE_DESIGN). It
 // holds the Units menu and the Criterion menu (radio groups), dispatches the
 // form's commands to its view and hides when closed, keeping what was typed;
 // it ends with the application.
@@ -9,6 +11,7 @@
 
 #include "model/NotchModels.h"
 #include "platform/Message.h"
+#include "platform/Messenger.h"
 #include "platform/Window.h"
 #include "shell/Messages.h"
 
@@ -23,8 +26,9 @@ BRect SafetyWindowFrame(BRect mainContent, BRect mainDecorated);
 class SafetyWindow : public BWindow {
 public:
   // Builds the window; its maker shows it once its first message is queued.
-  // models: the list the main window's messages name their model in.
-  explicit SafetyWindow(BRect frame, NotchModelList models = NotchModels());
+  // models: the list the main window's messages name their model in;
+  // mainWindow: where Smallest r sends its designs.
+  SafetyWindow(BRect frame, NotchModelList models, BMessenger mainWindow);
 
   void MessageReceived(BMessage* message) override;
   // Closing hides the window; the application's end quits it.
@@ -32,8 +36,10 @@ public:
 
 private:
   void _BuildMenus();
+  void _SendDesign();
 
   NotchModelList fModels;
+  BMessenger fMainWindow;
   SafetyView* fView;
   BMenuItem* fMillimetreItem;
   BMenuItem* fInchItem;

@@ -94,6 +94,15 @@ std::string SafetyFactorBlock(const std::function<std::string(const char*)>& loo
   block += Indented(indent, lookUp(TextKey("No factor below room temperature; steels that\n"
                                            "turn brittle in the cold are not checked.\n"
                                            "Sut as for Kf; 0 < Sy <= Sut.")));
+  // What the two design buttons do.
+  block += Indented(indent, lookUp(TextKey("n is the criterion's factor or n yield,\n"
+                                           "whichever is smaller. Smallest r: the smallest\n"
+                                           "r/d, rounded up to 4 decimals, where n reaches\n"
+                                           "the target there and at every larger r/d that\n"
+                                           "every fit the loads need allows; it goes into\n"
+                                           "the main window. Smallest d: the smallest d,\n"
+                                           "rounded up to 0.01 mm (0.001 in), the whole\n"
+                                           "step scaled with it, within kb's range.")));
   block.pop_back();
   return block;
 }

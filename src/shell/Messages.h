@@ -20,13 +20,15 @@ enum : uint32 {
   MSG_CLEAR_CHART = 'clrc',
   MSG_OPEN_NOTCH_WINDOW = 'mnkf',
   MSG_OPEN_SAFETY_WINDOW = 'mnsf',
-  // From the notch-factor window: a designed section. "r/d" and "D/d"
+  // From a window that designs (the notch-factor window's or the
+  // safety-factor window's Smallest r): a designed section. "r/d" and "D/d"
   // (strings) are the texts for the two fields, "model" (string) the model
-  // they were designed under and "target Kf" (double) the target. The
-  // window sets both texts and presses Calculate! as the user would; it
-  // drops a design for a model no longer chosen. The result message it then
-  // sends carries "target Kf" on, so that the notch-factor window knows
-  // which result a design produced.
+  // they were designed under, "design" (string, kKfDesign or kSafetyDesign)
+  // the factor designed for and "target" (double) its target. The window
+  // sets both texts and presses Calculate! as the user would; it drops a
+  // design for a model no longer chosen. The result message it then sends
+  // carries "design" and "target" on, so that each window knows which
+  // result its own design produced.
   MSG_CALCULATE_DESIGN = 'Cdsg',
   // The File menu and its keys.
   MSG_OPEN_CALCULATION = 'fopn',
@@ -39,11 +41,16 @@ enum : uint32 {
   MSG_CALCULATE_OPENED = 'fcal',
 };
 
+// The values of a design's "design": which factor, and so which window's.
+inline constexpr const char* kKfDesign = "Kf";
+inline constexpr const char* kSafetyDesign = "n";
+
 // The notch-factor window's.
 enum : uint32 {
   // From the main window: a result, with "r/d", "D/d" and "Kt" (doubles, Kt
   // as the model computed it) and "model" (string, the model's identity);
-  // "target Kf" (double) when a design of this window produced it.
+  // "design" (string) and "target" (double) when a design produced it
+  // (MSG_CALCULATE_DESIGN).
   MSG_NOTCH_KT_RESULT = 'NKtr',
   // From the main window: another model is chosen ("model"); its result is
   // gone.
@@ -76,6 +83,9 @@ enum : uint32 {
   MSG_SAFETY_UNITS_MILLIMETRE = 'SFum',
   MSG_SAFETY_UNITS_INCH = 'SFui',
   MSG_SAFETY_CRITERION = 'SFcr',
+  // "Smallest r" (and Return in the target n field), "Smallest d".
+  MSG_SAFETY_SMALLEST_RADIUS = 'SFsr',
+  MSG_SAFETY_SMALLEST_DIAMETER = 'SFsd',
   MSG_SAFETY_COPY_RESULT = 'SFcp',
   MSG_SAFETY_COPY_CHART = 'SFcc',
   MSG_SAFETY_SAVE_CHART = 'SFsv',

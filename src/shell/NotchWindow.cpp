@@ -35,15 +35,30 @@ void AddModel(BMessage& message, const NotchModel& model)
 
 }  // namespace
 
-BMessage NotchResultMessage(const CalculateOutcome& outcome, std::optional<double> designTarget)
+std::optional<DesignMark> MessageDesign(const BMessage& message)
+{
+  DesignMark design{};
+  if (message.FindString("design", &design.factor) != B_OK ||
+      message.FindDouble("target", &design.target) != B_OK)
+    return std::nullopt;
+  return design;
+}
+
+void AddDesign(BMessage& message, const DesignMark& design)
+{
+  message.AddString("design", design.factor.c_str());
+  message.AddDouble("target", design.target);
+}
+
+BMessage NotchResultMessage(const CalculateOutcome& outcome, const std::optional<DesignMark>& design)
 {
   BMessage message(MSG_NOTCH_KT_RESULT);
   message.AddDouble("r/d", outcome.ratios.radiusRatio);
   message.AddDouble("D/d", outcome.ratios.diameterRatio);
   message.AddDouble("Kt", outcome.kt);
   AddModel(message, *outcome.model);
-  if (designTarget)
-    message.AddDouble("target Kf", *designTarget);
+  if (design)
+    AddDesign(message, *design);
   return message;
 }
 
@@ -114,10 +129,11 @@ void NotchWindow::MessageReceived(BMessage* message)
       result.load = NotchLoadOf(model->load);
       result.belowChartsSmallestFillet = BelowChartsSmallestFillet(
           *model, RatioPair{result.radiusRatio, result.diameterRatio});
+      // Only this window's own design marks the result with its target.
       std::optional<double> designTarget;
-      double target = 0;
-      if (message->FindDouble("target Kf", &target) == B_OK)
-        designTarget = target;
+      const std::optional<DesignMark> design = MessageDesign(*message);
+      if (design && design->factor == kKfDesign)
+        designTarget = design->target;
       fView->SetMainResult(*model, result, designTarget);
       return;
     }
@@ -179,7 +195,7 @@ void NotchWindow::_SendDesign()
   message.AddString("r/d", design->radiusRatioText.c_str());
   message.AddString("D/d", design->diameterRatioText.c_str());
   AddModel(message, *design->model);
-  message.AddDouble("target Kf", design->target);
+  AddDesign(message, DesignMark{kKfDesign, design->target});
   fMainWindow.SendMessage(&message);
 }
 

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "model/CalculationSections.h"
 #include "model/NotchModels.h"
@@ -22,10 +23,21 @@ class BMenuItem;
 class NotchView;
 struct CalculateOutcome;
 
+// What designed a result: the factor ("design": kKfDesign or kSafetyDesign)
+// and its target.
+struct DesignMark {
+  std::string factor;
+  double target;
+};
+
+// The design a MSG_CALCULATE_DESIGN or result message carries, if any.
+std::optional<DesignMark> MessageDesign(const BMessage& message);
+void AddDesign(BMessage& message, const DesignMark& design);
+
 // The message of a result of the main window, and of a change to model.
-// designTarget: the target Kf of the design the result was calculated for.
+// design: what the result was calculated for, when a design produced it.
 BMessage NotchResultMessage(const CalculateOutcome& outcome,
-                            std::optional<double> designTarget = std::nullopt);
+                            const std::optional<DesignMark>& design = std::nullopt);
 BMessage NotchClearedMessage(const NotchModel& model);
 
 // The model of models that a result or clear message names by its identity;

@@ -1,7 +1,7 @@
 // The layout of the safety-factor window as one table: the names by which
 // the view and tests find its parts, and their frames. Eight fields in two
-// columns, the two pop-ups and Calculate! below them, the seventeen result
-// lines in four columns and the fatigue diagram at the size its drawing is
+// columns, the two pop-ups and Calculate! below them, the design's row (target
+// n, Smallest r, Smallest d), the seventeen result lines in four columns and the fatigue diagram at the size its drawing is
 // made for; what each part shows is the view's.
 #pragma once
 
@@ -14,6 +14,9 @@ inline constexpr const char* kSafetySurfaceFieldName = "popSurface";
 inline constexpr const char* kSafetyReliabilityFieldName = "popReliability";
 inline constexpr const char* kSafetyCalculateName = "btnN";
 inline constexpr const char* kSafetyChartName = "fatigueDiagram";
+inline constexpr const char* kSafetyTargetFieldName = "txtTargetN";
+inline constexpr const char* kSafetySmallestRadiusName = "btnSmallestR";
+inline constexpr const char* kSafetySmallestDiameterName = "btnSmallestD";
 
 // The fields' names, in form order: d, Sut, Sy, T, Ma, Mm, Ta, Tm.
 inline constexpr const char* kSafetyFieldNames[8] = {"txtD",  "txtSut", "txtSy", "txtT",
@@ -26,10 +29,10 @@ inline constexpr const char* kSafetyLineNames[17] = {
 
 // The window: a box with 10 px around it below the menu bar.
 inline constexpr float kSafetyWindowWidth = 567;
-inline constexpr float kSafetyWindowHeight = 630;
+inline constexpr float kSafetyWindowHeight = 660;
 
 // In the safety view.
-inline constexpr FormPart kSafetyBox = {kSafetyBoxName, BRect(10, 10, 556, 600)};
+inline constexpr FormPart kSafetyBox = {kSafetyBoxName, BRect(10, 10, 556, 630)};
 
 // In the box: the fields 24 px apart, d to T on the left, the moments and
 // torques on the right; the dividers leave room for "Ma (lbf·in) : ".
@@ -53,10 +56,19 @@ inline constexpr FormPart kSafetyReliabilityField = {kSafetyReliabilityFieldName
 inline constexpr FormPart kSafetyCalculateButton = {kSafetyCalculateName,
                                                     BRect(410, 132, 520, 152)};
 
+// The design's row under the pop-ups: the target's field as wide as the
+// fields above it, and its two buttons, the first of which Return in the
+// field presses; Calculate! stays apart from them.
+inline constexpr FormPart kSafetyTargetField = {kSafetyTargetFieldName, BRect(10, 180, 250, 190)};
+inline constexpr FormPart kSafetySmallestRadiusButton = {kSafetySmallestRadiusName,
+                                                         BRect(280, 180, 390, 200)};
+inline constexpr FormPart kSafetySmallestDiameterButton = {kSafetySmallestDiameterName,
+                                                           BRect(410, 180, 520, 200)};
+
 // The lines, 18 px apart, in four columns: the notch factors, the Marin
 // factors, Se and the stresses, the five n (the widest, and one of them
 // bold).
-inline constexpr float kSafetyLineTop = 186;
+inline constexpr float kSafetyLineTop = 216;
 inline constexpr float kSafetyLinePitch = 18;
 constexpr BRect SafetyLineFrame(int index)
 {
@@ -77,4 +89,4 @@ constexpr BRect SafetyLineFrame(int index)
 }
 
 // The diagram at the size FatigueDiagram draws for, 507 x 301, centred.
-inline constexpr FormPart kSafetyChart = {kSafetyChartName, BRect(20, 280, 526, 580)};
+inline constexpr FormPart kSafetyChart = {kSafetyChartName, BRect(20, 310, 526, 610)};

@@ -29,6 +29,11 @@ constexpr int kUltimateStrengthIndex = 1;
 constexpr int kYieldStrengthIndex = 2;
 constexpr int kTemperatureIndex = 3;
 constexpr int kAlternatingMomentIndex = 4;
+constexpr int kTargetIndex = 8;
+
+constexpr const char* kTargetLabel = TextKey("target n : ");
+// The target's field as a screen reader names it, in the user's language.
+constexpr const char* kTargetAccessibleName = TextKey("target n");
 
 // The accessible names, in form order, written as they stand.
 constexpr const char* kFieldAccessibleNames[8] = {"d",  "Sut", "Sy", "T",
@@ -121,8 +126,9 @@ SafetyView::SafetyView(BRect frame, const char* name)
 
 SafetyView::~SafetyView() = default;
 
-// Tab goes through the eight fields, the two pop-ups and Calculate!, and
-// round; Enter or Return presses Calculate!; one menu serves the diagram and
+// Tab goes through the eight fields, the two pop-ups, Calculate!, target n,
+// Smallest r and Smallest d, and round; Enter or Return in the eight fields
+// presses Calculate!, in target n Smallest r; one menu serves the diagram and
 // the result lines, with the shortcuts of the other windows.
 void SafetyView::AttachedToWindow()
 {
@@ -153,6 +159,12 @@ void SafetyView::AttachedToWindow()
   fForm.Box()->AddChild(fReliabilityField);
   fReliabilityField->SetAccessibleName(be_locale->GetString("Reliability"));
   fForm.AddDefaultButton(kSafetyCalculateButton);
+  fForm.AddField(FormField{kSafetyTargetField, kSafetyFieldDivider, "target n"},
+                 be_locale->GetString(kTargetLabel), "", MSG_SAFETY_SMALLEST_RADIUS);
+  fForm.Field(kTargetIndex)->SetAccessibleName(be_locale->GetString(kTargetAccessibleName));
+  fForm.AddButton(kSafetySmallestRadiusButton, TextKey("Smallest r"), MSG_SAFETY_SMALLEST_RADIUS);
+  fForm.AddButton(kSafetySmallestDiameterButton, TextKey("Smallest d"),
+                  MSG_SAFETY_SMALLEST_DIAMETER);
   for (int i = 0; i < kSafetyLineCount; i++)
     fForm.AddLine(FormLine{{kSafetyLineNames[i], SafetyLineFrame(i)}, true}, "");
   fForm.AddChart(kSafetyChart, TextKey("Fatigue diagram"));
@@ -241,8 +253,9 @@ void SafetyView::_ShowCriterion()
   }
 }
 
-void SafetyView::SetMainResult(const NotchSection& notch)
+void SafetyView::SetMainResult(const NotchModel& model, const NotchSection& notch)
 {
+  fModel = &model;
   fGeometry = notch.geometry;
   fNotch = notch;
   const SafetyFactorOutcome outcome = _Evaluate();
@@ -274,6 +287,47 @@ void SafetyView::Calculate()
     return;
   }
   _ShowOutcome(outcome);
+}
+
+// The checks run as Calculate!'s, with the target's after "No Kt yet"; an
+// alert changes nothing shown (the last n and its diagram stay: a design
+// replaces them only with its own result) and returns the focus to the
+// field at fault.
+std::optional<SafetyDesignOutcome> SafetyView::_Design(SafetyDesignGoal goal)
+{
+  std::array<std::string, 8> texts;
+  const SafetyDesignOutcome outcome =
+      EvaluateSafetyDesign(goal, fForm.FieldText(kTargetIndex), _Form(texts), fCriterion,
+                           fNotch ? fModel : nullptr, fNotch);
+  if (outcome.kind != SafetyDesignKind::kDesigned) {
+    const ShellAlertKind kind = outcome.alertType == NotchAlertType::kInformation
+                                    ? ShellAlertKind::kInformation
+                                    : ShellAlertKind::kWarning;
+    fForm.ShowAlert(kind, outcome);
+    return std::nullopt;
+  }
+  return outcome;
+}
+
+std::optional<SafetyDesignRequest> SafetyView::SmallestRadius()
+{
+  const std::optional<SafetyDesignOutcome> outcome = _Design(SafetyDesignGoal::kSmallestRadius);
+  if (!outcome)
+    return std::nullopt;
+  return SafetyDesignRequest{fModel, outcome->radiusRatioText, outcome->diameterRatioText,
+                             outcome->target};
+}
+
+// The designed d is typed into the field as the user would, then the form
+// calculates with it.
+void SafetyView::SmallestDiameter()
+{
+  const std::optional<SafetyDesignOutcome> outcome =
+      _Design(SafetyDesignGoal::kSmallestDiameter);
+  if (!outcome)
+    return;
+  fForm.SetFieldText(kDiameterIndex, outcome->diameterText);
+  Calculate();
 }
 
 void SafetyView::_SetLabels()

@@ -1,9 +1,11 @@
 // SafetyView: the content of the safety-factor window. It builds the form
 // (d, Sut, Sy, T, Ma, Mm, Ta, Tm, the Surface and Reliability pop-ups,
-// Calculate!), the seventeen result lines and the fatigue diagram with its
-// context menu; it keeps the main window's last notch, the unit system, the
-// chosen criterion and the last result, and turns a Calculate! into a result
-// or an alert (EvaluateSafetyFactorForm). The diagram is drawn again on
+// Calculate!, the design's target n, Smallest r and Smallest d), the
+// seventeen result lines and the fatigue diagram with its context menu; it
+// keeps the main window's model and last notch, the unit system, the chosen
+// criterion and the last result, and turns a Calculate! into a result or an
+// alert (EvaluateSafetyFactorForm), a Smallest button into a design or an
+// alert (EvaluateSafetyDesign). The diagram is drawn again on
 // every repaint from what it keeps, so a new result replaces the old one.
 #pragma once
 
@@ -12,6 +14,7 @@
 #include <string>
 
 #include "model/SafetyChoices.h"
+#include "model/SafetyDesignCommand.h"
 #include "model/SafetyFactorCommand.h"
 #include "model/SectionFactors.h"
 #include "model/UnitConversion.h"
@@ -20,6 +23,14 @@
 
 class BMenuField;
 struct FatigueDiagramInput;
+
+// What Smallest r designed, for the main window's fields and Calculate!.
+struct SafetyDesignRequest {
+  const NotchModel* model;  // the main window's model it was designed under
+  std::string radiusRatioText;
+  std::string diameterRatioText;
+  double target;
+};
 
 class SafetyView : public BView {
 public:
@@ -32,11 +43,18 @@ public:
   // A result of the main window: its notch. The factors are computed at
   // once, without an alert, when every field passes every check; otherwise
   // the lines go back to their first texts.
-  void SetMainResult(const NotchSection& notch);
+  // model: the main window's, under which it calculated the notch.
+  void SetMainResult(const NotchModel& model, const NotchSection& notch);
   // The main window changed its model or refused an entry: no notch any
   // more, every line back to its first text, an empty diagram.
   void ClearMainResult(Geometry geometry);
   void Calculate();
+  // Smallest r: the checks' or the unreachable target's alert (then none,
+  // and nothing changes), or the design for the main window.
+  std::optional<SafetyDesignRequest> SmallestRadius();
+  // Smallest d: the same alerts, or the designed d typed into the d field
+  // and calculated.
+  void SmallestDiameter();
   // The labels and the ranges follow; the results go back to their first
   // texts and the typed numbers are converted (SwitchedFieldText: switching
   // back before an edit gives the texts back as typed).
@@ -73,6 +91,8 @@ private:
   std::string _ChartDescription() const;
   void _DrawChart(BView* target) const;
   void _SetLabels();
+  // The design's outcome for goal; an alert it has is shown here.
+  std::optional<SafetyDesignOutcome> _Design(SafetyDesignGoal goal);
 
   ShellForm fForm;  // the eight fields and the seventeen lines, in form order
   BMenuField* fSurfaceField = nullptr;
@@ -82,6 +102,7 @@ private:
   Criterion fCriterion = kDefaultCriterion;
   std::array<SwitchedFieldText, 8> fSwitches;
   Geometry fGeometry = Geometry::kShoulderFillet;  // the main window's model's
+  const NotchModel* fModel = nullptr;               // the model of fNotch
   std::optional<NotchSection> fNotch;               // its last result, if any
   std::optional<SafetyFactorOutcome> fResult;       // what the lines show, if any
   // The form and notch of fResult, for the copied line.

@@ -35,10 +35,11 @@ BRect SafetyWindowFrame(BRect mainContent, BRect mainDecorated)
   return BRect(left, top, left + kSafetyWindowWidth - 1, top + kSafetyWindowHeight - 1);
 }
 
-SafetyWindow::SafetyWindow(BRect frame, NotchModelList models)
+SafetyWindow::SafetyWindow(BRect frame, NotchModelList models, BMessenger mainWindow)
     : BWindow(frame, be_locale->GetString("Fatigue safety factor"), B_TITLED_WINDOW,
               B_NOT_RESIZABLE, B_CURRENT_WORKSPACE),
-      fModels(models)
+      fModels(models),
+      fMainWindow(mainWindow)
 {
   fView = new SafetyView(MainViewFrame(frame), kSafetyViewName);
   fView->SetViewColor(ui_color(B_PANEL_BACKGROUND_COLOR));
@@ -89,7 +90,7 @@ void SafetyWindow::MessageReceived(BMessage* message)
           message->FindDouble("D/d", &notch.diameterRatio) != B_OK)
         return;
       notch.geometry = model->geometry;
-      fView->SetMainResult(notch);
+      fView->SetMainResult(*model, notch);
       return;
     }
     case MSG_NOTCH_KT_CLEARED:
@@ -121,6 +122,12 @@ void SafetyWindow::MessageReceived(BMessage* message)
     case MSG_SAFETY_CALCULATE:
       fView->Calculate();
       return;
+    case MSG_SAFETY_SMALLEST_RADIUS:
+      _SendDesign();
+      return;
+    case MSG_SAFETY_SMALLEST_DIAMETER:
+      fView->SmallestDiameter();
+      return;
     case MSG_SAFETY_UNITS_MILLIMETRE:
       _SetUnits(UnitSystem::kMillimetreMegapascal);
       return;
@@ -141,6 +148,22 @@ void SafetyWindow::MessageReceived(BMessage* message)
   if (DispatchExportCommand(message->what, kSafetyFormCommands, *fView))
     return;
   BWindow::MessageReceived(message);
+}
+
+// The design goes to the main window as the texts of its two fields, as the
+// notch-factor window's does; its Calculate! then sends the result here as
+// any result, and this window shows n for it.
+void SafetyWindow::_SendDesign()
+{
+  const std::optional<SafetyDesignRequest> design = fView->SmallestRadius();
+  if (!design)
+    return;
+  BMessage message(MSG_CALCULATE_DESIGN);
+  message.AddString("r/d", design->radiusRatioText.c_str());
+  message.AddString("D/d", design->diameterRatioText.c_str());
+  message.AddString("model", design->model->identity);
+  AddDesign(message, DesignMark{kSafetyDesign, design->target});
+  fMainWindow.SendMessage(&message);
 }
 
 bool SafetyWindow::QuitRequested()

@@ -211,13 +211,13 @@ void TarvexWindow::_ChooseModel(const NotchModel& model)
 
 // A refused entry clears the fatigue windows as a change of model does,
 // before the alert shows: their notch was the result now gone. A designed
-// section's result carries its target on, for the notch-factor window.
-void TarvexWindow::_Calculate(std::optional<double> designTarget)
+// section's result carries its design on, for the window that asked.
+void TarvexWindow::_Calculate(const std::optional<DesignMark>& design)
 {
   const bool calculated =
       fMainView->Calculate([this] { _Publish(NotchClearedMessage(*fModel)); });
   if (calculated)
-    _Publish(NotchResultMessage(*fMainView->Result(), designTarget));
+    _Publish(NotchResultMessage(*fMainView->Result(), design));
 }
 
 void TarvexWindow::_Publish(const BMessage& message)
@@ -235,14 +235,13 @@ void TarvexWindow::_CalculateDesign(const BMessage& design)
 {
   std::string radiusRatio;
   std::string diameterRatio;
-  double target = 0;
+  const std::optional<DesignMark> mark = MessageDesign(design);
   if (NotchMessageModel(design, fModels) != fModel ||
       design.FindString("r/d", &radiusRatio) != B_OK ||
-      design.FindString("D/d", &diameterRatio) != B_OK ||
-      design.FindDouble("target Kf", &target) != B_OK)
+      design.FindString("D/d", &diameterRatio) != B_OK || !mark)
     return;
   fMainView->SetRatioTexts(radiusRatio, diameterRatio);
-  _Calculate(target);
+  _Calculate(mark);
 }
 
 // The window is made only now, so that starting Tarvex costs nothing of it.
@@ -274,7 +273,7 @@ void TarvexWindow::_OpenSafetyWindow()
     return;
   }
   SafetyWindow* window =
-      new SafetyWindow(SafetyWindowFrame(Frame(), DecoratorFrame()), fModels);
+      new SafetyWindow(SafetyWindowFrame(Frame(), DecoratorFrame()), fModels, BMessenger(this));
   fSafetyWindow = BMessenger(window);
   _HandPendingSection(kSafetyFactorSectionKey, fSafetyWindow);
   const BMessage first = fMainView->Result() ? NotchResultMessage(*fMainView->Result())

@@ -19,6 +19,7 @@
 #include "platform/Messenger.h"
 #include "platform/Window.h"
 #include "shell/Messages.h"
+#include "shell/NotchWindow.h"
 
 class BMenu;
 class BMenuBar;
@@ -45,10 +46,10 @@ private:
   void _ChooseModel(const NotchModel& model);
   void _ShowModelsAlert();
   void _ShowAboutAlert();
-  // Calculate! as pressed; designTarget: the target Kf of the design it
-  // calculates, carried on to the notch-factor window with the result.
-  void _Calculate(std::optional<double> designTarget = std::nullopt);
-  // A design of the notch-factor window: its texts into the fields, then
+  // Calculate! as pressed; design: the design it calculates, carried on to
+  // the fatigue windows with the result.
+  void _Calculate(const std::optional<DesignMark>& design = std::nullopt);
+  // A design of a fatigue window: its texts into the fields, then
   // Calculate!; dropped when designed under a model no longer chosen.
   void _CalculateDesign(const BMessage& design);
   // Makes the notch-factor window beside this one, with the last result, or

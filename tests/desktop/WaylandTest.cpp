@@ -234,10 +234,10 @@ TEST_F(WaylandTest, TheSafetyWindowIsDecoratedCalculatesAndAMaximizedOneKeepsIts
     }
     return safety != nullptr;
   }));
-  EXPECT_EQ(safety->size(), QSize(567, 630));
+  EXPECT_EQ(safety->size(), QSize(567, 660));
   EXPECT_TRUE(HasTitleBar(safety->windowHandle()));
   const auto fields = safety->findChildren<QLineEdit*>();
-  ASSERT_EQ(fields.size(), 8);
+  ASSERT_EQ(fields.size(), 9);  // the eight and target n
   const char* texts[] = {"30", "690", "580", "20", "150", "0", "0", "120"};
   for (int i = 0; i < 8; i++)
     fields[i]->setText(QString::fromUtf8(texts[i]));
@@ -274,7 +274,7 @@ TEST_F(WaylandTest, TheSafetyWindowIsDecoratedCalculatesAndAMaximizedOneKeepsIts
   }
   ASSERT_NE(form, nullptr) << "no child as large as the window";
   MaximizeAndRestore(safety, form, false);
-  EXPECT_EQ(safety->size(), QSize(567, 630));
+  EXPECT_EQ(safety->size(), QSize(567, 660));
   EXPECT_TRUE(shown(QStringLiteral("n Goodman : 1.88")));
 
   // Only the application's end quits it; the test ends it by hand.

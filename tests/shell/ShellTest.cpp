@@ -347,7 +347,15 @@ TEST_F(ShellTest, TheModelsNoteAndAboutShowTheirTextsInTheFixedFont)
        "  20 <= T <= 537.8 \u00b0C, 68 <= T <= 1000 \u00b0F\n"
        "  No factor below room temperature; steels that\n"
        "  turn brittle in the cold are not checked.\n"
-       "  Sut as for Kf; 0 < Sy <= Sut."},
+       "  Sut as for Kf; 0 < Sy <= Sut.\n"
+       "  n is the criterion's factor or n yield,\n"
+       "  whichever is smaller. Smallest r: the smallest\n"
+       "  r/d, rounded up to 4 decimals, where n reaches\n"
+       "  the target there and at every larger r/d that\n"
+       "  every fit the loads need allows; it goes into\n"
+       "  the main window. Smallest d: the smallest d,\n"
+       "  rounded up to 0.01 mm (0.001 in), the whole\n"
+       "  step scaled with it, within kb's range."},
       {kAboutMenu, 0, "About", QMessageBox::Information, true,
        "  Calculation of concentration's\n        factor of stress Kt\n\n"
        "           written  by\n        The Tarvex authors\n\n         to contact me :\n"

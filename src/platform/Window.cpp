@@ -20,6 +20,7 @@ using namespace BPrivate;
 BWindow::BWindow(BRect frame, const char* title, window_type, uint32 flags, uint32)
     : BHandler(title),
       fFrames(std::make_shared<WindowFrames>()),
+      fTitle(title != nullptr ? title : ""),
       fPort(std::make_shared<WindowPort>()),
       fBridge(std::make_shared<WindowBridge>())
 {
@@ -94,6 +95,15 @@ void BWindow::_ShowWidget()
       bridge->widget->show();
       bridge->widget->activateWindow();
     }
+  });
+}
+
+void BWindow::SetTitle(const char* title)
+{
+  fTitle = title != nullptr ? title : "";
+  GuiQueue::Instance().Run([bridge = fBridge, text = fTitle] {
+    if (bridge->widget)
+      bridge->widget->setWindowTitle(QString::fromStdString(text));
   });
 }
 

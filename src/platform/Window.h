@@ -7,6 +7,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <string>
 
 #include "platform/Handler.h"
 #include "platform/InterfaceDefs.h"
@@ -32,6 +33,11 @@ public:
 
   void Show();
   void Hide();
+  // The title the desktop shows in the window's title bar; the window's
+  // name (Name(), by which it is found) stays the one it was made with.
+  // From the window's own thread, or before Show.
+  void SetTitle(const char* title);
+  const char* Title() const { return fTitle.c_str(); }
   void Minimize(bool minimize);
   // Brings the window to the front and gives it the keyboard focus, where
   // the desktop lets a program do so (a Wayland compositor may only mark
@@ -110,6 +116,7 @@ private:
   void _HideWidget();
 
   std::shared_ptr<BPrivate::WindowFrames> fFrames;
+  std::string fTitle;
   bool fStarted = false;
   // From the first Show until its frame is published, Show and Hide travel
   // through the window's queue behind it.

@@ -30,6 +30,15 @@ enum : uint32 {
   // carries "design" and "target" on, so that each window knows which
   // result its own design produced.
   MSG_CALCULATE_DESIGN = 'Cdsg',
+  // The File menu and its keys.
+  MSG_OPEN_CALCULATION = 'fopn',
+  MSG_SAVE_CALCULATION = 'fsav',
+  MSG_SAVE_CALCULATION_AS = 'fsas',
+  // Opens the file "path" (string) names, as the command line asks.
+  MSG_OPEN_CALCULATION_FILE = 'fopf',
+  // After an opened file's texts are in place (and the repaint a change of
+  // model asks for has run): Calculate! in every window, as saved.
+  MSG_CALCULATE_OPENED = 'fcal',
 };
 
 // The values of a design's "design": which factor, and so which window's.

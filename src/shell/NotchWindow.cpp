@@ -10,6 +10,9 @@
 #include "platform/Menu.h"
 #include "platform/MenuBar.h"
 #include "platform/MenuItem.h"
+#include "platform/Messenger.h"
+#include "platform/TextControl.h"
+#include "shell/CalculationMessages.h"
 #include "shell/MenuTriggers.h"
 #include "shell/NotchLayout.h"
 #include "shell/NotchView.h"
@@ -139,8 +142,26 @@ void NotchWindow::MessageReceived(BMessage* message)
         fView->ClearMainResult(*model);
       return;
     case MSG_NOTCH_ACTIVATE:
+      fOpen = true;
       Show();
       Activate();
+      return;
+    case MSG_CALCULATION_COLLECT: {
+      BMessenger reply;
+      int32 request = 0;
+      if (message->FindMessenger("reply", &reply) != B_OK ||
+          message->FindInt32("request", &request) != B_OK)
+        return;
+      BMessage answer(MSG_CALCULATION_SECTION);
+      answer.AddInt32("request", request);
+      AddSection(answer, _Section());
+      reply.SendMessage(&answer);
+      return;
+    }
+    case MSG_CALCULATION_RESTORE:
+      if (const std::optional<SectionState> section = FindSection(*message);
+          section && section->key == kNotchFactorSectionKey)
+        _Restore(*section);
       return;
     case MSG_NOTCH_CALCULATE:
       fView->Calculate();
@@ -149,12 +170,10 @@ void NotchWindow::MessageReceived(BMessage* message)
       _SendDesign();
       return;
     case MSG_NOTCH_UNITS_MILLIMETRE:
-      fMillimetreItem->SetMarked(true);
-      fView->SetUnits(UnitSystem::kMillimetreMegapascal);
+      _SetUnits(UnitSystem::kMillimetreMegapascal);
       return;
     case MSG_NOTCH_UNITS_INCH:
-      fInchItem->SetMarked(true);
-      fView->SetUnits(UnitSystem::kInchKpsi);
+      _SetUnits(UnitSystem::kInchKpsi);
       return;
     case MSG_NOTCH_QUIT_APPLICATION:
       be_app->PostMessage(B_QUIT_REQUESTED);
@@ -182,6 +201,49 @@ void NotchWindow::_SendDesign()
 
 bool NotchWindow::QuitRequested()
 {
+  fOpen = false;
   Hide();
   return false;
+}
+
+void NotchWindow::_SetUnits(UnitSystem units)
+{
+  (units == UnitSystem::kInchKpsi ? fInchItem : fMillimetreItem)->SetMarked(true);
+  fView->SetUnits(units);
+}
+
+SectionState NotchWindow::_Section() const
+{
+  SectionState section = DefaultSection(*SectionWithKey(kNotchFactorSectionKey));
+  section.open = fOpen;
+  const char* fields[] = {kNotchDiameterFieldName, kNotchStrengthFieldName};
+  for (size_t i = 0; i < section.texts.size() && i < std::size(fields); i++) {
+    if (auto* field = dynamic_cast<BTextControl*>(FindView(fields[i]))) {
+      const char* text = field->Text();
+      section.texts[i] = std::string(text, static_cast<size_t>(field->TextLength()));
+    }
+  }
+  section.units = UnitSystemKey(fView->Units());
+  return section;
+}
+
+// The units first, so that what they convert is then replaced by the texts
+// as saved; what was shown goes back to its blanks with the units, and the
+// main window's next result computes afresh.
+void NotchWindow::_Restore(const SectionState& section)
+{
+  if (const std::optional<UnitSystem> units = UnitSystemWithKey(section.units))
+    _SetUnits(*units);
+  const char* fields[] = {kNotchDiameterFieldName, kNotchStrengthFieldName};
+  for (size_t i = 0; i < section.texts.size() && i < std::size(fields); i++) {
+    if (auto* field = dynamic_cast<BTextControl*>(FindView(fields[i])))
+      field->SetText(section.texts[i].c_str());
+  }
+  fOpen = section.open;
+  if (fOpen) {
+    Show();
+    Activate();
+  } else {
+    Hide();
+  }
 }

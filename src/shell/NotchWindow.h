@@ -1,8 +1,10 @@
 // NotchWindow: the window of the fatigue notch factor Kf. The main window
 // makes it when it is first asked for and from then on only sends it
-// messages: its last Kt result, a change of model, and a request to come to
-// the front; it sends the main window back only the sections Smallest r
-// designs (MSG_CALCULATE_DESIGN). It holds the Units menu (a radio pair), dispatches the form's
+// messages: its last Kt result, a change of model, a request to come to
+// the front, and the requests for its section of a calculation file
+// (CalculationMessages.h); it sends the main window back only the sections
+// Smallest r designs (MSG_CALCULATE_DESIGN) and its own section of a file.
+// It holds the Units menu (a radio pair), dispatches the form's
 // commands to its view and hides when closed, keeping what was typed; it
 // ends with the application.
 #pragma once
@@ -10,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "model/CalculationSections.h"
 #include "model/NotchModels.h"
 #include "platform/Message.h"
 #include "platform/Messenger.h"
@@ -60,10 +63,15 @@ public:
 
 private:
   void _SendDesign();
+  // The window's section of a calculation file, and one taken back.
+  SectionState _Section() const;
+  void _Restore(const SectionState& section);
+  void _SetUnits(UnitSystem units);
 
   NotchModelList fModels;
   BMessenger fMainWindow;
   NotchView* fView;
+  bool fOpen = true;  // shown, not closed (hidden) by the user
   BMenuItem* fMillimetreItem;
   BMenuItem* fInchItem;
 };

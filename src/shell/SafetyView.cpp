@@ -101,6 +101,17 @@ Choice ChosenOf(const BMenuField* field, const Choice (&choices)[Count], Choice 
   return fallback;
 }
 
+template <typename Choice, size_t Count>
+void Choose(BMenuField* field, const Choice (&choices)[Count], Choice chosen)
+{
+  for (size_t i = 0; i < Count; i++) {
+    if (choices[i] == chosen) {
+      if (BMenuItem* item = field->Menu()->ItemAt(static_cast<int32>(i)))
+        item->SetMarked(true);
+    }
+  }
+}
+
 }  // namespace
 
 SafetyView::SafetyView(BRect frame, const char* name)
@@ -340,6 +351,26 @@ void SafetyView::SetUnits(UnitSystem units)
   fUnits = units;
   _SetLabels();
   _ShowOutcome(std::nullopt);
+}
+
+Surface SafetyView::ChosenSurface() const
+{
+  return ChosenOf(fSurfaceField, kSurfaces, kDefaultSurface);
+}
+
+void SafetyView::ChooseSurface(Surface surface)
+{
+  Choose(fSurfaceField, kSurfaces, surface);
+}
+
+Reliability SafetyView::ChosenReliability() const
+{
+  return ChosenOf(fReliabilityField, kReliabilities, kDefaultReliability);
+}
+
+void SafetyView::ChooseReliability(Reliability reliability)
+{
+  Choose(fReliabilityField, kReliabilities, reliability);
 }
 
 void SafetyView::SetCriterion(Criterion criterion)

@@ -63,6 +63,16 @@ public:
   // The headline factor: its line bold, first in the copied line, the
   // diagram's load line to its curve.
   void SetCriterion(Criterion criterion);
+  Criterion ChosenCriterion() const { return fCriterion; }
+  // The pop-ups' choices; choosing one here is as if the user had, and
+  // shows in the pop-up.
+  Surface ChosenSurface() const;
+  void ChooseSurface(Surface surface);
+  Reliability ChosenReliability() const;
+  void ChooseReliability(Reliability reliability);
+  // The form's texts as typed, in form order (d, Sut, Sy, T, Ma, Mm, Ta, Tm).
+  std::string FieldText(int index) const { return fForm.FieldText(index); }
+  void SetFieldText(int index, const std::string& text) { fForm.SetFieldText(index, text); }
 
   // Each does nothing when there is nothing to take.
   void CopyResult();

@@ -1,5 +1,8 @@
 #include "shell/SafetyWindow.h"
 
+#include <iterator>
+#include <optional>
+
 #include "model/SafetyChoices.h"
 #include "model/SafetyUnits.h"
 #include "model/TextKey.h"
@@ -8,6 +11,8 @@
 #include "platform/Menu.h"
 #include "platform/MenuBar.h"
 #include "platform/MenuItem.h"
+#include "platform/Messenger.h"
+#include "shell/CalculationMessages.h"
 #include "shell/MenuTriggers.h"
 #include "shell/NotchLayout.h"
 #include "shell/NotchWindow.h"
@@ -93,8 +98,26 @@ void SafetyWindow::MessageReceived(BMessage* message)
         fView->ClearMainResult(model->geometry);
       return;
     case MSG_SAFETY_ACTIVATE:
+      fOpen = true;
       Show();
       Activate();
+      return;
+    case MSG_CALCULATION_COLLECT: {
+      BMessenger reply;
+      int32 request = 0;
+      if (message->FindMessenger("reply", &reply) != B_OK ||
+          message->FindInt32("request", &request) != B_OK)
+        return;
+      BMessage answer(MSG_CALCULATION_SECTION);
+      answer.AddInt32("request", request);
+      AddSection(answer, _Section());
+      reply.SendMessage(&answer);
+      return;
+    }
+    case MSG_CALCULATION_RESTORE:
+      if (const std::optional<SectionState> section = FindSection(*message);
+          section && section->key == kSafetyFactorSectionKey)
+        _Restore(*section);
       return;
     case MSG_SAFETY_CALCULATE:
       fView->Calculate();
@@ -106,19 +129,16 @@ void SafetyWindow::MessageReceived(BMessage* message)
       fView->SmallestDiameter();
       return;
     case MSG_SAFETY_UNITS_MILLIMETRE:
-      fMillimetreItem->SetMarked(true);
-      fView->SetUnits(UnitSystem::kMillimetreMegapascal);
+      _SetUnits(UnitSystem::kMillimetreMegapascal);
       return;
     case MSG_SAFETY_UNITS_INCH:
-      fInchItem->SetMarked(true);
-      fView->SetUnits(UnitSystem::kInchKpsi);
+      _SetUnits(UnitSystem::kInchKpsi);
       return;
     case MSG_SAFETY_CRITERION: {
       int32 index = 0;
       if (message->FindInt32("criterion", &index) != B_OK || index < 0 || index >= 4)
         return;
-      fCriterionItems[index]->SetMarked(true);
-      fView->SetCriterion(kCriteria[index]);
+      _SetCriterion(kCriteria[index]);
       return;
     }
     case MSG_SAFETY_QUIT_APPLICATION:
@@ -148,6 +168,65 @@ void SafetyWindow::_SendDesign()
 
 bool SafetyWindow::QuitRequested()
 {
+  fOpen = false;
   Hide();
   return false;
+}
+
+void SafetyWindow::_SetUnits(UnitSystem units)
+{
+  (units == UnitSystem::kInchKpsi ? fInchItem : fMillimetreItem)->SetMarked(true);
+  fView->SetUnits(units);
+}
+
+void SafetyWindow::_SetCriterion(Criterion criterion)
+{
+  for (size_t i = 0; i < std::size(kCriteria); i++) {
+    if (kCriteria[i] == criterion)
+      fCriterionItems[i]->SetMarked(true);
+  }
+  fView->SetCriterion(criterion);
+}
+
+// The choices in the order of the section's layout: surface, reliability,
+// criterion.
+SectionState SafetyWindow::_Section() const
+{
+  SectionState section = DefaultSection(*SectionWithKey(kSafetyFactorSectionKey));
+  section.open = fOpen;
+  for (size_t i = 0; i < section.texts.size() && i < std::size(kSafetyFieldNames); i++)
+    section.texts[i] = fView->FieldText(static_cast<int>(i));
+  section.units = UnitSystemKey(fView->Units());
+  if (section.choices.size() == 3) {
+    section.choices[0] = SurfaceKey(fView->ChosenSurface());
+    section.choices[1] = ReliabilityKey(fView->ChosenReliability());
+    section.choices[2] = CriterionKey(fView->ChosenCriterion());
+  }
+  return section;
+}
+
+// As the notch-factor window's: the units first, so that the texts as saved
+// replace what they convert; the main window's next result, or Calculate!,
+// computes afresh.
+void SafetyWindow::_Restore(const SectionState& section)
+{
+  if (const std::optional<UnitSystem> units = UnitSystemWithKey(section.units))
+    _SetUnits(*units);
+  for (size_t i = 0; i < section.texts.size() && i < std::size(kSafetyFieldNames); i++)
+    fView->SetFieldText(static_cast<int>(i), section.texts[i]);
+  if (section.choices.size() == 3) {
+    if (const std::optional<Surface> surface = SurfaceWithKey(section.choices[0]))
+      fView->ChooseSurface(*surface);
+    if (const std::optional<Reliability> reliability = ReliabilityWithKey(section.choices[1]))
+      fView->ChooseReliability(*reliability);
+    if (const std::optional<Criterion> criterion = CriterionWithKey(section.choices[2]))
+      _SetCriterion(*criterion);
+  }
+  fOpen = section.open;
+  if (fOpen) {
+    Show();
+    Activate();
+  } else {
+    Hide();
+  }
 }

@@ -9,9 +9,11 @@
 #include "platform/Menu.h"
 #include "platform/MenuBar.h"
 #include "platform/MenuItem.h"
+#include "shell/CalculationMessages.h"
 #include "shell/FormLayout.h"
 #include "shell/MenuTriggers.h"
 #include "shell/NotchWindow.h"
+#include "shell/QuitQuestion.h"
 #include "shell/SafetyWindow.h"
 #include "shell/ShellAlert.h"
 #include "shell/ShellForm.h"
@@ -53,6 +55,7 @@ TarvexWindow::TarvexWindow(BRect frame, NotchModelList models)
   fMenuBar = new BMenuBar(kMenuBarFrame, kMenuBarName, B_FOLLOW_LEFT_RIGHT | B_FOLLOW_TOP,
                           B_ITEMS_IN_ROW, true);
   AddChild(fMenuBar);
+  _BuildFileMenu();
   _BuildModelMenu();
 
   BMenu* fatigueMenu = NewMenu(TextKey("Fatigue"));
@@ -66,10 +69,27 @@ TarvexWindow::TarvexWindow(BRect frame, NotchModelList models)
   fMenuBar->AddItem(aboutMenu);
   aboutMenu->AddItem(NewMenuItem(TextKey("About"), new BMessage(MSG_ABOUT)));
 
-  // Ctrl+Q does what the close button does.
+  // The File menu's keys; Ctrl+Q does what the close button does.
+  AddShortcut('O', B_COMMAND_KEY, new BMessage(MSG_OPEN_CALCULATION));
+  AddShortcut('S', B_COMMAND_KEY | B_SHIFT_KEY, new BMessage(MSG_SAVE_CALCULATION));
   AddShortcut('Q', B_COMMAND_KEY, new BMessage(B_QUIT_REQUESTED));
 
   Show();
+}
+
+// Its keys are the window's shortcuts (above); the items show them.
+void TarvexWindow::_BuildFileMenu()
+{
+  BMenu* fileMenu = NewMenu(TextKey("File"));
+  fMenuBar->AddItem(fileMenu);
+  fileMenu->AddItem(NewMenuItem(TextKey("Open calculation…"),
+                                new BMessage(MSG_OPEN_CALCULATION), 'O'));
+  fileMenu->AddItem(NewMenuItem(TextKey("Save calculation"), new BMessage(MSG_SAVE_CALCULATION),
+                                'S', B_SHIFT_KEY));
+  fileMenu->AddItem(NewMenuItem(TextKey("Save calculation as…"),
+                                new BMessage(MSG_SAVE_CALCULATION_AS)));
+  fileMenu->AddSeparatorItem();
+  fileMenu->AddItem(NewMenuItem(TextKey("Quit"), new BMessage(B_QUIT_REQUESTED), 'Q'));
 }
 
 // One item per model, in the list's order, with a separator wherever the
@@ -120,6 +140,27 @@ void TarvexWindow::MessageReceived(BMessage* message)
     case MSG_CALCULATE_DESIGN:
       _CalculateDesign(*message);
       return;
+    case MSG_OPEN_CALCULATION:
+      _ChooseCalculationToOpen();
+      return;
+    case MSG_OPEN_CALCULATION_FILE: {
+      std::string path;
+      if (message->FindString("path", &path) == B_OK)
+        _OpenCalculation(path);
+      return;
+    }
+    case MSG_CALCULATE_OPENED:
+      _CalculateOpened();
+      return;
+    case MSG_SAVE_CALCULATION:
+      _Gather(fFilePath.empty() ? Gathering::kSaveAs : Gathering::kSave);
+      return;
+    case MSG_SAVE_CALCULATION_AS:
+      _Gather(Gathering::kSaveAs);
+      return;
+    case MSG_CALCULATION_SECTION:
+      _SectionArrived(*message);
+      return;
   }
   if (DispatchExportCommand(message->what, kMainFormCommands, *fMainView))
     return;
@@ -130,8 +171,15 @@ void TarvexWindow::MessageReceived(BMessage* message)
   BWindow::MessageReceived(message);
 }
 
+// With a calculation file kept, the window first looks for changes to it
+// and may ask about them; it stays until the answer ends the program.
 bool TarvexWindow::QuitRequested()
 {
+  if (QuitAsksMainWindow()) {
+    if (!fGather)
+      _Gather(Gathering::kQuit);
+    return false;
+  }
   be_app->PostMessage(B_QUIT_REQUESTED);
   return true;
 }
@@ -209,6 +257,7 @@ void TarvexWindow::_OpenNotchWindow()
   NotchWindow* window =
       new NotchWindow(NotchWindowFrame(Frame(), DecoratorFrame()), fModels, BMessenger(this));
   fNotchWindow = BMessenger(window);
+  _HandPendingSection(kNotchFactorSectionKey, fNotchWindow);
   const BMessage first = fMainView->Result() ? NotchResultMessage(*fMainView->Result())
                                              : NotchClearedMessage(*fModel);
   fNotchWindow.SendMessage(&first);
@@ -226,6 +275,7 @@ void TarvexWindow::_OpenSafetyWindow()
   SafetyWindow* window =
       new SafetyWindow(SafetyWindowFrame(Frame(), DecoratorFrame()), fModels, BMessenger(this));
   fSafetyWindow = BMessenger(window);
+  _HandPendingSection(kSafetyFactorSectionKey, fSafetyWindow);
   const BMessage first = fMainView->Result() ? NotchResultMessage(*fMainView->Result())
                                              : NotchClearedMessage(*fModel);
   fSafetyWindow.SendMessage(&first);

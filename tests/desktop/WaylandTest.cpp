@@ -165,10 +165,10 @@ TEST_F(WaylandTest, AMaximizedWindowShowsTheCompositorsSizeWithTheFormUnchanged)
 TEST_F(WaylandTest, TheNotchWindowIsDecoratedAndAMaximizedOneKeepsItsForm)
 {
   ASSERT_TRUE(PumpUntil([&] { return MainWindow()->isExposed(); }));
-  Menu(0)->actions()[ModelItem(BendingModel())]->trigger();
+  Menu(kModelMenu)->actions()[ModelItem(BendingModel())]->trigger();
   Settle();
   ASSERT_EQ(CalculatedLabel("0.09375", "1.1875"), QStringLiteral("Kt : 1.68"));
-  Menu(1)->actions()[0]->trigger();
+  Menu(kFatigueMenu)->actions()[0]->trigger();
   QWidget* notch = nullptr;
   ASSERT_TRUE(PumpUntil([&] {
     for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -221,10 +221,10 @@ TEST_F(WaylandTest, TheNotchWindowIsDecoratedAndAMaximizedOneKeepsItsForm)
 TEST_F(WaylandTest, TheSafetyWindowIsDecoratedCalculatesAndAMaximizedOneKeepsItsForm)
 {
   ASSERT_TRUE(PumpUntil([&] { return MainWindow()->isExposed(); }));
-  Menu(0)->actions()[ModelItem(BendingModel())]->trigger();
+  Menu(kModelMenu)->actions()[ModelItem(BendingModel())]->trigger();
   Settle();
   ASSERT_EQ(CalculatedLabel("0.1", "1.2"), QStringLiteral("Kt : 1.67"));
-  Menu(1)->actions()[1]->trigger();
+  Menu(kFatigueMenu)->actions()[1]->trigger();
   QWidget* safety = nullptr;
   ASSERT_TRUE(PumpUntil([&] {
     for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -293,7 +293,7 @@ TEST_F(WaylandTest, TheSafetyWindowIsDecoratedCalculatesAndAMaximizedOneKeepsIts
 TEST_F(WaylandTest, TheTallNoteFitsTheOutputWithOkOnItAndBelongsToItsWindow)
 {
   ASSERT_TRUE(PumpUntil([&] { return MainWindow()->isExposed(); }));
-  Menu(1)->actions()[0]->trigger();
+  Menu(kFatigueMenu)->actions()[0]->trigger();
   ASSERT_TRUE(PumpUntil([&] {
     for (QWidget* top : QApplication::topLevelWidgets()) {
       if (top->windowTitle() == QString::fromUtf8(be_locale->GetString("Notch factor Kf")) &&
@@ -303,7 +303,7 @@ TEST_F(WaylandTest, TheTallNoteFitsTheOutputWithOkOnItAndBelongsToItsWindow)
     return false;
   }));
 
-  Menu(0)->actions()[8]->trigger();
+  Menu(kModelMenu)->actions()[8]->trigger();
   QMessageBox* box = WaitForAlert();
   ASSERT_NE(box, nullptr);
   QWidget* alertWindow = box->window();

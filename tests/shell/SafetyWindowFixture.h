@@ -53,7 +53,7 @@ protected:
   // Chooses Fatigue > Safety factor n… and waits until the window shows.
   void OpenSafety()
   {
-    Menu(1)->actions()[1]->trigger();
+    Menu(kFatigueMenu)->actions()[1]->trigger();
     ASSERT_TRUE(PumpUntil([&] { return !SafetyWindows().empty(); }));
     safety = SafetyWindows().front();
     ASSERT_TRUE(PumpUntil([&] {
@@ -71,7 +71,7 @@ protected:
   // and the safety window has handled what it was sent.
   void MainResult(int model, const std::string& radiusRatio, const std::string& diameterRatio)
   {
-    Menu(0)->actions()[model]->trigger();
+    Menu(kModelMenu)->actions()[model]->trigger();
     Settle();
     Enter(radiusRatio, diameterRatio);
     PressCalculate();

@@ -165,7 +165,7 @@ TEST_F(SafetyWindowTest, OpensOnceComesToTheFrontAndHidesWhenClosedKeepingWhatWa
   EXPECT_EQ(SafetyWindows().size(), 1u);
 
   // Asked for again: the same window, with what was typed and chosen.
-  Menu(1)->actions()[1]->trigger();
+  Menu(kFatigueMenu)->actions()[1]->trigger();
   ASSERT_TRUE(PumpUntil([&] { return widget->isVisible(); }));
   ASSERT_EQ(SafetyWindows().size(), 1u);
   EXPECT_EQ(WindowWidgetOf(safety), widget);
@@ -301,7 +301,7 @@ TEST_F(SafetyWindowTest, AMainResultRecomputesAtOnceAndAChangeOfModelOrARefusedE
   ASSERT_TRUE(Shows(kGoodman, "n Goodman : 1.88"));
 
   // Another model: everything back to its first text, and the diagram empty.
-  Menu(0)->actions()[ModelItem(TorsionModel())]->trigger();
+  Menu(kModelMenu)->actions()[ModelItem(TorsionModel())]->trigger();
   Settle();
   SettleSafety();
   EXPECT_TRUE(Shows(kKt, "Kt : 0.00"));

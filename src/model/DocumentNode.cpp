@@ -48,5 +48,5 @@ void DocumentNode::Set(std::string key, DocumentNode value)
       return;
     }
   }
-  members.emplace_back(std::move(key), std::move(value));
+  members.push_back(DocumentMember{std::move(key), std::move(value)});
 }

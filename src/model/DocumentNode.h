@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+struct DocumentMember;
+
 struct DocumentNode {
   enum class Kind { kNull, kFlag, kNumber, kText, kList, kGroup };
 
@@ -17,7 +19,9 @@ struct DocumentNode {
   double number = 0;
   std::string text;
   std::vector<DocumentNode> items;                              // a list's
-  std::vector<std::pair<std::string, DocumentNode>> members;  // a group's, keys unique
+  // A group's, keys unique. A struct of its own, not a std::pair: a pair may
+  // not hold the node while the node is still being declared (clang refuses).
+  std::vector<DocumentMember> members;
 
   static DocumentNode Flag(bool value);
   static DocumentNode Number(double value);
@@ -28,4 +32,10 @@ struct DocumentNode {
   const DocumentNode* Member(std::string_view key) const;
   // Adds or replaces a group's member.
   void Set(std::string key, DocumentNode value);
+};
+
+// A group's member: structured bindings read it as [key, value].
+struct DocumentMember {
+  std::string key;
+  DocumentNode value;
 };

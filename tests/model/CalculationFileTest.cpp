@@ -98,13 +98,13 @@ void RemoveAt(DocumentNode& root, const std::string& path)
     const std::string key = path.substr(start, dot == std::string::npos ? dot : dot - start);
     auto& members = node->members;
     for (auto it = members.begin(); it != members.end(); ++it) {
-      if (it->first != key)
+      if (it->key != key)
         continue;
       if (dot == std::string::npos) {
         members.erase(it);
         return;
       }
-      node = &it->second;
+      node = &it->value;
       break;
     }
     if (dot == std::string::npos)

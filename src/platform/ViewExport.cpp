@@ -106,6 +106,14 @@ status_t BVectorCapture::WriteSvg(const char* path, std::string* error)
 {
   if (fView == nullptr || !fCapture || path == nullptr)
     return B_BAD_VALUE;
+  const std::string svg = TakeSvg();
+  return WriteWholeFile(path, svg.data(), svg.size(), error);
+}
+
+std::string BVectorCapture::TakeSvg()
+{
+  if (fView == nullptr || !fCapture)
+    return {};
   ViewSurface* surface = fView->_Surface(false);
   if (surface != nullptr) {
     surface->End();
@@ -113,7 +121,7 @@ status_t BVectorCapture::WriteSvg(const char* path, std::string* error)
   }
   const int width = static_cast<int>(std::lround(fView->Bounds().Width())) + 1;
   const int height = static_cast<int>(std::lround(fView->Bounds().Height())) + 1;
-  const status_t status = WriteWhole(path, PixelSized(fCapture->bytes, width, height), error);
+  const QByteArray bytes = PixelSized(fCapture->bytes, width, height);
   fCapture.reset();
-  return status;
+  return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }

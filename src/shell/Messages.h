@@ -34,6 +34,8 @@ enum : uint32 {
   MSG_OPEN_CALCULATION = 'fopn',
   MSG_SAVE_CALCULATION = 'fsav',
   MSG_SAVE_CALCULATION_AS = 'fsas',
+  // File > Save report as PDF…: the main result's report through the save panel.
+  MSG_SAVE_REPORT_PDF = 'frpd',
   // Opens the file "path" (string) names, as the command line asks.
   MSG_OPEN_CALCULATION_FILE = 'fopf',
   // After an opened file's texts are in place (and the repaint a change of

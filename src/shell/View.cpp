@@ -10,6 +10,7 @@
 #include "model/TextKey.h"
 #include "shell/ChartReadoutArea.h"
 #include "shell/FormLayout.h"
+#include "shell/ReportDocument.h"
 #include "shell/ResultExport.h"
 
 namespace {
@@ -144,6 +145,12 @@ void TarvexView::CopyResult()
 void TarvexView::CopyChart()
 {
   fForm.CopyChart();
+}
+
+void TarvexView::SaveReport(const std::string& fileName)
+{
+  if (fResult)
+    SaveReportAsPdf(*fResult, fForm.Chart(), fPile, fileName);
 }
 
 void TarvexView::SaveChart()

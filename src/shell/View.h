@@ -48,6 +48,9 @@ public:
   void CopyResult();
   void CopyChart();
   void SaveChart();
+  // The report of the result shown (ReportDocument) saved as PDF; fileName
+  // is the calculation file's name, empty for none.
+  void SaveReport(const std::string& fileName);
 
 private:
   void _DescribeChart();

@@ -89,6 +89,9 @@ void TarvexWindow::_BuildFileMenu()
   fileMenu->AddItem(NewMenuItem(TextKey("Save calculation as…"),
                                 new BMessage(MSG_SAVE_CALCULATION_AS)));
   fileMenu->AddSeparatorItem();
+  fileMenu->AddItem(
+      NewMenuItem(TextKey("Save report as PDF…"), new BMessage(MSG_SAVE_REPORT_PDF)));
+  fileMenu->AddSeparatorItem();
   fileMenu->AddItem(NewMenuItem(TextKey("Quit"), new BMessage(B_QUIT_REQUESTED), 'Q'));
 }
 
@@ -158,6 +161,11 @@ void TarvexWindow::MessageReceived(BMessage* message)
     case MSG_SAVE_CALCULATION_AS:
       _Gather(Gathering::kSaveAs);
       return;
+    case MSG_SAVE_REPORT_PDF: {
+      const size_t slash = fFilePath.find_last_of('/');
+      fMainView->SaveReport(slash == std::string::npos ? fFilePath : fFilePath.substr(slash + 1));
+      return;
+    }
     case MSG_CALCULATION_SECTION:
       _SectionArrived(*message);
       return;

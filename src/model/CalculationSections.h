@@ -25,7 +25,9 @@ struct ChoiceLayout {
 struct SectionLayout {
   const char* key;   // "main", "notch-factor"
   bool alwaysOpen;   // the main window: it is open while Tarvex runs
-  std::vector<const char*> texts;  // the fields' keys ("r/d"), in form order
+  // The fields' keys ("r/d"), in form order; a design's target ("target Kf")
+  // is one of them, kept as typed as every other.
+  std::vector<const char*> texts;
   std::vector<const char*> units;  // the unit systems' keys, the first the default; or none
   std::vector<ChoiceLayout> choices;
 };

@@ -22,6 +22,11 @@ namespace {
 
 constexpr float kGapBetweenWindows = 10;
 
+// The fields of the window's section of a calculation file, in its layout's
+// order: d, Sut and the design's target Kf.
+constexpr const char* kSectionFields[] = {kNotchDiameterFieldName, kNotchStrengthFieldName,
+                                          kNotchTargetFieldName};
+
 // Axial force and bending share Neuber's fit; torsion has its own.
 NotchLoad NotchLoadOf(LoadCase load)
 {
@@ -216,9 +221,8 @@ SectionState NotchWindow::_Section() const
 {
   SectionState section = DefaultSection(*SectionWithKey(kNotchFactorSectionKey));
   section.open = fOpen;
-  const char* fields[] = {kNotchDiameterFieldName, kNotchStrengthFieldName};
-  for (size_t i = 0; i < section.texts.size() && i < std::size(fields); i++) {
-    if (auto* field = dynamic_cast<BTextControl*>(FindView(fields[i]))) {
+  for (size_t i = 0; i < section.texts.size() && i < std::size(kSectionFields); i++) {
+    if (auto* field = dynamic_cast<BTextControl*>(FindView(kSectionFields[i]))) {
       const char* text = field->Text();
       section.texts[i] = std::string(text, static_cast<size_t>(field->TextLength()));
     }
@@ -229,14 +233,14 @@ SectionState NotchWindow::_Section() const
 
 // The units first, so that what they convert is then replaced by the texts
 // as saved; what was shown goes back to its blanks with the units, and the
-// main window's next result computes afresh.
+// main window's next result computes afresh. The target Kf is typed back,
+// never designed for: only Smallest r pressed by the user does that.
 void NotchWindow::_Restore(const SectionState& section)
 {
   if (const std::optional<UnitSystem> units = UnitSystemWithKey(section.units))
     _SetUnits(*units);
-  const char* fields[] = {kNotchDiameterFieldName, kNotchStrengthFieldName};
-  for (size_t i = 0; i < section.texts.size() && i < std::size(fields); i++) {
-    if (auto* field = dynamic_cast<BTextControl*>(FindView(fields[i])))
+  for (size_t i = 0; i < section.texts.size() && i < std::size(kSectionFields); i++) {
+    if (auto* field = dynamic_cast<BTextControl*>(FindView(kSectionFields[i])))
       field->SetText(section.texts[i].c_str());
   }
   fOpen = section.open;

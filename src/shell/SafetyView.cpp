@@ -30,6 +30,7 @@ constexpr int kYieldStrengthIndex = 2;
 constexpr int kTemperatureIndex = 3;
 constexpr int kAlternatingMomentIndex = 4;
 constexpr int kTargetIndex = 8;
+static_assert(kTargetIndex == SafetyView::kFieldCount - 1, "the target is the last field");
 
 constexpr const char* kTargetLabel = TextKey("target n : ");
 // The target's field as a screen reader names it, in the user's language.

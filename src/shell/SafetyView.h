@@ -70,7 +70,9 @@ public:
   void ChooseSurface(Surface surface);
   Reliability ChosenReliability() const;
   void ChooseReliability(Reliability reliability);
-  // The form's texts as typed, in form order (d, Sut, Sy, T, Ma, Mm, Ta, Tm).
+  // The form's texts as typed, in form order (d, Sut, Sy, T, Ma, Mm, Ta, Tm,
+  // then the design's target n): kFieldCount of them.
+  static constexpr int kFieldCount = 9;
   std::string FieldText(int index) const { return fForm.FieldText(index); }
   void SetFieldText(int index, const std::string& text) { fForm.SetFieldText(index, text); }
 

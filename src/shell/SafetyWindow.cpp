@@ -188,13 +188,13 @@ void SafetyWindow::_SetCriterion(Criterion criterion)
   fView->SetCriterion(criterion);
 }
 
-// The choices in the order of the section's layout: surface, reliability,
-// criterion.
+// The texts in the order of the section's layout, the target n last; the
+// choices in its order: surface, reliability, criterion.
 SectionState SafetyWindow::_Section() const
 {
   SectionState section = DefaultSection(*SectionWithKey(kSafetyFactorSectionKey));
   section.open = fOpen;
-  for (size_t i = 0; i < section.texts.size() && i < std::size(kSafetyFieldNames); i++)
+  for (size_t i = 0; i < section.texts.size() && i < static_cast<size_t>(SafetyView::kFieldCount); i++)
     section.texts[i] = fView->FieldText(static_cast<int>(i));
   section.units = UnitSystemKey(fView->Units());
   if (section.choices.size() == 3) {
@@ -207,12 +207,13 @@ SectionState SafetyWindow::_Section() const
 
 // As the notch-factor window's: the units first, so that the texts as saved
 // replace what they convert; the main window's next result, or Calculate!,
-// computes afresh.
+// computes afresh. The target n is typed back, never designed for: only
+// Smallest r pressed by the user does that.
 void SafetyWindow::_Restore(const SectionState& section)
 {
   if (const std::optional<UnitSystem> units = UnitSystemWithKey(section.units))
     _SetUnits(*units);
-  for (size_t i = 0; i < section.texts.size() && i < std::size(kSafetyFieldNames); i++)
+  for (size_t i = 0; i < section.texts.size() && i < static_cast<size_t>(SafetyView::kFieldCount); i++)
     fView->SetFieldText(static_cast<int>(i), section.texts[i]);
   if (section.choices.size() == 3) {
     if (const std::optional<Surface> surface = SurfaceWithKey(section.choices[0]))

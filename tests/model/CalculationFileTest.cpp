@@ -41,13 +41,15 @@ DocumentNode ValidRoot()
   DocumentNode notchTexts = DocumentNode::Group();
   notchTexts.Set("d", DocumentNode::Text("1.25"));
   notchTexts.Set("Sut", DocumentNode::Text("100"));
+  notchTexts.Set("target Kf", DocumentNode::Text("1.8"));
   notch.Set("texts", notchTexts);
   notch.Set("units", DocumentNode::Text("in-kpsi"));
   DocumentNode safety = DocumentNode::Group();
   safety.Set("open", DocumentNode::Flag(false));
   DocumentNode safetyTexts = DocumentNode::Group();
   const char* safetyValues[][2] = {{"d", "30"},   {"Sut", "690"}, {"Sy", "580"}, {"T", "70"},
-                                   {"Ma", "150"}, {"Mm", ""},     {"Ta", ""},    {"Tm", "120"}};
+                                   {"Ma", "150"}, {"Mm", ""},     {"Ta", ""},    {"Tm", "120"},
+                                   {"target n", "2,5"}};
   for (const auto& [key, value] : safetyValues)
     safetyTexts.Set(key, DocumentNode::Text(value));
   safety.Set("texts", safetyTexts);
@@ -169,12 +171,12 @@ TEST(CalculationFileTest, AValidFileIsReadAsItStands)
   EXPECT_EQ(calculation.sections[0].texts, (std::vector<std::string>{"0.1", "1.5"}));
   EXPECT_TRUE(calculation.sections[0].open);
   EXPECT_EQ(calculation.sections[1].key, "notch-factor");
-  EXPECT_EQ(calculation.sections[1].texts, (std::vector<std::string>{"1.25", "100"}));
+  EXPECT_EQ(calculation.sections[1].texts, (std::vector<std::string>{"1.25", "100", "1.8"}));
   EXPECT_EQ(calculation.sections[1].units, "in-kpsi");
   EXPECT_TRUE(calculation.sections[1].open);
   EXPECT_EQ(calculation.sections[2].key, "safety-factor");
   EXPECT_EQ(calculation.sections[2].texts,
-            (std::vector<std::string>{"30", "690", "580", "70", "150", "", "", "120"}));
+            (std::vector<std::string>{"30", "690", "580", "70", "150", "", "", "120", "2,5"}));
   EXPECT_EQ(calculation.sections[2].units, "mm-MPa");
   EXPECT_EQ(calculation.sections[2].choices,
             (std::vector<std::string>{"hot-rolled", "99.9", "asme-elliptic"}));
@@ -183,7 +185,7 @@ TEST(CalculationFileTest, AValidFileIsReadAsItStands)
 
 // Whatever a window holds comes back from its document unchanged: texts
 // as typed (no number, empty, a comma, a quote, a line feed, non-ASCII),
-// each unit system, open or closed.
+// the designs' targets among them, each unit system, open or closed.
 struct RoundTripRow {
   const char* what;
   const NotchModel& (*model)();
@@ -192,7 +194,7 @@ struct RoundTripRow {
   std::vector<std::string> notchTexts;
   const char* units;
   bool safetyOpen = false;
-  std::vector<std::string> safetyTexts = std::vector<std::string>(8);
+  std::vector<std::string> safetyTexts = std::vector<std::string>(9);
   const char* safetyUnits = "mm-MPa";
   std::vector<std::string> safetyChoices = {"machined", "50", "goodman"};
 };
@@ -200,20 +202,24 @@ struct RoundTripRow {
 TEST(CalculationFileTest, EveryWindowsStateComesBackFromItsDocument)
 {
   const RoundTripRow rows[] = {
-      {"the defaults", ForceModel, {"0.10", "1.2"}, false, {"", ""}, "mm-MPa"},
-      {"both open, in inches", BendingModel, {"0.05", "2"}, true, {"1.25", "100"}, "in-kpsi"},
+      {"the defaults", ForceModel, {"0.10", "1.2"}, false, {"", "", ""}, "mm-MPa"},
+      {"both open, in inches", BendingModel, {"0.05", "2"}, true, {"1.25", "100", ""},
+       "in-kpsi"},
       {"texts that are no numbers", GrooveBendingModel, {"0,10", "abc"}, true,
-       {" 32 ", "690 MPa"}, "mm-MPa"},
+       {" 32 ", "690 MPa", "1,8"}, "mm-MPa"},
       {"quotes, a line feed, non-ASCII", TorsionModel, {"\"0.1\"", "1\n2"}, false,
-       {"√a", "Ä"}, "in-kpsi"},
-      {"empty fields", GrooveForceModel, {"", ""}, true, {"", ""}, "mm-MPa"},
-      {"all three open, the safety factor in inches", GrooveTorsionModel, {"0.1", "1.5"}, true,
-       {"1.25", "100"}, "in-kpsi", true,
-       {"1.25", "100", "85", "160", "1300", "0", "0", "1100"}, "in-kpsi",
+       {"√a", "Ä", "\"2\"\n"}, "in-kpsi"},
+      {"empty fields", GrooveForceModel, {"", ""}, true, {"", "", ""}, "mm-MPa"},
+      {"a target Kf typed, nothing else", BendingModel, {"", ""}, true,
+       {"", "", "1.8"}, "mm-MPa"},
+      {"all three open, both targets, the safety factor in inches", GrooveTorsionModel,
+       {"0.1", "1.5"}, true, {"1.25", "100", "1.6"}, "in-kpsi", true,
+       {"1.25", "100", "85", "160", "1300", "0", "0", "1100", "2"}, "in-kpsi",
        {"as-forged", "99.9999", "soderberg"}},
       {"the safety factor's other choices, texts as typed", BendingModel, {"0.1", "1.2"},
-       false, {"", ""}, "mm-MPa", true, {"30", "690", "", "abc", "1e3", "-5", "0,5", "Ä"},
-       "mm-MPa", {"ground", "95", "gerber"}},
+       false, {"", "", ""}, "mm-MPa", true,
+       {"30", "690", "", "abc", "1e3", "-5", "0,5", "Ä", " 1.5 n"}, "mm-MPa",
+       {"ground", "95", "gerber"}},
   };
   for (const RoundTripRow& row : rows) {
     SCOPED_TRACE(row.what);
@@ -246,13 +252,17 @@ TEST(CalculationFileTest, UnknownKeysAreIgnoredAndMissingOnesLeaveTheFieldEmpty)
   RemoveAt(root, "windows.notch-factor.open");
   RemoveAt(root, "windows.safety-factor.choices.reliability");
   RemoveAt(root, "windows.safety-factor.texts.Sy");
+  // A file saved before the designs' targets were kept.
+  RemoveAt(root, "windows.notch-factor.texts.target Kf");
+  RemoveAt(root, "windows.safety-factor.texts.target n");
   const CalculationReading reading = ReadCalculation(root);
   ASSERT_EQ(reading.fault, CalculationFault::kNone) << reading.key;
   EXPECT_EQ(reading.calculation.sections[0].texts, (std::vector<std::string>{"0.1", "1.5"}));
-  EXPECT_EQ(reading.calculation.sections[1].texts, (std::vector<std::string>{"1.25", ""}));
+  EXPECT_EQ(reading.calculation.sections[1].texts, (std::vector<std::string>{"1.25", "", ""}));
   EXPECT_EQ(reading.calculation.sections[1].units, "mm-MPa");
   EXPECT_FALSE(reading.calculation.sections[1].open);
-  EXPECT_EQ(reading.calculation.sections[2].texts[2], "");
+  EXPECT_EQ(reading.calculation.sections[2].texts,
+            (std::vector<std::string>{"30", "690", "", "70", "150", "", "", "120", ""}));
   EXPECT_EQ(reading.calculation.sections[2].choices,
             (std::vector<std::string>{"hot-rolled", "50", "asme-elliptic"}));
 
@@ -322,6 +332,12 @@ TEST(CalculationFileTest, AFileThatIsNotToBeTrustedIsRefusedAtItsFirstFault)
       {"a number in the safety factor's texts", "windows.safety-factor.texts.Tm",
        DocumentNode::Number(120), CalculationFault::kNotText,
        "windows.safety-factor.texts.Tm"},
+      {"a target Kf as number", "windows.notch-factor.texts.target Kf",
+       DocumentNode::Number(1.8), CalculationFault::kNotText,
+       "windows.notch-factor.texts.target Kf"},
+      {"a target n as number", "windows.safety-factor.texts.target n",
+       DocumentNode::Number(2), CalculationFault::kNotText,
+       "windows.safety-factor.texts.target n"},
   };
   for (const RefusalRow& row : rows) {
     SCOPED_TRACE(row.what);
@@ -368,6 +384,9 @@ TEST(CalculationFileTest, OnlyTypedOrChosenChangesCountAsChanges)
   Calculation typed = saved;
   typed.sections[1].texts[1] = "101";
   EXPECT_FALSE(SameEntries(saved, typed));
+  Calculation target = saved;
+  target.sections[2].texts[8] = "3";
+  EXPECT_FALSE(SameEntries(saved, target));
   Calculation units = saved;
   units.sections[1].units = "mm-MPa";
   EXPECT_FALSE(SameEntries(saved, units));

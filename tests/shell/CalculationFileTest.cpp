@@ -123,9 +123,11 @@ protected:
     QWidget* widget = Safety() != nullptr ? WindowWidgetOf(Safety()) : nullptr;
     return widget != nullptr && widget->isVisible();
   }
+  // The eight fields in form order, then target n.
   QString SafetyText(int index)
   {
-    return WidgetOf(Safety()->FindView(kSafetyFieldNames[index]))->findChild<QLineEdit*>()->text();
+    const char* name = index < 8 ? kSafetyFieldNames[index] : kSafetyTargetFieldName;
+    return WidgetOf(Safety()->FindView(name))->findChild<QLineEdit*>()->text();
   }
   QString SafetyPopUp(const char* name)
   {
@@ -164,9 +166,10 @@ struct FileRow {
   bool notchOpen;
   const char* diameter;
   const char* strength;
+  const char* target;  // the target Kf
   const char* units;
   bool safetyOpen = false;
-  std::vector<std::string> safetyTexts = std::vector<std::string>(8);
+  std::vector<std::string> safetyTexts = std::vector<std::string>(9);  // target n last
   const char* safetyUnits = "mm-MPa";
   std::vector<std::string> safetyChoices = {"machined", "50", "goodman"};
   // What the safety window shows for them: the Surface and Reliability
@@ -184,34 +187,49 @@ std::string ExpectedLabel(const char* model, const char* radiusRatio, const char
 
 // Each row's file, in Tarvex's layout, is opened and saved again (into the
 // file opened, by Save calculation): the same bytes come back, a file
-// written anew (the rename gives it another inode).
+// written anew (the rename gives it another inode). A target typed comes
+// back into its field and is not designed for: the main window keeps the
+// file's r/d.
 TEST_F(CalculationFileTest, AFileOpenedAndSavedAgainKeepsItsBytes)
 {
   const FileRow rows[] = {
-      {"force, notch window closed", "shoulder-force", "0.1", "1.2", false, "", "", "mm-MPa"},
-      {"bending, notch window open", "shoulder-bending", "0.05", "1.5", true, "30", "690",
+      {"force, notch window closed", "shoulder-force", "0.1", "1.2", false, "", "", "",
        "mm-MPa"},
-      {"groove torsion, inches", "groove-torsion", "0.1", "1.5", true, "1.25", "100", "in-kpsi"},
-      {"a text that is no number", "groove-force", "0.1", "1.2", false, "30,5", "x", "mm-MPa"},
+      {"bending, notch window open", "shoulder-bending", "0.05", "1.5", true, "30", "690", "",
+       "mm-MPa"},
+      {"groove torsion, inches", "groove-torsion", "0.1", "1.5", true, "1.25", "100", "",
+       "in-kpsi"},
+      {"a text that is no number", "groove-force", "0.1", "1.2", false, "30,5", "x", "1,8",
+       "mm-MPa"},
+      {"a target Kf typed, the notch window open", "shoulder-bending", "0.1", "1.2", true, "30",
+       "690", "1.6", "mm-MPa"},
+      {"a target Kf typed, the notch window closed", "groove-bending", "0.1", "1.2", false,
+       "30", "690", "1.5", "mm-MPa"},
       {"the safety factor closed, with texts, in inches", "shoulder-bending", "0.1", "1.2",
-       false, "30", "690", "mm-MPa", false,
-       {"1.25", "100", "85", "160", "1300", "0", "0", "1100"}, "in-kpsi",
+       false, "30", "690", "", "mm-MPa", false,
+       {"1.25", "100", "85", "160", "1300", "0", "0", "1100", ""}, "in-kpsi",
        {"hot-rolled", "99.9", "asme-elliptic"}},
       {"the safety factor open, its other choices", "shoulder-bending", "0.1", "1.2", false,
-       "", "", "mm-MPa", true, {"30", "690", "580", "20", "150", "0", "0", "120"}, "mm-MPa",
-       {"as-forged", "99.9999", "soderberg"},
+       "", "", "", "mm-MPa", true, {"30", "690", "580", "20", "150", "0", "0", "120", ""},
+       "mm-MPa", {"as-forged", "99.9999", "soderberg"},
        {"As-forged", "99.9999 %", "mm, MPa", "DE-Soderberg"}},
-      {"both fatigue windows open, the safety factor in inches", "groove-torsion", "0.1", "1.5",
-       true, "30", "690", "mm-MPa", true, {"1.25", "100", "85", "160", "1300", "0", "0", "1100"},
-       "in-kpsi", {"ground", "95", "gerber"}, {"Ground", "95 %", "in, kpsi", "DE-Gerber"}},
-      {"closed again", "shoulder-force", "0.2", "2", false, "30", "690", "mm-MPa"},
+      {"a target n typed, the safety factor open", "shoulder-bending", "0.1", "1.2", false, "",
+       "", "", "mm-MPa", true, {"30", "690", "580", "20", "150", "0", "0", "120", "2.5"},
+       "mm-MPa", {"machined", "99", "goodman"}, {"Machined or cold-drawn", "99 %", "mm, MPa",
+       "DE-Goodman"}},
+      {"both fatigue windows open, both targets, the safety factor in inches", "groove-torsion",
+       "0.1", "1.5", true, "30", "690", "1.4", "mm-MPa", true,
+       {"1.25", "100", "85", "160", "1300", "0", "0", "1100", "3"}, "in-kpsi",
+       {"ground", "95", "gerber"}, {"Ground", "95 %", "in, kpsi", "DE-Gerber"}},
+      {"closed again, the targets emptied", "shoulder-force", "0.2", "2", false, "30", "690",
+       "", "mm-MPa"},
   };
   for (const FileRow& row : rows) {
     SCOPED_TRACE(row.what);
     Calculation calculation = DefaultCalculation(ModelWithKey(row.model));
     calculation.sections[0].texts = {row.radiusRatio, row.diameterRatio};
     calculation.sections[1].open = row.notchOpen;
-    calculation.sections[1].texts = {row.diameter, row.strength};
+    calculation.sections[1].texts = {row.diameter, row.strength, row.target};
     calculation.sections[1].units = row.units;
     calculation.sections[2].open = row.safetyOpen;
     calculation.sections[2].texts = row.safetyTexts;
@@ -231,12 +249,13 @@ TEST_F(CalculationFileTest, AFileOpenedAndSavedAgainKeepsItsBytes)
       EXPECT_TRUE(PumpUntil([&] { return NotchShown() == row.notchOpen; }));
       EXPECT_EQ(NotchField(kNotchDiameterFieldName)->text(), QString::fromUtf8(row.diameter));
       EXPECT_EQ(NotchField(kNotchStrengthFieldName)->text(), QString::fromUtf8(row.strength));
+      EXPECT_EQ(NotchField(kNotchTargetFieldName)->text(), QString::fromUtf8(row.target));
     }
     // A closed window not made yet keeps its section for the save below.
     if (row.safetyOpen || Safety() != nullptr) {
       ASSERT_NE(Safety(), nullptr);
       EXPECT_TRUE(PumpUntil([&] { return SafetyShown() == row.safetyOpen; }));
-      for (int i = 0; i < 8; i++)
+      for (int i = 0; i < 9; i++)
         EXPECT_EQ(SafetyText(i), QString::fromStdString(row.safetyTexts[static_cast<size_t>(i)]));
       EXPECT_EQ(SafetyPopUp(kSafetySurfaceFieldName), QString::fromUtf8(row.safetyShown[0]));
       EXPECT_EQ(SafetyPopUp(kSafetyReliabilityFieldName), QString::fromUtf8(row.safetyShown[1]));
@@ -280,6 +299,50 @@ TEST_F(CalculationFileTest, AnOpenedFileIsCalculatedAfreshInEveryOpenWindow)
   ASSERT_NE(Safety(), nullptr);
   EXPECT_TRUE(PumpUntil([&] { return SafetyLine(12) == QStringLiteral("n Goodman : 1.88"); }))
       << SafetyLine(12).toStdString();
+}
+
+// A file saved before the designs' targets were kept opens as any other:
+// the targets typed before it go back to empty, and nothing is designed.
+TEST_F(CalculationFileTest, AnOlderFileWithoutTheTargetsEmptiesTheirFields)
+{
+  Calculation typed = DefaultCalculation(ModelWithKey("shoulder-bending"));
+  typed.sections[0].texts = {"0.1", "1.2"};
+  typed.sections[1].open = true;
+  typed.sections[1].texts = {"30", "690", "1.6"};
+  typed.sections[2].open = true;
+  typed.sections[2].texts = {"30", "690", "580", "20", "150", "0", "0", "120", "2.5"};
+  const std::string newer = PathOf("targets.tarvex");
+  Write(newer, CalculationText(typed));
+  Open(newer);
+  ASSERT_NE(notch, nullptr);
+  ASSERT_NE(Safety(), nullptr);
+  EXPECT_EQ(NotchField(kNotchTargetFieldName)->text(), QStringLiteral("1.6"));
+  EXPECT_EQ(SafetyText(8), QStringLiteral("2.5"));
+
+  const std::string older = PathOf("older.tarvex");
+  Write(older, HandWritten("shoulder-bending",
+                           "\"main\": {\"texts\": {\"r/d\": \"0.15\", \"D/d\": \"1.2\"}},"
+                           "\"notch-factor\": {\"open\": true, \"texts\": {\"d\": \"30\","
+                           " \"Sut\": \"690\"}},"
+                           "\"safety-factor\": {\"open\": true, \"texts\": {\"d\": \"30\","
+                           " \"Sut\": \"690\", \"Sy\": \"580\", \"T\": \"20\", \"Ma\": \"150\","
+                           " \"Mm\": \"0\", \"Ta\": \"0\", \"Tm\": \"120\"}}"));
+  Open(older);
+  EXPECT_EQ(windowWidget->windowTitle(), QStringLiteral("Tarvex \u2013 older.tarvex"));
+  EXPECT_EQ(Text(kRadiusRatioFieldName), QStringLiteral("0.15"));
+  EXPECT_EQ(ResultText(), ExpectedLabel("shoulder-bending", "0.15", "1.2"));
+  EXPECT_EQ(NotchField(kNotchTargetFieldName)->text(), QString());
+  EXPECT_EQ(SafetyText(8), QString());
+  EXPECT_EQ(NotchField(kNotchDiameterFieldName)->text(), QStringLiteral("30"));
+
+  // Saved again, it holds the targets as this version writes them: empty.
+  const ino_t before = InodeOf(older);
+  window->PostMessage(MSG_SAVE_CALCULATION);
+  ASSERT_TRUE(PumpUntil([&] { return InodeOf(older) != before && InodeOf(older) != 0; }));
+  Settle();
+  const std::string saved = Contents(older);
+  EXPECT_NE(saved.find("\"target Kf\": \"\""), std::string::npos) << saved;
+  EXPECT_NE(saved.find("\"target n\": \"\""), std::string::npos) << saved;
 }
 
 struct TrustRow {

@@ -75,8 +75,15 @@ export XDG_DATA_DIRS="$prefix/share:/usr/share" XDG_DATA_HOME="$work/data-home"
 export PATH="$prefix/bin:$PATH"
 type=$(gio info -a standard::content-type "$work/shaft.tarvex" | sed -n 's/.*standard::content-type: //p')
 [[ "$type" == application/x-tarvex-calculation ]] || fail "the file's type is $type"
-gio mime application/x-tarvex-calculation | grep -q 'Default application.*io.github.tarvex.Tarvex.desktop' ||
-  fail "the desktop entry is not the calculation's default application"
+# GIO reads the desktop folders' caches when it is asked; on a busy machine
+# the first answer can come before it has the new entry, so the test waits for
+# the answer instead of taking the first one.
+is_default_application() {
+  gio mime application/x-tarvex-calculation 2>/dev/null |
+    grep -q 'Default application.*io.github.tarvex.Tarvex.desktop'
+}
+wait_until is_default_application ||
+  fail "the desktop entry is not the calculation's default application: $(gio mime application/x-tarvex-calculation 2>&1)"
 gio open "$work/shaft.tarvex" || fail "gio open failed"
 main=$(wait_window 'Tarvex – shaft.tarvex') || fail "gio open did not start Tarvex with the file"
 # Started by gio, not by this script: its end is seen, its status is gio's.

@@ -75,9 +75,14 @@ void BWindow::Show()
   if (!fStarted) {
     fFirstFramePending = true;
     fPort->Post({std::make_unique<BMessage>(kMsgFirstFrame), nullptr, false});
-    fStarted = WindowRegistry::Instance().StartThread(this, [this] { _Run(); });
-    if (fStarted)
+    // Started before the thread runs: a Quit from another thread that finds
+    // the window in the registry then posts to its queue instead of deleting
+    // a window whose thread is starting. Once the thread runs, this window
+    // may already be gone, so nothing of it is touched after a start.
+    fStarted = true;
+    if (WindowRegistry::Instance().StartThread(this, [this] { _Run(); }))
       return;
+    fStarted = false;
     fFirstFramePending = false;
   }
   if (fFirstFramePending) {

@@ -117,7 +117,8 @@ private:
 
   std::shared_ptr<BPrivate::WindowFrames> fFrames;
   std::string fTitle;
-  bool fStarted = false;
+  // Read by a Quit or AddChild from any thread.
+  std::atomic<bool> fStarted{false};
   // From the first Show until its frame is published, Show and Hide travel
   // through the window's queue behind it.
   std::atomic<bool> fFirstFramePending{false};

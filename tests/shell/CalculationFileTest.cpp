@@ -78,9 +78,11 @@ protected:
       notch = NotchWindows().front();
     // Only the application's end quits the fatigue windows; the test ends
     // the safety-factor window by hand, as its own fixture does.
+    // Waited for by its address: the window's name goes with it on its own
+    // thread, so it is not read again once the window is asked to quit.
     if (BWindow* safety = Safety()) {
       safety->Quit();
-      EXPECT_TRUE(PumpUntil([] { return SafetyWindows().empty(); }));
+      EXPECT_TRUE(PumpUntil([safety] { return !IsLive(safety); }));
     }
     NotchWindowFixture::TearDown();
     std::system(("rm -rf '" + fFolder + "'").c_str());

@@ -1,5 +1,5 @@
 // The floor of a press's cost end to end: a plain Qt 6 window as large as
-// Tarvex's (381 x 371, at (420, 20), beside Tarvex's place) with an r/d and a
+// Tarvex's (381 x 371, at (410, 20), beside Tarvex's place) with an r/d and a
 // D/d field and a white 311 x 211 chart at Tarvex's chart's place (30, 129).
 // Return in either field enters the point: a D/d not seen before adds its
 // curve, and the chart is drawn again whole with the ink Tarvex shows for
@@ -28,7 +28,7 @@ const QColor kGreen(0, 200, 50);
 // sample a column from column 31, 200 - 50 Kt, Kt = 1 + c(D/d) / sqrt(r/d).
 QPolygonF CurveOf(double diameterRatio)
 {
-  const double c = 0.22 * (1 - std::exp(-5 * (diameterRatio - 1)));
+  const double c = 0.3 * (1 - std::exp(-3 * (diameterRatio - 1)));
   QPolygonF points;
   points.reserve(kSamples);
   for (int i = 1; i <= kSamples; i++) {
@@ -40,13 +40,17 @@ QPolygonF CurveOf(double diameterRatio)
 
 double KtOf(double radiusRatio, double diameterRatio)
 {
-  const double c = 0.22 * (1 - std::exp(-5 * (diameterRatio - 1)));
+  const double c = 0.3 * (1 - std::exp(-3 * (diameterRatio - 1)));
   return 1 + c / std::sqrt(std::max(radiusRatio, 1e-6));
 }
 
 class Chart : public QWidget {
 public:
-  explicit Chart(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+  explicit Chart(QWidget* parent) : QWidget(parent)
+  {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    fFont.setPixelSize(10);  // about the size of Tarvex's chart texts
+  }
 
   void Enter(double radiusRatio, double diameterRatio)
   {
@@ -98,6 +102,7 @@ protected:
       painter.setPen(black);
       painter.drawPolyline(fCurves[fLastCurve]);
     }
+    painter.setFont(fFont);
     // Each label just above its curve, at a column of its own along the
     // plot, so that the labels spread over the chart as Tarvex's do.
     for (size_t i = 0; i < fCurves.size(); i++) {
@@ -108,6 +113,7 @@ protected:
   }
 
 private:
+  QFont fFont;
   std::vector<double> fRatios;
   std::vector<QPolygonF> fCurves;
   std::vector<QString> fLabels;
@@ -124,7 +130,7 @@ int main(int argc, char** argv)
   QWidget window;
   window.setWindowTitle(QStringLiteral("Floor chart"));
   window.setFixedSize(381, 371);
-  window.move(420, 20);
+  window.move(410, 20);
 
   auto* radius = new QLineEdit(QStringLiteral("0.10"), &window);
   radius->setGeometry(20, 49, 171, 20);

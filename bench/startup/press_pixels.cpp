@@ -70,6 +70,13 @@ int IgnoreErrors(Display*, XErrorEvent*)
   return 0;
 }
 
+// PRESS_PIXELS_TRACE set: each stage on stderr, with the time.
+void Trace(const char* stage)
+{
+  if (getenv("PRESS_PIXELS_TRACE") != nullptr)
+    std::fprintf(stderr, "%.1f %s\n", Now(), stage);
+}
+
 double Median(std::vector<double> values)
 {
   std::sort(values.begin(), values.end());
@@ -344,6 +351,7 @@ int main(int argc, char** argv)
   for (Program* program : {&subject, &floor}) {
     if (!probe.Start(*program))
       return stop("a program's main window did not appear");
+    Trace("started");
   }
 
   // The piles: r/d 0.10 once, then each D/d, waited for until the chart
@@ -361,12 +369,15 @@ int main(int argc, char** argv)
         unchanged++;
     }
     probe.Settle(*program, quietMs, kPressBoundMs);
+    Trace("pile built");
   }
 
-  // The two values the timed presses alternate between: curves of the pile
-  // (with one curve, a second comes with the first such press).
-  const std::string values[2] = {DiameterText(curves / 4, curves),
-                                 curves == 1 ? "1.5" : DiameterText(curves * 3 / 4, curves)};
+  // The two values the timed presses alternate between: curves of the pile,
+  // the first not the pile's last, which is on top already (with one curve,
+  // a second comes with the first such press).
+  const std::string values[2] = {curves == 1 ? "1.5" : DiameterText(curves / 4, curves),
+                                 DiameterText(curves * 3 / 4, curves)};
+  subject.presses = floor.presses = 0;
   const auto press = [&](Program& program) {
     probe.Focus(program);
     probe.SelectAll();
@@ -375,9 +386,10 @@ int main(int argc, char** argv)
     return probe.Press(program, quietMs, kPressBoundMs, true);
   };
   for (int i = 0; i < 2; i++) {
-    press(subject);
-    press(floor);
+    if (press(subject) < 0 || press(floor) < 0)
+      return stop("an untimed press changed no pixel of the chart");
   }
+  Trace("warmed up");
   std::vector<double> subjectMs, floorMs, ratios;
   std::printf("round  subject_ms  floor_ms  ratio\n");
   for (int round = 0; round < presses; round++) {
@@ -415,6 +427,9 @@ int main(int argc, char** argv)
     std::printf(" %5s\n", "-");
   std::fflush(stdout);
 
+  // PRESS_PIXELS_HOLD_MS keeps both windows up a while, to look at them.
+  if (const char* hold = getenv("PRESS_PIXELS_HOLD_MS"))
+    usleep(static_cast<useconds_t>(std::atoi(hold)) * 1000);
   for (Program* program : {&subject, &floor})
     SendWmDelete(display, program->window);
   alarm(30);

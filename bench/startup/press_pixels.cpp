@@ -70,10 +70,17 @@ int IgnoreErrors(Display*, XErrorEvent*)
   return 0;
 }
 
-// PRESS_PIXELS_TRACE set: each stage on stderr, with the time.
+// PRESS_PIXELS_TRACE set and not empty: each stage on stderr, with the
+// time, and each timed press's new pictures of the chart.
+bool Tracing()
+{
+  const char* trace = getenv("PRESS_PIXELS_TRACE");
+  return trace != nullptr && *trace != '\0';
+}
+
 void Trace(const char* stage)
 {
-  if (getenv("PRESS_PIXELS_TRACE") != nullptr)
+  if (Tracing())
     std::fprintf(stderr, "%.1f %s\n", Now(), stage);
 }
 
@@ -92,6 +99,7 @@ struct Program {
   double changed = -1;  // when they were last seen to change
   double damaged = -1;  // when the window was last damaged
   int presses = 0;      // timed and untimed, for the alternation
+  int changes = 0;      // the chart's new pictures in the current press
 };
 
 class Probe {
@@ -179,6 +187,7 @@ public:
   {
     const KeyCode key = XKeysymToKeycode(fDisplay, XK_Return);
     program.changed = -1;
+    program.changes = 0;
     XTestFakeKeyEvent(fDisplay, key, True, CurrentTime);
     XSync(fDisplay, False);
     const double pressed = Now();
@@ -196,6 +205,9 @@ public:
         break;
       Handle(event);
     }
+    if (waitForQuiet && Tracing())
+      std::fprintf(stderr, "%s: %d new pictures, the last at %.2f ms\n", program.path,
+                   program.changes, program.changed - pressed);
     return program.changed < 0 ? -1 : program.changed - pressed;
   }
 
@@ -230,6 +242,7 @@ private:
       if (hash != program->chart) {
         program->chart = hash;
         program->changed = at;
+        program->changes++;
       }
     }
   }

@@ -188,9 +188,11 @@ public:
     const KeyCode key = XKeysymToKeycode(fDisplay, XK_Return);
     program.changed = -1;
     program.changes = 0;
-    XTestFakeKeyEvent(fDisplay, key, True, CurrentTime);
-    XSync(fDisplay, False);
+    // Timed from the moment the key's event is sent: on a loaded machine
+    // the program can have drawn before this process returns from a
+    // round trip to the server.
     const double pressed = Now();
+    XTestFakeKeyEvent(fDisplay, key, True, CurrentTime);
     XTestFakeKeyEvent(fDisplay, key, False, CurrentTime);
     XFlush(fDisplay);
     program.presses++;

@@ -98,6 +98,17 @@ void BPdfDocument::AddView(BView* view, const std::function<void(BView*)>& draw,
   fBlocks.push_back(std::move(block));
 }
 
+void BPdfDocument::AddSvg(const std::string& svg, float widthMm, double aspect)
+{
+  if (svg.empty() || widthMm <= 0 || !(aspect > 0))
+    return;
+  PdfBlock block;
+  block.svg = svg;
+  block.widthMm = widthMm;
+  block.aspect = aspect;
+  fBlocks.push_back(std::move(block));
+}
+
 const char* BPdfDocument::PageSizeName() const
 {
   return LocalePageSize() == QPageSize::Letter ? "Letter" : "A4";

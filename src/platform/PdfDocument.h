@@ -38,6 +38,9 @@ public:
   // in the view's proportions; title names the drawing.
   void AddView(BView* view, const std::function<void(BView*)>& draw, float widthMm,
                const char* title);
+  // A drawing already written as SVG text, widthMm millimetres wide and
+  // aspect (its height over its width) times as high.
+  void AddSvg(const std::string& svg, float widthMm, double aspect);
 
   // "A4" or "Letter": the page size the document is laid out on.
   const char* PageSizeName() const;

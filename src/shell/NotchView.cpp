@@ -311,6 +311,24 @@ void NotchView::CopyChart()
   fForm.CopyChart();
 }
 
+std::optional<ReportPart> NotchView::Report() const
+{
+  if (!fResult)
+    return std::nullopt;
+  ReportPart part;
+  part.heading = be_locale->GetString("Fatigue notch factor Kf");
+  for (const int field : {kDiameterIndex, kStrengthIndex})
+    AddShownLine(part, fForm.Field(field)->Label() + fForm.FieldText(field));
+  for (const int line : {kKtIndex, kRadiusIndex, kRootIndex, kSensitivityIndex, kKfIndex,
+                         kBeyondIndex, kBelowChartsIndex})
+    AddShownLine(part, fForm.Line(line)->Text());
+  AddShownLine(part, ReportSourceLine(kNotchSensitivitySource));
+  part.chartSvg = ChartSvg(
+      fForm.Chart(), [this](BView* target) { _DrawChart(target); }, _ChartDescription(),
+      &part.chartAspect);
+  return part;
+}
+
 void NotchView::SaveChart()
 {
   std::vector<double> diameterRatios;

@@ -16,6 +16,7 @@
 #include "model/NotchFactorCommand.h"
 #include "model/UnitConversion.h"
 #include "platform/View.h"
+#include "shell/ReportPart.h"
 #include "shell/ShellForm.h"
 
 struct NotchModel;
@@ -61,6 +62,9 @@ public:
   void CopyResult();
   void CopyChart();
   void SaveChart();
+  // The report's part of this window: d and Sut as typed, the lines as
+  // shown, the notes that apply, the source and the chart; none before a Kf.
+  std::optional<ReportPart> Report() const;
 
 private:
   // The fields' texts through the checks, under the main window's result.

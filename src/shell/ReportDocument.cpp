@@ -47,6 +47,9 @@ constexpr const char* kNotRegularText = TextKey("%1 is not a regular file.");
 
 // The main chart's width on paper: large enough to read its labels.
 constexpr float kChartWidthMm = 140;
+// The other windows' charts, smaller on screen, as wide as the main one's
+// labels need on paper.
+constexpr float kPartChartWidthMm = 130;
 
 std::string Looked(const char* key, std::initializer_list<std::string> values)
 {
@@ -86,7 +89,8 @@ std::string ReportDate()
 }
 
 void ComposeReport(BPdfDocument& document, const CalculateOutcome& result, BView* chartArea,
-                   const ChartPile& pile, const std::string& fileName)
+                   const ChartPile& pile, const std::string& fileName,
+                   const std::vector<ReportPart>& parts)
 {
   const NotchModel& model = *result.model;
   document.AddLine(be_locale->GetString(kReportTitle), B_PDF_TITLE);
@@ -127,10 +131,19 @@ void ComposeReport(BPdfDocument& document, const CalculateOutcome& result, BView
   document.AddView(
       &target, [&pile](BView* view) { pile.DrawAll(view); }, kChartWidthMm,
       pile.Describe().c_str());
+
+  for (const ReportPart& part : parts) {
+    document.AddSpace();
+    document.AddLine(part.heading.c_str(), B_PDF_HEADING);
+    for (const std::string& line : part.lines)
+      document.AddLine(line.c_str());
+    document.AddSpace();
+    document.AddSvg(part.chartSvg, kPartChartWidthMm, part.chartAspect);
+  }
 }
 
 void SaveReportAsPdf(const CalculateOutcome& result, BView* chartArea, const ChartPile& pile,
-                     const std::string& fileName)
+                     const std::string& fileName, const std::vector<ReportPart>& parts)
 {
   BFilePanel panel(be_locale->GetString("Save report as PDF"));
   panel.AddFilter(be_locale->GetString("PDF document"), "pdf");
@@ -144,7 +157,7 @@ void SaveReportAsPdf(const CalculateOutcome& result, BView* chartArea, const Cha
     return;
 
   BPdfDocument document(be_locale->GetString(kReportTitle));
-  ComposeReport(document, result, chartArea, pile, fileName);
+  ComposeReport(document, result, chartArea, pile, fileName, parts);
   std::string error;
   const status_t status = document.WriteTo(path.c_str(), &error);
   if (status == B_OK) {

@@ -9,7 +9,10 @@
 #include <optional>
 #include <string>
 
+#include <vector>
+
 #include "model/CalculateCommand.h"
+#include "shell/ReportPart.h"
 
 class BPdfDocument;
 class BView;
@@ -20,11 +23,13 @@ class ChartPile;
 std::string ReportDate();
 
 // What the report holds, in the user's language; fileName is the
-// calculation file's name, empty for none.
+// calculation file's name, empty for none; parts follow the main window's,
+// in their order.
 void ComposeReport(BPdfDocument& document, const CalculateOutcome& result, BView* chartArea,
-                   const ChartPile& pile, const std::string& fileName);
+                   const ChartPile& pile, const std::string& fileName,
+                   const std::vector<ReportPart>& parts);
 
 // Asks for a name ("report-shoulder-bending-Dd-1_2.pdf" proposed) and
 // writes the report, with a warning alert when that fails.
 void SaveReportAsPdf(const CalculateOutcome& result, BView* chartArea, const ChartPile& pile,
-                     const std::string& fileName);
+                     const std::string& fileName, const std::vector<ReportPart>& parts);

@@ -9,6 +9,7 @@
 #include "model/SafetyFactorText.h"
 #include "model/SafetyUnits.h"
 #include "model/TextKey.h"
+#include "model/TextTemplate.h"
 #include "platform/Box.h"
 #include "platform/Clipboard.h"
 #include "platform/Font.h"
@@ -31,6 +32,11 @@ constexpr int kTemperatureIndex = 3;
 constexpr int kAlternatingMomentIndex = 4;
 constexpr int kTargetIndex = 8;
 static_assert(kTargetIndex == SafetyView::kFieldCount - 1, "the target is the last field");
+
+// %1: the chosen criterion's name, as "DE-Goodman".
+constexpr const char* kChosenCriterionLine = TextKey("Chosen criterion: %1");
+constexpr const char* kSafetySource =
+    TextKey("Marin factors, endurance limit and fatigue criteria after Shigley, 9th ed.");
 
 constexpr const char* kTargetLabel = TextKey("target n : ");
 // The target's field as a screen reader names it, in the user's language.
@@ -382,6 +388,29 @@ void SafetyView::SetCriterion(Criterion criterion)
   _ShowCriterion();
   fForm.Chart()->SetAccessibleDescription(_ChartDescription().c_str());
   Invalidate();
+}
+
+std::optional<ReportPart> SafetyView::Report() const
+{
+  if (!fResult)
+    return std::nullopt;
+  ReportPart part;
+  part.heading = Lookup("Safety factor n");
+  for (int i = 0; i < kTargetIndex; i++)
+    AddShownLine(part, fForm.Field(i)->Label() + fForm.FieldText(i));
+  for (const BMenuField* choice : {fSurfaceField, fReliabilityField}) {
+    if (const BMenuItem* marked = choice->MarkedItem())
+      AddShownLine(part, std::string(choice->Label()) + marked->Label());
+  }
+  for (int i = 0; i < kSafetyLineCount; i++)
+    AddShownLine(part, fForm.Line(i)->Text());
+  AddShownLine(part, FillPlaceholders(Lookup(kChosenCriterionLine),
+                                      {Lookup(CriterionLabel(fCriterion))}));
+  AddShownLine(part, ReportSourceLine(kSafetySource));
+  part.chartSvg = ChartSvg(
+      fForm.Chart(), [this](BView* target) { _DrawChart(target); }, _ChartDescription(),
+      &part.chartAspect);
+  return part;
 }
 
 void SafetyView::CopyResult()

@@ -19,6 +19,7 @@
 #include "model/SectionFactors.h"
 #include "model/UnitConversion.h"
 #include "platform/View.h"
+#include "shell/ReportPart.h"
 #include "shell/ShellForm.h"
 
 class BMenuField;
@@ -80,6 +81,10 @@ public:
   void CopyResult();
   void CopyChart();
   void SaveChart();
+  // The report's part of this window: every input as typed or chosen, the
+  // lines as shown, the chosen criterion, the source and the diagram; none
+  // before a result.
+  std::optional<ReportPart> Report() const;
 
 private:
   // What the form holds now; its texts point into texts.

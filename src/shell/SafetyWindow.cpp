@@ -111,6 +111,12 @@ void SafetyWindow::MessageReceived(BMessage* message)
       BMessage answer(MSG_CALCULATION_SECTION);
       answer.AddInt32("request", request);
       AddSection(answer, _Section());
+      // The report takes the part of a window that shows a result.
+      bool report = false;
+      if (message->FindBool(kReportRequestName, &report) == B_OK && report && fOpen) {
+        if (const std::optional<ReportPart> part = fView->Report())
+          AddReportPart(answer, *part);
+      }
       reply.SendMessage(&answer);
       return;
     }

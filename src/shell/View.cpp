@@ -147,10 +147,10 @@ void TarvexView::CopyChart()
   fForm.CopyChart();
 }
 
-void TarvexView::SaveReport(const std::string& fileName)
+void TarvexView::SaveReport(const std::string& fileName, const std::vector<ReportPart>& parts)
 {
   if (fResult)
-    SaveReportAsPdf(*fResult, fForm.Chart(), fPile, fileName);
+    SaveReportAsPdf(*fResult, fForm.Chart(), fPile, fileName, parts);
 }
 
 void TarvexView::SaveChart()

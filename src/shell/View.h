@@ -9,10 +9,12 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "drawing/ChartPile.h"
 #include "model/CalculateCommand.h"
 #include "platform/View.h"
+#include "shell/ReportPart.h"
 #include "shell/ShellForm.h"
 
 struct NotchModel;
@@ -49,8 +51,9 @@ public:
   void CopyChart();
   void SaveChart();
   // The report of the result shown (ReportDocument) saved as PDF; fileName
-  // is the calculation file's name, empty for none.
-  void SaveReport(const std::string& fileName);
+  // is the calculation file's name, empty for none; parts are the other
+  // windows' that show a result, in menu order.
+  void SaveReport(const std::string& fileName, const std::vector<ReportPart>& parts);
 
 private:
   void _DescribeChart();

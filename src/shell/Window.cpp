@@ -161,11 +161,9 @@ void TarvexWindow::MessageReceived(BMessage* message)
     case MSG_SAVE_CALCULATION_AS:
       _Gather(Gathering::kSaveAs);
       return;
-    case MSG_SAVE_REPORT_PDF: {
-      const size_t slash = fFilePath.find_last_of('/');
-      fMainView->SaveReport(slash == std::string::npos ? fFilePath : fFilePath.substr(slash + 1));
+    case MSG_SAVE_REPORT_PDF:
+      _Gather(Gathering::kReport);
       return;
-    }
     case MSG_CALCULATION_SECTION:
       _SectionArrived(*message);
       return;

@@ -20,6 +20,7 @@
 #include "platform/Window.h"
 #include "shell/Messages.h"
 #include "shell/NotchWindow.h"
+#include "shell/ReportPart.h"
 
 class BMenu;
 class BMenuBar;
@@ -37,7 +38,7 @@ public:
 
 private:
   // What the gathered sections are for.
-  enum class Gathering { kSave, kSaveAs, kQuit };
+  enum class Gathering { kSave, kSaveAs, kQuit, kReport };
 
   void _BuildFileMenu();
   void _BuildModelMenu();
@@ -105,6 +106,7 @@ private:
     int32 request;
     Calculation calculation;
     int32 awaited;
+    std::vector<std::optional<ReportPart>> parts;  // by section, for a report
   };
   std::optional<Gather> fGather;
   int32 fLastRequest = 0;

@@ -175,8 +175,9 @@ void TarvexWindow::_Gather(Gathering purpose)
 {
   if (fGather)
     return;  // one gathering at a time; the next command waits for none
-  Gather gather{purpose, ++fLastRequest, DefaultCalculation(*fModel), 0};
   const auto layouts = CalculationSections();
+  Gather gather{purpose, ++fLastRequest, DefaultCalculation(*fModel), 0,
+                std::vector<std::optional<ReportPart>>(layouts.size())};
   for (size_t i = 0; i < layouts.size(); i++) {
     if (layouts[i].alwaysOpen) {
       gather.calculation.sections[i] = _MainSection();
@@ -187,6 +188,8 @@ void TarvexWindow::_Gather(Gathering purpose)
       BMessage ask(MSG_CALCULATION_COLLECT);
       ask.AddMessenger("reply", BMessenger(this));
       ask.AddInt32("request", gather.request);
+      if (purpose == Gathering::kReport)
+        ask.AddBool(kReportRequestName, true);
       if (window->SendMessage(&ask) == B_OK) {
         gather.awaited++;
         continue;
@@ -209,8 +212,11 @@ void TarvexWindow::_SectionArrived(const BMessage& message)
     return;
   const auto layouts = CalculationSections();
   for (size_t i = 0; i < layouts.size(); i++) {
-    if (section->key == layouts[i].key)
+    if (section->key == layouts[i].key) {
       fGather->calculation.sections[i] = *section;
+      if (fGather->purpose == Gathering::kReport)
+        fGather->parts[i] = FindReportPart(message);
+    }
   }
   if (--fGather->awaited == 0)
     _Gathered();
@@ -227,6 +233,15 @@ void TarvexWindow::_Gathered()
     case Gathering::kSaveAs:
       _Save(gather.calculation, true);
       return;
+    case Gathering::kReport: {
+      std::vector<ReportPart> parts;
+      for (const std::optional<ReportPart>& part : gather.parts) {
+        if (part)
+          parts.push_back(*part);
+      }
+      fMainView->SaveReport(NameOf(fFilePath), parts);
+      return;
+    }
     case Gathering::kQuit:
       if (SameEntries(gather.calculation, fFileCalculation)) {
         SetQuitAsksMainWindow(false);

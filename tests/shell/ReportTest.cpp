@@ -170,6 +170,9 @@ TEST_F(ReportOfEveryWindowTest, EveryWindowsPartIsInTheReportInTheUsersLanguage)
   BMessage open(MSG_OPEN_CALCULATION_FILE);
   open.AddString("path", file);
   window->PostMessage(new BMessage(open));
+  // The main window makes the fatigue windows while it opens the file; once
+  // it is at rest they are whole, and their views may be looked up from here.
+  SettleWindow(window);
 
   // Both windows show their results once their last lines hold numbers.
   BWindow* notch = nullptr;

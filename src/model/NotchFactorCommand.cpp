@@ -1,9 +1,9 @@
 #include "model/NotchFactorCommand.h"
 
 #include "model/DecimalParser.h"
+#include "model/RatioText.h"
 #include "model/TextKey.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -64,14 +64,6 @@ bool DiameterInRange(const NotchUnits& units, double diameter)
 bool StrengthInRange(const StrengthRange& range, double strength)
 {
   return strength >= range.lowest && strength <= range.highest;
-}
-
-// The shortest decimal that reads back as the same double: 340, 1700, 50.
-std::string Shortest(double value)
-{
-  char buffer[32];
-  const auto [end, error] = std::to_chars(buffer, buffer + sizeof(buffer), value);
-  return error == std::errc{} ? std::string(buffer, end) : std::string();
 }
 
 NotchFactorOutcome AlertOutcome(NotchFactorOutcome outcome, NotchField field,
@@ -136,7 +128,7 @@ NotchFactorOutcome EvaluateNotchFactorTexts(std::string_view diameterText,
                                                                       : kBendingStrengthRangeAlert;
     return AlertOutcome(
         outcome, NotchField::kStrength, alert,
-        {Shortest(fit.range.lowest), Shortest(fit.range.highest), unitTexts.strengthUnit});
+        {ShortestText(fit.range.lowest), ShortestText(fit.range.highest), unitTexts.strengthUnit});
   }
 
   outcome.kind = OutcomeKind::Result;

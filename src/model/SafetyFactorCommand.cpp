@@ -5,7 +5,6 @@
 #include "model/RatioText.h"
 #include "model/TextKey.h"
 
-#include <charconv>
 #include <cmath>
 #include <utility>
 
@@ -97,14 +96,6 @@ constexpr AlertTexts kNoLoadAlert = {
     TextKey("Ok"),
 };
 
-// The shortest decimal that reads back as the same double: 340, 1700, 50.
-std::string Shortest(double value)
-{
-  char buffer[32];
-  const auto [end, error] = std::to_chars(buffer, buffer + sizeof(buffer), value);
-  return error == std::errc{} ? std::string(buffer, end) : std::string();
-}
-
 // Written so that NaN fails.
 bool Inside(double value, double lowest, double highest)
 {
@@ -179,7 +170,7 @@ SafetyFactorOutcome EvaluateSafetyFactorForm(const SafetyFactorForm& form,
   if (!Inside(inputs.ultimateStrength, strengthFit.range.lowest, strengthFit.range.highest)) {
     return Alert(SafetyField::kUltimateStrength,
                  torsionLoad ? kTorsionStrengthRangeAlert : kBendingStrengthRangeAlert,
-                 {Shortest(strengthFit.range.lowest), Shortest(strengthFit.range.highest),
+                 {ShortestText(strengthFit.range.lowest), ShortestText(strengthFit.range.highest),
                   units.strengthUnit});
   }
   if (!(inputs.yieldStrength > 0 && inputs.yieldStrength <= inputs.ultimateStrength))

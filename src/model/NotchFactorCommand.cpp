@@ -1,7 +1,7 @@
 #include "model/NotchFactorCommand.h"
 
 #include "model/DecimalParser.h"
-#include "model/RatioText.h"
+#include "model/FatigueAlerts.h"
 #include "model/TextKey.h"
 
 #include <cmath>
@@ -14,12 +14,6 @@ namespace {
 // decimal texts, and their product can miss the decimal it equals by an
 // ulp or two (0.125 * 32 is exact, 0.1 * 40 is not).
 constexpr double kChartLimitAllowance = 1e-9;
-
-constexpr AlertTexts kNoKtAlert = {
-    TextKey("No Kt yet"),
-    TextKey("Calculate Kt in the main window first."),
-    TextKey("Ok"),
-};
 
 // %1: an example in the unit system's length, "32.0" or "1.25".
 constexpr AlertTexts kDiameterNotANumberAlert = {
@@ -37,21 +31,6 @@ constexpr AlertTexts kStrengthNotANumberAlert = {
     TextKey("Sut is not a number"),
     TextKey("The text entered for Sut is not a number.\n"
             "Write it with a decimal point, as in %1"),
-    TextKey("Ok"),
-};
-
-// %1 and %2: the ends of the fit's range, %3: the unit ("MPa", "kpsi").
-constexpr AlertTexts kBendingStrengthRangeAlert = {
-    TextKey("Sut out of range"),
-    TextKey("For steels under bending or axial force the fit holds\n"
-            "for %1 <= Sut <= %2 %3"),
-    TextKey("Ok"),
-};
-
-constexpr AlertTexts kTorsionStrengthRangeAlert = {
-    TextKey("Sut out of range"),
-    TextKey("For steels under torsion the fit holds\n"
-            "for %1 <= Sut <= %2 %3"),
     TextKey("Ok"),
 };
 
@@ -124,11 +103,8 @@ NotchFactorOutcome EvaluateNotchFactorTexts(std::string_view diameterText,
     return AlertOutcome(outcome, NotchField::kStrength, kStrengthNotANumberAlert, {unitTexts.strengthExample});
   const NeuberConstantFit& fit = NeuberConstantFitFor(mainResult->load, units);
   if (!StrengthInRange(fit.range, outcome.ultimateStrength)) {
-    const AlertTexts& alert = mainResult->load == NotchLoad::kTorsion ? kTorsionStrengthRangeAlert
-                                                                      : kBendingStrengthRangeAlert;
-    return AlertOutcome(
-        outcome, NotchField::kStrength, alert,
-        {ShortestText(fit.range.lowest), ShortestText(fit.range.highest), unitTexts.strengthUnit});
+    return AlertOutcome(outcome, NotchField::kStrength, StrengthRangeAlert(mainResult->load),
+                        StrengthRangeValues(fit.range, unitTexts.strengthUnit));
   }
 
   outcome.kind = OutcomeKind::Result;

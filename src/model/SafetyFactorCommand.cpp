@@ -3,18 +3,13 @@
 #include "model/DecimalParser.h"
 #include "model/RangeAlerts.h"
 #include "model/RatioText.h"
+#include "model/FatigueAlerts.h"
 #include "model/TextKey.h"
 
 #include <cmath>
 #include <utility>
 
 namespace {
-
-constexpr AlertTexts kNoKtAlert = {
-    TextKey("No Kt yet"),
-    TextKey("Calculate Kt in the main window first."),
-    TextKey("Ok"),
-};
 
 // %1: an example in the unit system's unit. In form order.
 constexpr AlertTexts kNotANumberAlerts[8] = {
@@ -48,21 +43,6 @@ constexpr AlertTexts kNotANumberAlerts[8] = {
 constexpr AlertTexts kDiameterRangeAlert = {
     TextKey("d out of range"),
     TextKey("The size factor holds\nfor %1 <= d <= %2 %3"),
-    TextKey("Ok"),
-};
-
-// The notch-factor window's texts: %1 and %2 the fit's ends, %3 the unit.
-constexpr AlertTexts kBendingStrengthRangeAlert = {
-    TextKey("Sut out of range"),
-    TextKey("For steels under bending or axial force the fit holds\n"
-            "for %1 <= Sut <= %2 %3"),
-    TextKey("Ok"),
-};
-
-constexpr AlertTexts kTorsionStrengthRangeAlert = {
-    TextKey("Sut out of range"),
-    TextKey("For steels under torsion the fit holds\n"
-            "for %1 <= Sut <= %2 %3"),
     TextKey("Ok"),
 };
 
@@ -165,13 +145,11 @@ SafetyFactorOutcome EvaluateSafetyFactorForm(const SafetyFactorForm& form,
     return Alert(SafetyField::kDiameter, kDiameterRangeAlert,
                  {diameterRange.lowestText, diameterRange.highestText, units.lengthUnit});
   }
-  const NeuberConstantFit& strengthFit = NeuberConstantFitFor(
-      torsionLoad ? NotchLoad::kTorsion : NotchLoad::kBendingOrAxial, form.units);
+  const NotchLoad strengthLoad = torsionLoad ? NotchLoad::kTorsion : NotchLoad::kBendingOrAxial;
+  const NeuberConstantFit& strengthFit = NeuberConstantFitFor(strengthLoad, form.units);
   if (!Inside(inputs.ultimateStrength, strengthFit.range.lowest, strengthFit.range.highest)) {
-    return Alert(SafetyField::kUltimateStrength,
-                 torsionLoad ? kTorsionStrengthRangeAlert : kBendingStrengthRangeAlert,
-                 {ShortestText(strengthFit.range.lowest), ShortestText(strengthFit.range.highest),
-                  units.strengthUnit});
+    return Alert(SafetyField::kUltimateStrength, StrengthRangeAlert(strengthLoad),
+                 StrengthRangeValues(strengthFit.range, units.strengthUnit));
   }
   if (!(inputs.yieldStrength > 0 && inputs.yieldStrength <= inputs.ultimateStrength))
     return Alert(SafetyField::kYieldStrength, kYieldRangeAlert);

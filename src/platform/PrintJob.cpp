@@ -1,16 +1,19 @@
 #include "platform/PrintJob.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <memory>
 
 #include "platform/PdfDocument.h"
 #include "platform/Window.h"
+#include "platform/internal/dialogs/PanelFolder.h"
 #include "platform/internal/files/WholeFile.h"
 #include "platform/internal/print/PageLayout.h"
 #include "platform/internal/print/PageSize.h"
@@ -38,6 +41,7 @@ using PrintWait = ModalWait<print_answer>;
 
 struct print_request {
   std::string jobName;
+  std::string folder;  // where a file printed into is proposed
   std::string title;
   std::shared_ptr<const std::vector<PdfBlock>> blocks;
   std::shared_ptr<WindowBridge> owner;
@@ -68,6 +72,14 @@ void ShowDialog(const print_request& request, const std::shared_ptr<PrintWait>& 
   printer->setPageSize(QPageSize(LocalePageSize()));
   printer->setDocName(QString::fromStdString(request.jobName));
   printer->setCreator(QStringLiteral("Tarvex"));
+  // With no printer, the dialog can only print into a file: it proposes
+  // the job's name in the folder saved into last, as the save panel does.
+  // (A file name given with printers present would choose the file.)
+  if (QPrinterInfo::availablePrinterNames().isEmpty() && !request.folder.empty()) {
+    printer->setOutputFileName(QDir(QString::fromStdString(request.folder))
+                                   .filePath(QString::fromStdString(request.jobName) +
+                                             QStringLiteral(".pdf")));
+  }
   auto* dialog = new QPrintDialog(printer.get(), ownerWidget);
   dialog->setObjectName(QStringLiteral("BPrintJob"));
   dialog->setOption(QAbstractPrintDialog::PrintToFile, true);
@@ -104,6 +116,9 @@ status_t BPrintJob::Print(const BPdfDocument& document, std::string* error)
     return B_ERROR;  // Only window threads may wait for the dialog.
   print_request request;
   request.jobName = fJobName;
+  // Read here, in the window's thread, so that the GUI thread never waits
+  // for the disk.
+  request.folder = PanelStartFolder();
   request.title = document.fTitle;
   request.blocks = std::make_shared<const std::vector<PdfBlock>>(document.fBlocks);
   if (BWindow* window = CurrentWindow())

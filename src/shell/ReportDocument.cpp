@@ -1,5 +1,6 @@
 #include "shell/ReportDocument.h"
 
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -69,11 +70,14 @@ std::string Looked(const char* key, std::initializer_list<std::string> values)
   return FillPlaceholders(be_locale->GetString(key), std::vector<std::string>(values));
 }
 
+// Two decimals with a point, as the windows write numbers, whatever the
+// process's locale (to_chars ignores it; snprintf would write "1,01").
 std::string Ratio(double value)
 {
   char text[32];
-  std::snprintf(text, sizeof text, "%.2f", value);
-  return text;
+  const auto written =
+      std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2);
+  return std::string(text, written.ec == std::errc() ? written.ptr : text);
 }
 
 std::string NameOf(const std::string& path)
@@ -183,6 +187,8 @@ void PrintReport(const CalculateOutcome& result, BView* chartArea, const ChartPi
   std::string error;
   const status_t status = job.Print(document, &error);
   const std::string& file = job.FilePath();
+  if (status == B_OK && !file.empty())
+    BFilePanel::KeepFolderOf(file.c_str());
   if (status == B_OK || status == B_CANCELED)
     return;  // cancelled, or the program is ending: nothing printed
   if (status == B_NOT_A_REGULAR_FILE)

@@ -189,14 +189,14 @@ ChartPile::LabelPlan ChartPile::_PlanLabels(const BFont& font, const LabelTracks
     std::vector<PixelBox> taken;
     for (const OffChartMarker& marker : plan.markers)
       AddMarkerArea(marker, taken);
-    std::vector<std::vector<PixelPoint>> avoid = fPolylines;
+    std::vector<std::vector<PixelPoint>> avoid;
     for (const EnteredPoint& point : entered) {
       for (const PixelSegment& line : VisibleCrossLines(point, axis))
         avoid.push_back({line.from, line.to});
     }
     plan.note = be_locale->GetString(kBelowChartsShortNote);
     const TextSize size = MeasuredText(font, plan.note);
-    plan.noteBox = LayOutCornerNote(size, taken, avoid);
+    plan.noteBox = LayOutCornerNote(size, taken, avoid, fPolylines);
     plan.noteAscent = std::ceil(size.ascent);
     if (plan.noteBox)
       keepOut.push_back(*plan.noteBox);

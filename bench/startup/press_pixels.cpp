@@ -151,6 +151,16 @@ public:
     }
   }
 
+  // Back to the field before (Shift+Tab).
+  void BackTab()
+  {
+    const KeyCode shift = XKeysymToKeycode(fDisplay, XK_Shift_L);
+    XTestFakeKeyEvent(fDisplay, shift, True, CurrentTime);
+    Key(XK_Tab);
+    XTestFakeKeyEvent(fDisplay, shift, False, CurrentTime);
+    XFlush(fDisplay);
+  }
+
   void SelectAll()
   {
     const KeyCode control = XKeysymToKeycode(fDisplay, XK_Control_L);
@@ -354,8 +364,18 @@ int main(int argc, char** argv)
   const std::string values[2] = {curves == 1 ? "1.5" : DiameterText(curves / 4, curves),
                                  DiameterText(curves * 3 / 4, curves)};
   subject.presses = floor.presses = 0;
+  // Each press enters a point new to the pile: its r/d (0.050, 0.052, ...,
+  // the same sequence for both programs) with one of the two D/d values, so
+  // that its cross lines change pixels and the labels are laid out again
+  // clear of them, as for a user entering points; a press repeated exactly
+  // changes no pixel of Tarvex's chart.
   const auto press = [&](Program& program) {
     probe.Focus(program);
+    probe.BackTab();
+    probe.SelectAll();
+    char radius[16];
+    std::snprintf(radius, sizeof(radius), "%.3f\t", 0.05 + 0.002 * (program.presses % 100));
+    probe.Type(radius);
     probe.SelectAll();
     probe.Type(values[program.presses % 2]);
     probe.Settle(program, kSettleMs, kPressBoundMs);

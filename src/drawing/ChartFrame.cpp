@@ -1,5 +1,7 @@
 #include "drawing/ChartFrame.h"
 
+#include <cmath>
+
 #include "drawing/AreaNames.h"
 #include "drawing/Arrowhead.h"
 #include "drawing/ChartMapping.h"
@@ -9,9 +11,9 @@
 namespace {
 
 constexpr float kTickHalfLength = 2;
-constexpr float kLastRadiusTick = 280;    // r/d 0.25; 0.28 has the arrowhead
-constexpr float kRadiusTickSpacing = 50;  // r/d 0.05
+constexpr double kLastRadiusTickRatio = 0.25;  // 0.28 has the arrowhead
 constexpr double kRadiusTickStep = 0.05;
+constexpr float kRadiusTitleLeft = 157;
 constexpr float kRadiusLabelBaseline = 210;
 constexpr float kKtLabelLeft = 0;
 
@@ -32,33 +34,46 @@ void DrawChartFrame(BView* mainView, const KtAxis& axis)
 
 void DrawChartFrameInto(BView* area, const KtAxis& axis)
 {
+  DrawChartFrameInto(area, axis, kMainChartGeometry);
+}
+
+// The main chart's numbers: ticks every 50 px from column 280 (r/d 0.25) to
+// 30, labels on row 210, "Kt" at (10, 10) and "r/d" at (157, 210).
+void DrawChartFrameInto(BView* area, const KtAxis& axis, const ChartGeometry& geometry)
+{
+  const ChartGeometry& g = geometry;
+  const float scale = g.textScale;
   area->SetHighColor(kChartBlack);
 
-  area->StrokeLine(BPoint(kChartOriginX, kChartTopEdge), BPoint(kChartOriginX, kChartOriginY),
-                   B_SOLID_HIGH);
-  FillArrowhead(area, BPoint(kChartOriginX, kChartTopEdge), 0, 1);
-  area->StrokeLine(BPoint(kChartOriginX, kChartOriginY), BPoint(kChartRightEdge, kChartOriginY),
-                   B_SOLID_HIGH);
-  FillArrowhead(area, BPoint(kChartRightEdge, kChartOriginY), -1, 0);
+  area->StrokeLine(BPoint(g.originX, g.topEdge), BPoint(g.originX, g.originY), B_SOLID_HIGH);
+  FillArrowhead(area, BPoint(g.originX, g.topEdge), 0, 1);
+  area->StrokeLine(BPoint(g.originX, g.originY), BPoint(g.rightEdge, g.originY), B_SOLID_HIGH);
+  FillArrowhead(area, BPoint(g.rightEdge, g.originY), -1, 0);
 
   // Ticks run from the far end towards the origin, which gets one on each
   // axis; the axis ends carry only their arrowheads.
-  for (float x = kLastRadiusTick; x > 0; x -= kRadiusTickSpacing) {
-    area->StrokeLine(BPoint(x, kChartOriginY - kTickHalfLength),
-                     BPoint(x, kChartOriginY + kTickHalfLength), B_SOLID_HIGH);
-    const int k = static_cast<int>((x - kChartOriginX) / kRadiusTickSpacing);
-    DrawLabel(area, TickValue(k, kRadiusTickStep), BPoint(x, kRadiusLabelBaseline));
+  const float radiusTickSpacing =
+      CrossPointX(kRadiusTickStep, g) - CrossPointX(0, g);  // 50 on the main chart
+  const float lastRadiusTick = CrossPointX(kLastRadiusTickRatio, g);
+  const float labelBaseline = g.originY + (kRadiusLabelBaseline - kChartOriginY) * scale;
+  for (float x = lastRadiusTick; x > g.originX - radiusTickSpacing / 2; x -= radiusTickSpacing) {
+    area->StrokeLine(BPoint(x, g.originY - kTickHalfLength),
+                     BPoint(x, g.originY + kTickHalfLength), B_SOLID_HIGH);
+    const int k = static_cast<int>(std::lround((x - g.originX) / radiusTickSpacing));
+    DrawLabel(area, TickValue(k, kRadiusTickStep), BPoint(x, labelBaseline));
   }
-  const float ktTickSpacing = KtTickSpacing(axis);
-  for (float y = kChartOriginY; y > 0; y -= ktTickSpacing) {
-    area->StrokeLine(BPoint(kChartOriginX - kTickHalfLength, y),
-                     BPoint(kChartOriginX + kTickHalfLength, y), B_SOLID_HIGH);
-    const int k = static_cast<int>((kChartOriginY - y) / ktTickSpacing);
+  const float ktTickSpacing = KtTickSpacing(axis, g);
+  for (float y = g.originY; y > g.topEdge; y -= ktTickSpacing) {
+    area->StrokeLine(BPoint(g.originX - kTickHalfLength, y),
+                     BPoint(g.originX + kTickHalfLength, y), B_SOLID_HIGH);
+    const int k = static_cast<int>(std::lround((g.originY - y) / ktTickSpacing));
     DrawLabel(area, TickValue(k, axis.tickStep), BPoint(kKtLabelLeft, y));
   }
 
-  area->MovePenTo(BPoint(10, 10));
+  area->MovePenTo(BPoint(10 * scale, 10 * scale));
   area->DrawString("Kt");
-  area->MovePenTo(BPoint(157, 210));
+  area->MovePenTo(BPoint(g.originX + (kRadiusTitleLeft - kChartOriginX) * (g.rightEdge - g.originX) /
+                                         (kChartRightEdge - kChartOriginX),
+                         labelBaseline));
   area->DrawString("r/d");
 }

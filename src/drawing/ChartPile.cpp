@@ -31,6 +31,15 @@ std::string TwoDecimals(double value)
   return text.String();
 }
 
+std::vector<PixelPoint> Polyline(const NotchModel& model, const PreparedFit& fit,
+                                 const ChartGeometry& geometry)
+{
+  std::vector<PixelPoint> points;
+  for (const BPoint& point : ComputeCurvePoints(model, fit, geometry))
+    points.push_back(PixelPoint{point.x, point.y});
+  return points;
+}
+
 std::vector<PixelPoint> Polyline(const NotchModel& model, const PreparedFit& fit)
 {
   const CurvePoints curve = ComputeCurvePoints(model, fit);
@@ -93,40 +102,70 @@ void ChartPile::Clear()
   fLast = 0;
 }
 
-void ChartPile::DrawAll(BView* chartArea) const
+void ChartPile::DrawAll(BView* chartArea, const ChartGeometry& geometry) const
 {
-  DrawChartFrameInto(chartArea, fModel->ktAxis);
+  DrawChartFrameInto(chartArea, fModel->ktAxis, geometry);
   std::vector<bool> drawn(fCurves.size(), false);
   for (const Point& point : fPoints) {
     const Curve& curve = fCurves[point.curve];
-    DrawCrossLinesInto(chartArea, curve.model->ktAxis, point.ratios.radiusRatio, point.kt);
+    DrawCrossLinesInto(chartArea, curve.model->ktAxis, point.ratios.radiusRatio, point.kt,
+                       geometry);
     if (!drawn[point.curve])
-      DrawKtCurveInto(chartArea, *curve.model, curve.fit);
+      DrawKtCurveInto(chartArea, *curve.model, curve.fit, geometry);
     drawn[point.curve] = true;
   }
-  DrawLabels(chartArea);
+  DrawLabels(chartArea, geometry);
+}
+
+std::vector<ChartPile::Entry> ChartPile::Entries() const
+{
+  std::vector<Entry> entries;
+  entries.reserve(fPoints.size());
+  for (const Point& point : fPoints)
+    entries.push_back(Entry{point.ratios, point.kt, point.belowChartsSmallestFillet});
+  return entries;
+}
+
+// The curves are prepared again from the model, as the calculation
+// prepared them, one for each distinct D/d in the order first met.
+void ChartPile::Restore(const std::vector<Entry>& entries, size_t last)
+{
+  Clear();
+  for (const Entry& entry : entries) {
+    const double diameterRatio = entry.ratios.diameterRatio;
+    const auto same = std::find_if(fCurves.begin(), fCurves.end(), [&](const Curve& curve) {
+      return curve.diameterRatio == diameterRatio;
+    });
+    const size_t index = static_cast<size_t>(same - fCurves.begin());
+    if (same == fCurves.end()) {
+      const PreparedFit fit = fModel->prepare(diameterRatio);
+      fCurves.push_back(Curve{fModel, fit, diameterRatio, Polyline(*fModel, fit)});
+    }
+    fPoints.push_back(Point{entry.ratios, entry.kt, index, entry.belowChartsSmallestFillet});
+  }
+  fLast = last < fPoints.size() ? last : 0;
 }
 
 // The markers first, then the note of an extrapolated point: the labels keep
 // clear of both as of the axes and every cross line. Markers in the cross
 // lines' green, the note and the labels in the curves' black.
-void ChartPile::DrawLabels(BView* view) const
+void ChartPile::DrawLabels(BView* view, const ChartGeometry& geometry) const
 {
   BFont font;
   view->GetFont(&font);
   const KtAxis& axis = fModel->ktAxis;
   std::vector<PixelBox> keepOut;
-  AddAxisKeepOut(keepOut);
-  const std::vector<std::vector<PixelPoint>> curves = CurvePolylines();
+  AddAxisKeepOut(keepOut, geometry);
+  const std::vector<std::vector<PixelPoint>> curves = CurvePolylines(geometry);
   std::vector<EnteredPoint> entered;
   entered.reserve(fPoints.size());
   for (const Point& point : fPoints) {
     entered.push_back(EnteredPoint{point.ratios.radiusRatio, point.kt});
-    AddCrossLineKeepOut(entered.back(), axis, keepOut);
+    AddCrossLineKeepOut(entered.back(), axis, keepOut, geometry);
   }
   const std::vector<OffChartMarker> markers = LayOutOffChartMarkers(
       entered, axis, [&font](const std::string& text) { return MeasuredText(font, text); },
-      curves);
+      curves, geometry);
   for (const OffChartMarker& marker : markers)
     AddMarkerKeepOut(marker, keepOut);
 
@@ -149,12 +188,12 @@ void ChartPile::DrawLabels(BView* view) const
       AddMarkerArea(marker, taken);
     std::vector<std::vector<PixelPoint>> avoid = curves;
     for (const EnteredPoint& point : entered) {
-      for (const PixelSegment& line : VisibleCrossLines(point, axis))
+      for (const PixelSegment& line : VisibleCrossLines(point, axis, geometry))
         avoid.push_back({line.from, line.to});
     }
     const std::string note = be_locale->GetString(kBelowChartsShortNote);
     const TextSize size = MeasuredText(font, note);
-    if (const std::optional<PixelBox> box = LayOutCornerNote(size, taken, avoid)) {
+    if (const std::optional<PixelBox> box = LayOutCornerNote(size, taken, avoid, geometry)) {
       keepOut.push_back(*box);
       view->SetHighColor(kChartBlack);
       view->MovePenTo(BPoint(box->left, box->top + std::ceil(size.ascent)));
@@ -164,7 +203,7 @@ void ChartPile::DrawLabels(BView* view) const
 
   const std::vector<std::string> texts = CurveTexts();
   const std::vector<std::optional<LabelSpot>> spots =
-      LayOutTextLabels(curves, texts, font, LabelPlotBox(), keepOut);
+      LayOutTextLabels(curves, texts, font, LabelPlotBox(geometry), keepOut);
   view->SetHighColor(kChartBlack);
   DrawTextLabels(view, texts, spots);
 }
@@ -181,6 +220,20 @@ std::vector<std::vector<PixelPoint>> ChartPile::CurvePolylines() const
   curves.reserve(fCurves.size());
   for (const Curve& curve : fCurves)
     curves.push_back(curve.points);
+  return curves;
+}
+
+std::vector<std::vector<PixelPoint>> ChartPile::CurvePolylines(
+    const ChartGeometry& geometry) const
+{
+  const ChartGeometry& main = kMainChartGeometry;
+  if (geometry.originX == main.originX && geometry.originY == main.originY &&
+      geometry.rightEdge == main.rightEdge && geometry.topEdge == main.topEdge)
+    return CurvePolylines();
+  std::vector<std::vector<PixelPoint>> curves;
+  curves.reserve(fCurves.size());
+  for (const Curve& curve : fCurves)
+    curves.push_back(Polyline(*curve.model, curve.fit, geometry));
   return curves;
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/ChartMapping.h"
 #include "drawing/OffChartMarker.h"
 #include "drawing/PixelGeometry.h"
 #include "model/CalculateCommand.h"
@@ -37,11 +38,27 @@ public:
   // The frame on the model's Kt axis, every distinct entered point's cross
   // lines in the order first plotted with each distinct curve drawn once
   // after the first of its points, then the labels and markers, all into
-  // chartArea.
-  void DrawAll(BView* chartArea) const;
+  // chartArea, on a chart of geometry (the main window's by default).
+  void DrawAll(BView* chartArea, const ChartGeometry& geometry = kMainChartGeometry) const;
 
-  // The labels and markers of the pile, into view (in its font).
-  void DrawLabels(BView* view) const;
+  // The labels and markers of the pile, into view (in its font), laid out
+  // for a chart of geometry.
+  void DrawLabels(BView* view, const ChartGeometry& geometry = kMainChartGeometry) const;
+
+  // An entered point as the pile keeps it: what a copy of the pile in
+  // another window is made from (ChartPile is not shared between threads).
+  struct Entry {
+    RatioPair ratios;
+    double kt;
+    bool belowChartsSmallestFillet;
+  };
+  // Each distinct point in the order first plotted, and the index of the
+  // one entered last.
+  std::vector<Entry> Entries() const;
+  size_t LastEntry() const { return fLast; }
+  // The pile holds entries, all under Model(), as if each had been plotted
+  // in turn, with last (an index in entries) entered last; nothing is drawn.
+  void Restore(const std::vector<Entry>& entries, size_t last);
 
   // E.g. "Kt curves for axial force, D/d 1.05, 1.2 and 2; last entered
   // point r/d 0.1, Kt 1.69" (the ratios as entered, Kt as the label shows
@@ -55,6 +72,8 @@ public:
   // texts ("D/d 1.50"), in the order first plotted.
   std::vector<std::vector<PixelPoint>> CurvePolylines() const;
   std::vector<std::string> CurveTexts() const;
+  // The same polylines in the pixels of a chart of geometry.
+  std::vector<std::vector<PixelPoint>> CurvePolylines(const ChartGeometry& geometry) const;
 
   // A distinct curve: its model, its fit prepared for its D/d and its
   // polyline in the chart's pixels, as drawn.

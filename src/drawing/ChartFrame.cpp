@@ -56,6 +56,7 @@ void DrawChartFrameInto(BView* area, const KtAxis& axis, const ChartGeometry& ge
       CrossPointX(kRadiusTickStep, g) - CrossPointX(0, g);  // 50 on the main chart
   const float lastRadiusTick = CrossPointX(kLastRadiusTickRatio, g);
   const float labelBaseline = g.originY + (kRadiusLabelBaseline - kChartOriginY) * scale;
+  // (the descent a larger chart keeps lies below it)
   for (float x = lastRadiusTick; x > g.originX - radiusTickSpacing / 2; x -= radiusTickSpacing) {
     area->StrokeLine(BPoint(x, g.originY - kTickHalfLength),
                      BPoint(x, g.originY + kTickHalfLength), B_SOLID_HIGH);

@@ -102,8 +102,9 @@ inline constexpr float kMainChartHeight = 211;
 
 // A chart area of width x height pixels: its texts scaled by height / 211,
 // the Kt axis's column 30 and the r/d axis's row 10 above the last both
-// scaled so and rounded to whole pixels, the plot filling the rest. 311 x
-// 211 gives kMainChartGeometry.
+// scaled so and rounded to whole pixels (a chart taller than 211 rows also
+// keeps its font's descent below the tick labels), the plot filling the
+// rest. 311 x 211 gives kMainChartGeometry.
 ChartGeometry ChartGeometryOfSize(float width, float height);
 
 // The same functions for a chart of any geometry; (r/d * span) / 0.28 + left

@@ -5,6 +5,7 @@
 #include "drawing/AreaNames.h"
 #include "drawing/Arrowhead.h"
 #include "drawing/ChartMapping.h"
+#include "platform/Font.h"
 #include "platform/String.h"
 #include "platform/View.h"
 
@@ -14,6 +15,8 @@ constexpr float kTickHalfLength = 2;
 constexpr double kLastRadiusTickRatio = 0.25;  // 0.28 has the arrowhead
 constexpr double kRadiusTickStep = 0.05;
 constexpr float kRadiusTitleLeft = 157;
+// Columns left free for the r/d axis's arrowhead.
+constexpr float kArrowheadRoom = 8;
 constexpr float kRadiusLabelBaseline = 210;
 constexpr float kKtLabelLeft = 0;
 
@@ -23,6 +26,29 @@ void DrawLabel(BView* area, float value, BPoint pen)
   label << value;
   area->MovePenTo(pen);
   area->DrawString(label.String());
+}
+
+// "r/d" on the main chart at (157, 210), between the labels 0.10 and 0.15.
+// A chart of another shape centres it in the gap between those two labels,
+// whose texts grow with its height faster than the gap may with its width;
+// where the gap is too narrow for it, it stands at the axis's right end
+// above the line, below any curve (Kt is never under 1 there).
+BPoint RadiusTitlePen(BView* area, const ChartGeometry& g, float baseline)
+{
+  const ChartGeometry& main = kMainChartGeometry;
+  if (g.originX == main.originX && g.originY == main.originY && g.rightEdge == main.rightEdge)
+    return BPoint(kRadiusTitleLeft, baseline);
+  BFont font;
+  area->GetFont(&font);
+  BString before;
+  before << TickValue(2, kRadiusTickStep);
+  const float gapLeft = CrossPointX(2 * kRadiusTickStep, g) + font.StringWidth(before.String());
+  const float gapRight = CrossPointX(3 * kRadiusTickStep, g);
+  const float width = font.StringWidth("r/d");
+  const float margin = 5 * g.textScale;
+  if (gapRight - gapLeft >= width + 2 * margin)
+    return BPoint(std::round((gapLeft + gapRight - width) / 2), baseline);
+  return BPoint(std::floor(g.rightEdge - kArrowheadRoom - width), g.originY - 2 * g.textScale - 2);
 }
 
 }  // namespace
@@ -73,8 +99,6 @@ void DrawChartFrameInto(BView* area, const KtAxis& axis, const ChartGeometry& ge
 
   area->MovePenTo(BPoint(10 * scale, 10 * scale));
   area->DrawString("Kt");
-  area->MovePenTo(BPoint(g.originX + (kRadiusTitleLeft - kChartOriginX) * (g.rightEdge - g.originX) /
-                                         (kChartRightEdge - kChartOriginX),
-                         labelBaseline));
+  area->MovePenTo(RadiusTitlePen(area, g, labelBaseline));
   area->DrawString("r/d");
 }

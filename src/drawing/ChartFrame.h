@@ -4,6 +4,7 @@
 // plot's; clearing the area is the kit's.
 #pragma once
 
+#include "drawing/ChartMapping.h"
 #include "model/NotchModel.h"
 
 class BView;
@@ -14,3 +15,7 @@ void DrawChartFrame(BView* mainView, const KtAxis& axis);
 
 // Draws the whole frame into chartArea, in the area's own font.
 void DrawChartFrameInto(BView* chartArea, const KtAxis& axis);
+
+// The same for a chart of any size: the ticks at the same values, the
+// labels' and titles' places scaled with the texts.
+void DrawChartFrameInto(BView* chartArea, const KtAxis& axis, const ChartGeometry& geometry);

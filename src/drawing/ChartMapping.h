@@ -2,8 +2,10 @@
 // (r/d 0, Kt 0) at (30, 200), 1000 px per unit of r/d, and the model's Kt
 // axis (KtAxis) over the 200 rows above the origin: for the shoulder fillet
 // 0 to 4, 50 px per unit of Kt, so that x = 30 + 1000 r/d and
-// y = 200 - 50 Kt. Pure functions only; drawing is left to the frame and the
-// curve plot.
+// y = 200 - 50 Kt. A chart of another size (ChartGeometry) keeps the same
+// proportions of its margins to its height and stretches the plot to fill
+// the rest. Pure functions only; drawing is left to the frame and the curve
+// plot.
 #pragma once
 
 #include "model/NotchModel.h"
@@ -81,3 +83,80 @@ constexpr float TickValue(int stepIndex, double step)
 {
   return static_cast<float>(stepIndex * step);
 }
+
+// Where a chart of any size puts its axes: the origin's column and row, the
+// last column (r/d 0.28) and the top row (the Kt axis's top), and how much
+// larger than today's 211 rows its texts are. The default is the main
+// window's 311 x 211 chart, for which every function below gives the same
+// floats as the fixed mapping above.
+struct ChartGeometry {
+  float originX = kChartOriginX;
+  float originY = kChartOriginY;
+  float rightEdge = kChartRightEdge;
+  float topEdge = kChartTopEdge;
+  float textScale = 1;
+};
+
+inline constexpr ChartGeometry kMainChartGeometry{};
+inline constexpr float kMainChartHeight = 211;
+
+// True for the main window's chart, whose curves and labels the pile keeps
+// laid out from press to press.
+constexpr bool IsMainChartGeometry(const ChartGeometry& geometry)
+{
+  return geometry.originX == kMainChartGeometry.originX &&
+         geometry.originY == kMainChartGeometry.originY &&
+         geometry.rightEdge == kMainChartGeometry.rightEdge &&
+         geometry.topEdge == kMainChartGeometry.topEdge &&
+         geometry.textScale == kMainChartGeometry.textScale;
+}
+
+// A chart area of width x height pixels: its texts scaled by height / 211,
+// the Kt axis's column 30 and the r/d axis's row 10 above the last both
+// scaled so and rounded to whole pixels (a chart taller than 211 rows also
+// keeps its font's descent below the tick labels), the plot filling the
+// rest. 311 x 211 gives kMainChartGeometry.
+ChartGeometry ChartGeometryOfSize(float width, float height);
+
+// The same functions for a chart of any geometry; (r/d * span) / 0.28 + left
+// as CrossPointX forms it, so the main geometry gives its very floats.
+constexpr float CrossPointX(double radiusRatio, const ChartGeometry& geometry)
+{
+  return static_cast<float>((radiusRatio * (geometry.rightEdge - geometry.originX)) / 0.28 +
+                            geometry.originX);
+}
+
+constexpr double PixelsPerKt(const KtAxis& axis, const ChartGeometry& geometry)
+{
+  return (geometry.originY - geometry.topEdge) / axis.top;
+}
+
+constexpr float KtTickSpacing(const KtAxis& axis, const ChartGeometry& geometry)
+{
+  return static_cast<float>(axis.tickStep * PixelsPerKt(axis, geometry));
+}
+
+constexpr float CrossPointY(const KtAxis& axis, double kt, const ChartGeometry& geometry)
+{
+  return static_cast<float>(geometry.originY -
+                            (kt * (geometry.originY - geometry.topEdge)) / axis.top);
+}
+
+constexpr float CurveY(const KtAxis& axis, double kt, const ChartGeometry& geometry)
+{
+  return static_cast<float>(geometry.originY - PixelsPerKt(axis, geometry) * kt);
+}
+
+// One sample per column of the plot: 280 for the main chart.
+constexpr int CurveSamples(const ChartGeometry& geometry)
+{
+  return static_cast<int>(geometry.rightEdge - geometry.originX);
+}
+
+// The step 0.28 / samples held in single precision, times the sample in
+// double, as CurveSampleRatio forms it.
+constexpr double CurveSampleRatio(int sample, const ChartGeometry& geometry)
+{
+  return sample * static_cast<double>(static_cast<float>(0.28 / CurveSamples(geometry)));
+}
+

@@ -31,6 +31,15 @@ std::string TwoDecimals(double value)
   return text.String();
 }
 
+std::vector<PixelPoint> Polyline(const NotchModel& model, const PreparedFit& fit,
+                                 const ChartGeometry& geometry)
+{
+  std::vector<PixelPoint> points;
+  for (const BPoint& point : ComputeCurvePoints(model, fit, geometry))
+    points.push_back(PixelPoint{point.x, point.y});
+  return points;
+}
+
 std::vector<PixelPoint> Polyline(const NotchModel& model, const PreparedFit& fit)
 {
   const CurvePoints curve = ComputeCurvePoints(model, fit);
@@ -88,7 +97,7 @@ void ChartPile::Plot(BView* chartArea, const CalculateOutcome& outcome)
     layer->GetFont(&font);
     _KeepTracks(font);
     if (!_PlanHolds(font)) {
-      fPlan = _PlanLabels(font, fTracks);
+      fPlan = _PlanLabels(font, fTracks, fPolylines, kMainChartGeometry);
       fPlanHolds = true;
     }
     layer->Erase();
@@ -135,53 +144,91 @@ void ChartPile::Clear()
   fPlanHolds = false;
 }
 
-void ChartPile::DrawAll(BView* chartArea) const
+void ChartPile::DrawAll(BView* chartArea, const ChartGeometry& geometry) const
 {
-  DrawChartFrameInto(chartArea, fModel->ktAxis);
+  DrawChartFrameInto(chartArea, fModel->ktAxis, geometry);
   std::vector<bool> drawn(fCurves.size(), false);
   for (const Point& point : fPoints) {
     const Curve& curve = fCurves[point.curve];
-    DrawCrossLinesInto(chartArea, curve.model->ktAxis, point.ratios.radiusRatio, point.kt);
+    DrawCrossLinesInto(chartArea, curve.model->ktAxis, point.ratios.radiusRatio, point.kt,
+                       geometry);
     if (!drawn[point.curve])
-      DrawKtCurveInto(chartArea, *curve.model, curve.fit);
+      DrawKtCurveInto(chartArea, *curve.model, curve.fit, geometry);
     drawn[point.curve] = true;
   }
-  DrawLabels(chartArea);
+  DrawLabels(chartArea, geometry);
 }
 
-// In the font the layer's plan was laid out in, the plan; in another, a
-// layout of its own.
-void ChartPile::DrawLabels(BView* view) const
+std::vector<ChartPile::Entry> ChartPile::Entries() const
+{
+  std::vector<Entry> entries;
+  entries.reserve(fPoints.size());
+  for (const Point& point : fPoints)
+    entries.push_back(Entry{point.ratios, point.kt, point.belowChartsSmallestFillet});
+  return entries;
+}
+
+// The curves are prepared again from the model, as the calculation
+// prepared them, one for each distinct D/d in the order first met.
+void ChartPile::Restore(const std::vector<Entry>& entries, size_t last)
+{
+  Clear();
+  for (const Entry& entry : entries) {
+    const double diameterRatio = entry.ratios.diameterRatio;
+    const auto same = std::find_if(fCurves.begin(), fCurves.end(), [&](const Curve& curve) {
+      return curve.diameterRatio == diameterRatio;
+    });
+    const size_t index = static_cast<size_t>(same - fCurves.begin());
+    if (same == fCurves.end()) {
+      const PreparedFit fit = fModel->prepare(diameterRatio);
+      fCurves.push_back(Curve{fModel, fit, diameterRatio, Polyline(*fModel, fit)});
+      fPolylines.push_back(fCurves.back().points);
+      fTexts.push_back(CurveLabelText(diameterRatio));
+    }
+    fPoints.push_back(Point{entry.ratios, entry.kt, index, entry.belowChartsSmallestFillet});
+  }
+  fLast = last < fPoints.size() ? last : 0;
+}
+
+// In the font the layer's plan was laid out in, the main chart's plan; in
+// another font or at another size, a layout of its own.
+void ChartPile::DrawLabels(BView* view, const ChartGeometry& geometry) const
 {
   BFont font;
   view->GetFont(&font);
-  if (_PlanHolds(font)) {
+  const bool mainChart = IsMainChartGeometry(geometry);
+  if (mainChart && _PlanHolds(font)) {
     _DrawPlan(view, fPlan);
     return;
   }
-  LabelTracks tracks(LabelPlotBox());
+  const std::vector<std::vector<PixelPoint>> polylines =
+      mainChart ? std::vector<std::vector<PixelPoint>>() : CurvePolylines(geometry);
+  const std::vector<std::vector<PixelPoint>>& curves = mainChart ? fPolylines : polylines;
+  LabelTracks tracks(LabelPlotBox(geometry));
   for (size_t i = 0; i < fCurves.size(); i++)
-    tracks.Add(fPolylines[i], MeasuredText(font, fTexts[i]));
-  _DrawPlan(view, _PlanLabels(font, tracks));
+    tracks.Add(curves[i], MeasuredText(font, fTexts[i]));
+  _DrawPlan(view, _PlanLabels(font, tracks, curves, geometry));
 }
 
 // The markers first, then the note of an extrapolated point: the labels keep
 // clear of both as of the axes and every cross line.
-ChartPile::LabelPlan ChartPile::_PlanLabels(const BFont& font, const LabelTracks& tracks) const
+ChartPile::LabelPlan ChartPile::_PlanLabels(const BFont& font, const LabelTracks& tracks,
+                                            const std::vector<std::vector<PixelPoint>>& polylines,
+                                            const ChartGeometry& geometry) const
 {
   LabelPlan plan;
   const KtAxis& axis = fModel->ktAxis;
   std::vector<PixelBox> keepOut;
-  AddAxisKeepOut(keepOut);
+  AddAxisKeepOut(keepOut, geometry);
   std::vector<EnteredPoint> entered;
   entered.reserve(fPoints.size());
   for (const Point& point : fPoints) {
     entered.push_back(EnteredPoint{point.ratios.radiusRatio, point.kt});
-    AddCrossLineKeepOut(entered.back(), axis, keepOut);
+    AddCrossLineKeepOut(entered.back(), axis, keepOut, geometry);
   }
   plan.markers = LayOutOffChartMarkers(
       entered, axis, [&font](const std::string& text) { return MeasuredText(font, text); },
-      fPolylines);
+      polylines, geometry);
   for (const OffChartMarker& marker : plan.markers)
     AddMarkerKeepOut(marker, keepOut);
 
@@ -191,12 +238,12 @@ ChartPile::LabelPlan ChartPile::_PlanLabels(const BFont& font, const LabelTracks
       AddMarkerArea(marker, taken);
     std::vector<std::vector<PixelPoint>> avoid;
     for (const EnteredPoint& point : entered) {
-      for (const PixelSegment& line : VisibleCrossLines(point, axis))
+      for (const PixelSegment& line : VisibleCrossLines(point, axis, geometry))
         avoid.push_back({line.from, line.to});
     }
     plan.note = be_locale->GetString(kBelowChartsShortNote);
     const TextSize size = MeasuredText(font, plan.note);
-    plan.noteBox = LayOutCornerNote(size, taken, avoid, fPolylines);
+    plan.noteBox = LayOutCornerNote(size, taken, avoid, polylines, geometry);
     plan.noteAscent = std::ceil(size.ascent);
     if (plan.noteBox)
       keepOut.push_back(*plan.noteBox);
@@ -235,6 +282,18 @@ bool ChartPile::HasExtrapolatedPoint() const
 {
   return std::any_of(fPoints.begin(), fPoints.end(),
                      [](const Point& point) { return point.belowChartsSmallestFillet; });
+}
+
+std::vector<std::vector<PixelPoint>> ChartPile::CurvePolylines(
+    const ChartGeometry& geometry) const
+{
+  if (IsMainChartGeometry(geometry))
+    return fPolylines;
+  std::vector<std::vector<PixelPoint>> curves;
+  curves.reserve(fCurves.size());
+  for (const Curve& curve : fCurves)
+    curves.push_back(Polyline(*curve.model, curve.fit, geometry));
+  return curves;
 }
 
 // The templates are looked up and their placeholders filled in, never

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "drawing/LabelTracks.h"
+#include "drawing/ChartMapping.h"
 #include "drawing/OffChartMarker.h"
 #include "drawing/PixelGeometry.h"
 #include "platform/Font.h"
@@ -44,11 +45,27 @@ public:
   // The frame on the model's Kt axis, every distinct entered point's cross
   // lines in the order first plotted with each distinct curve drawn once
   // after the first of its points, then the labels and markers, all into
-  // chartArea.
-  void DrawAll(BView* chartArea) const;
+  // chartArea, on a chart of geometry (the main window's by default).
+  void DrawAll(BView* chartArea, const ChartGeometry& geometry = kMainChartGeometry) const;
 
-  // The labels and markers of the pile, into view (in its font).
-  void DrawLabels(BView* view) const;
+  // The labels and markers of the pile, into view (in its font), laid out
+  // for a chart of geometry.
+  void DrawLabels(BView* view, const ChartGeometry& geometry = kMainChartGeometry) const;
+
+  // An entered point as the pile keeps it: what a copy of the pile in
+  // another window is made from (ChartPile is not shared between threads).
+  struct Entry {
+    RatioPair ratios;
+    double kt;
+    bool belowChartsSmallestFillet;
+  };
+  // Each distinct point in the order first plotted, and the index of the
+  // one entered last.
+  std::vector<Entry> Entries() const;
+  size_t LastEntry() const { return fLast; }
+  // The pile holds entries, all under Model(), as if each had been plotted
+  // in turn, with last (an index in entries) entered last; nothing is drawn.
+  void Restore(const std::vector<Entry>& entries, size_t last);
 
   // E.g. "Kt curves for axial force, D/d 1.05, 1.2 and 2; last entered
   // point r/d 0.1, Kt 1.69" (the ratios as entered, Kt as the label shows
@@ -62,6 +79,8 @@ public:
   // texts ("D/d 1.50"), in the order first plotted.
   const std::vector<std::vector<PixelPoint>>& CurvePolylines() const { return fPolylines; }
   const std::vector<std::string>& CurveTexts() const { return fTexts; }
+  // The same polylines in the pixels of a chart of geometry.
+  std::vector<std::vector<PixelPoint>> CurvePolylines(const ChartGeometry& geometry) const;
 
   // A distinct curve: its model, its fit prepared for its D/d and its
   // polyline in the chart's pixels, as drawn.
@@ -91,7 +110,9 @@ private:
   };
 
   bool HasExtrapolatedPoint() const;
-  LabelPlan _PlanLabels(const BFont& font, const LabelTracks& tracks) const;
+  LabelPlan _PlanLabels(const BFont& font, const LabelTracks& tracks,
+                        const std::vector<std::vector<PixelPoint>>& polylines,
+                        const ChartGeometry& geometry) const;
   void _DrawPlan(BView* view, const LabelPlan& plan) const;
   // The tracks of every curve in font, those of new curves added.
   void _KeepTracks(const BFont& font);

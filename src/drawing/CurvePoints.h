@@ -6,7 +6,9 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
+#include "drawing/ChartMapping.h"
 #include "model/NotchModel.h"
 #include "platform/Point.h"
 
@@ -20,3 +22,8 @@ struct CurvePoints {
 // exactly: (31, y1) to (310, y280). An end sample takes the place of a
 // sample that falls in the same column.
 CurvePoints ComputeCurvePoints(const NotchModel& model, const PreparedFit& fit);
+
+// The same points for a chart of any geometry: one sample per column of its
+// plot (CurveSamples), the ends where the fit's interval ends.
+std::vector<BPoint> ComputeCurvePoints(const NotchModel& model, const PreparedFit& fit,
+                                       const ChartGeometry& geometry);

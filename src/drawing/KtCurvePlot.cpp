@@ -7,6 +7,7 @@
 #include "platform/View.h"
 
 #include <cstddef>
+#include <vector>
 
 void PlotKtCurveInto(BView* area, const NotchModel& model, const RatioPair& ratioPair,
                      const PreparedFit& fit, double kt)
@@ -36,6 +37,27 @@ void DrawKtCurveInto(BView* area, const NotchModel& model, const PreparedFit& fi
   area->MovePenTo(curve.points[0]);
   for (int i = 1; i < curve.count; i++)
     area->StrokeLine(curve.points[static_cast<size_t>(i)], B_SOLID_HIGH);
+}
+
+void DrawCrossLinesInto(BView* area, const KtAxis& axis, double radiusRatio, double kt,
+                        const ChartGeometry& geometry)
+{
+  area->SetHighColor(kCrossLineGreen);
+  const BPoint cross(CrossPointX(radiusRatio, geometry), CrossPointY(axis, kt, geometry));
+  area->StrokeLine(cross, BPoint(cross.x, geometry.originY), B_SOLID_HIGH);
+  area->StrokeLine(cross, BPoint(geometry.originX, cross.y), B_SOLID_HIGH);
+}
+
+void DrawKtCurveInto(BView* area, const NotchModel& model, const PreparedFit& fit,
+                     const ChartGeometry& geometry)
+{
+  area->SetHighColor(kChartBlack);
+  const std::vector<BPoint> curve = ComputeCurvePoints(model, fit, geometry);
+  if (curve.empty())
+    return;
+  area->MovePenTo(curve.front());
+  for (size_t i = 1; i < curve.size(); i++)
+    area->StrokeLine(curve[i], B_SOLID_HIGH);
 }
 
 void PlotKtCurve(BView* mainView, const RatioPair& ratioPair, const KtCoefficients& coefficients,

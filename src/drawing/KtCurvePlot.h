@@ -5,6 +5,7 @@
 // (CurvePoints). Nothing is stored: the next repaint clears it.
 #pragma once
 
+#include "drawing/ChartMapping.h"
 #include "model/ForceFit.h"
 #include "model/NotchModel.h"
 #include "model/RatioPair.h"
@@ -19,6 +20,11 @@ void PlotKtCurveInto(BView* chartArea, const NotchModel& model, const RatioPair&
 // axis, and the black curve.
 void DrawCrossLinesInto(BView* chartArea, const KtAxis& axis, double radiusRatio, double kt);
 void DrawKtCurveInto(BView* chartArea, const NotchModel& model, const PreparedFit& fit);
+// The same on a chart of any geometry.
+void DrawCrossLinesInto(BView* chartArea, const KtAxis& axis, double radiusRatio, double kt,
+                        const ChartGeometry& geometry);
+void DrawKtCurveInto(BView* chartArea, const NotchModel& model, const PreparedFit& fit,
+                     const ChartGeometry& geometry);
 
 // The same under the axial-force model, with its fit's coefficients for D/d,
 // into mainView's descendant "drawView".

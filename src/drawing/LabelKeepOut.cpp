@@ -17,23 +17,23 @@ PixelBox SegmentBox(const PixelSegment& segment)
 
 }  // namespace
 
-PixelBox LabelPlotBox()
+PixelBox LabelPlotBox(const ChartGeometry& g)
 {
-  return PixelBox{kChartOriginX + 1, kChartTopEdge, kChartRightEdge, kChartOriginY - 1};
+  return PixelBox{g.originX + 1, g.topEdge, g.rightEdge, g.originY - 1};
 }
 
-void AddAxisKeepOut(std::vector<PixelBox>& keepOut)
+void AddAxisKeepOut(std::vector<PixelBox>& keepOut, const ChartGeometry& g)
 {
-  keepOut.push_back(PixelBox{kChartOriginX - kTickHalfLength, kChartTopEdge,
-                             kChartOriginX + kTickHalfLength, kChartOriginY + kTickHalfLength});
-  keepOut.push_back(PixelBox{kChartOriginX - kTickHalfLength, kChartOriginY - kTickHalfLength,
-                             kChartRightEdge, kChartOriginY + kTickHalfLength});
+  keepOut.push_back(PixelBox{g.originX - kTickHalfLength, g.topEdge, g.originX + kTickHalfLength,
+                             g.originY + kTickHalfLength});
+  keepOut.push_back(PixelBox{g.originX - kTickHalfLength, g.originY - kTickHalfLength, g.rightEdge,
+                             g.originY + kTickHalfLength});
 }
 
 void AddCrossLineKeepOut(const EnteredPoint& point, const KtAxis& axis,
-                         std::vector<PixelBox>& keepOut)
+                         std::vector<PixelBox>& keepOut, const ChartGeometry& geometry)
 {
-  for (const PixelSegment& line : VisibleCrossLines(point, axis))
+  for (const PixelSegment& line : VisibleCrossLines(point, axis, geometry))
     keepOut.push_back(SegmentBox(line));
 }
 

@@ -13,15 +13,17 @@
 
 // (31, 0) to (310, 199): right of the Kt axis's column, above the r/d axis's
 // row, whatever the Kt axis's span (it always fills the 200 rows).
-PixelBox LabelPlotBox();
+PixelBox LabelPlotBox(const ChartGeometry& geometry = kMainChartGeometry);
 
 // Both axes' lines, their ticks (2 px to either side) and arrowheads.
-void AddAxisKeepOut(std::vector<PixelBox>& keepOut);
+void AddAxisKeepOut(std::vector<PixelBox>& keepOut,
+                    const ChartGeometry& geometry = kMainChartGeometry);
 
 // The cross lines of point as far as the chart shows them, one box each,
 // with the row or column on either side that the stroke may light.
 void AddCrossLineKeepOut(const EnteredPoint& point, const KtAxis& axis,
-                         std::vector<PixelBox>& keepOut);
+                         std::vector<PixelBox>& keepOut,
+                         const ChartGeometry& geometry = kMainChartGeometry);
 
 // A marker's arrowhead and text (its cross line is AddCrossLineKeepOut's).
 void AddMarkerKeepOut(const OffChartMarker& marker, std::vector<PixelBox>& keepOut);

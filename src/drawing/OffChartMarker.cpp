@@ -12,9 +12,9 @@ namespace {
 // The unit vector back from a corner's tip along the diagonal into the chart.
 constexpr double kDiagonal = 0.70710678118654752;
 
-PixelPoint CrossPoint(const EnteredPoint& point, const KtAxis& axis)
+PixelPoint CrossPoint(const EnteredPoint& point, const KtAxis& axis, const ChartGeometry& g)
 {
-  return PixelPoint{CrossPointX(point.radiusRatio), CrossPointY(axis, point.kt)};
+  return PixelPoint{CrossPointX(point.radiusRatio, g), CrossPointY(axis, point.kt, g)};
 }
 
 // Kt as the result label writes it: the float, with two decimals.
@@ -69,10 +69,10 @@ PixelBox Moved(const PixelBox& box, float dx, float dy)
 }
 
 // Where a text may stand: inside the chart, clear of the axes' lines.
-bool WithinChart(const PixelBox& box)
+bool WithinChart(const PixelBox& box, const ChartGeometry& g)
 {
-  return box.left > kChartOriginX + 2 && box.right <= kChartRightEdge &&
-         box.top >= kChartTopEdge && box.bottom < kChartOriginY - 2;
+  return box.left > g.originX + 2 && box.right <= g.rightEdge && box.top >= g.topEdge &&
+         box.bottom < g.originY - 2;
 }
 
 // The text's box moved from start along (dx, dy) by whole pixels, then
@@ -80,11 +80,11 @@ bool WithinChart(const PixelBox& box)
 // clear of the curves as well if the line has any; nothing if none is clear.
 std::optional<PixelBox> FreePlaceAlong(const PixelBox& start, float dx, float dy,
                                        std::span<const std::vector<PixelPoint>> curves,
-                                       std::span<const PixelBox> taken)
+                                       std::span<const PixelBox> taken, const ChartGeometry& g)
 {
   std::optional<PixelBox> crossed;
   for (float sign : {1.0f, -1.0f}) {
-    for (PixelBox box = start; WithinChart(box); box = Moved(box, sign * dx, sign * dy)) {
+    for (PixelBox box = start; WithinChart(box, g); box = Moved(box, sign * dx, sign * dy)) {
       if (MeetsTaken(taken, box))
         continue;
       if (!MeetsAny(curves, box))
@@ -101,11 +101,11 @@ std::optional<PixelBox> FreePlaceAlong(const PixelBox& start, float dx, float dy
 // further in. The own place where the chart has no free one at all.
 PixelBox FreePlace(const PixelBox& own, float dx, float dy, float inX, float inY,
                    std::span<const std::vector<PixelPoint>> curves,
-                   std::span<const PixelBox> taken)
+                   std::span<const PixelBox> taken, const ChartGeometry& g)
 {
-  for (PixelBox line = own; line.left > kChartOriginX + 2 && line.bottom < kChartOriginY - 2;
+  for (PixelBox line = own; line.left > g.originX + 2 && line.bottom < g.originY - 2;
        line = Moved(line, inX, inY)) {
-    if (const std::optional<PixelBox> place = FreePlaceAlong(line, dx, dy, curves, taken))
+    if (const std::optional<PixelBox> place = FreePlaceAlong(line, dx, dy, curves, taken, g))
       return *place;
   }
   return own;
@@ -137,11 +137,12 @@ bool PolylineMeetsBox(const std::vector<PixelPoint>& curve, const PixelBox& box)
   return false;
 }
 
-std::optional<OffChartSide> WhereOffChart(const EnteredPoint& point, const KtAxis& axis)
+std::optional<OffChartSide> WhereOffChart(const EnteredPoint& point, const KtAxis& axis,
+                                          const ChartGeometry& g)
 {
-  const PixelPoint cross = CrossPoint(point, axis);
-  const bool aboveTop = !(cross.y >= kChartTopEdge);
-  const bool beyondEnd = !(cross.x <= kChartRightEdge);
+  const PixelPoint cross = CrossPoint(point, axis, g);
+  const bool aboveTop = !(cross.y >= g.topEdge);
+  const bool beyondEnd = !(cross.x <= g.rightEdge);
   if (aboveTop && beyondEnd)
     return OffChartSide::kBoth;
   if (aboveTop)
@@ -151,23 +152,25 @@ std::optional<OffChartSide> WhereOffChart(const EnteredPoint& point, const KtAxi
   return std::nullopt;
 }
 
-std::vector<PixelSegment> VisibleCrossLines(const EnteredPoint& point, const KtAxis& axis)
+std::vector<PixelSegment> VisibleCrossLines(const EnteredPoint& point, const KtAxis& axis,
+                                            const ChartGeometry& g)
 {
-  const PixelPoint cross = CrossPoint(point, axis);
-  const float top = kChartTopEdge;
+  const PixelPoint cross = CrossPoint(point, axis, g);
+  const float top = g.topEdge;
   std::vector<PixelSegment> lines;
-  if (cross.x <= kChartRightEdge)
+  if (cross.x <= g.rightEdge)
     lines.push_back(PixelSegment{PixelPoint{cross.x, std::max(cross.y, top)},
-                                 PixelPoint{cross.x, kChartOriginY}});
+                                 PixelPoint{cross.x, g.originY}});
   if (cross.y >= top)
-    lines.push_back(PixelSegment{PixelPoint{kChartOriginX, cross.y},
-                                 PixelPoint{std::min(cross.x, kChartRightEdge), cross.y}});
+    lines.push_back(PixelSegment{PixelPoint{g.originX, cross.y},
+                                 PixelPoint{std::min(cross.x, g.rightEdge), cross.y}});
   return lines;
 }
 
-std::string OffChartMarkerText(const EnteredPoint& point, const KtAxis& axis)
+std::string OffChartMarkerText(const EnteredPoint& point, const KtAxis& axis,
+                               const ChartGeometry& g)
 {
-  const std::optional<OffChartSide> side = WhereOffChart(point, axis);
+  const std::optional<OffChartSide> side = WhereOffChart(point, axis, g);
   if (!side)
     return std::string();
   switch (*side) {
@@ -184,17 +187,18 @@ std::string OffChartMarkerText(const EnteredPoint& point, const KtAxis& axis)
 std::optional<OffChartMarker> LayOutOffChartMarker(const EnteredPoint& point, const KtAxis& axis,
                                                    const TextSize& textSize,
                                                    std::span<const std::vector<PixelPoint>> curves,
-                                                   std::span<const PixelBox> taken)
+                                                   std::span<const PixelBox> taken,
+                                                   const ChartGeometry& g)
 {
-  const std::optional<OffChartSide> side = WhereOffChart(point, axis);
+  const std::optional<OffChartSide> side = WhereOffChart(point, axis, g);
   if (!side)
     return std::nullopt;
-  const PixelPoint cross = CrossPoint(point, axis);
-  const float top = kChartTopEdge;
+  const PixelPoint cross = CrossPoint(point, axis, g);
+  const float top = g.topEdge;
   const TextShape shape = ShapeOf(textSize);
 
-  OffChartMarker marker{*side, std::nullopt, {}, OffChartMarkerText(point, axis), {}, {}};
-  const std::vector<PixelSegment> lines = VisibleCrossLines(point, axis);
+  OffChartMarker marker{*side, std::nullopt, {}, OffChartMarkerText(point, axis, g), {}, {}};
+  const std::vector<PixelSegment> lines = VisibleCrossLines(point, axis, g);
   if (lines.size() == 1)
     marker.crossLine = lines.front();
 
@@ -206,14 +210,14 @@ std::optional<OffChartMarker> LayOutOffChartMarker(const EnteredPoint& point, co
       const PixelBox rightBox = BoxAt(right - shape.width, top + 1, shape);
       const PixelBox leftBox = BoxAt(
           std::floor(tip.x - kArrowheadHalfWidth) - kMarkerTextGap - shape.width, top + 1, shape);
-      const bool leftFits = leftBox.left > kChartOriginX + 2;
-      const bool rightFits = right <= kChartRightEdge;
+      const bool leftFits = leftBox.left > g.originX + 2;
+      const bool rightFits = right <= g.rightEdge;
       if (rightFits && (!MeetsAny(curves, rightBox) || (leftFits && MeetsAny(curves, leftBox)) ||
                         !leftFits)) {
         // Where a curve crosses it and the left offers no better, the text
         // moves right along the top edge, by whole columns, until clear.
         marker.textBox = rightBox;
-        for (PixelBox moved = rightBox; moved.right <= kChartRightEdge;
+        for (PixelBox moved = rightBox; moved.right <= g.rightEdge;
              moved = PixelBox{moved.left + 1, moved.top, moved.right + 1, moved.bottom}) {
           if (!MeetsAny(curves, moved)) {
             marker.textBox = moved;
@@ -226,16 +230,16 @@ std::optional<OffChartMarker> LayOutOffChartMarker(const EnteredPoint& point, co
       break;
     }
     case OffChartSide::kBeyondEnd: {
-      const PixelPoint tip{kChartRightEdge, cross.y};
+      const PixelPoint tip{g.rightEdge, cross.y};
       marker.arrowhead = ArrowheadPoints(tip, -1, 0);
       // The line's stroke lights the rows within one of its y.
       const float left =
-          std::floor(kChartRightEdge - kArrowheadLength) - kMarkerTextGap - shape.width;
+          std::floor(g.rightEdge - kArrowheadLength) - kMarkerTextGap - shape.width;
       const float aboveTop = std::ceil(cross.y) - 2 - kMarkerTextGap - shape.height;
       const float belowTop = std::floor(cross.y) + 2 + kMarkerTextGap;
       const PixelBox aboveBox = BoxAt(left, aboveTop, shape);
       const PixelBox belowBox = BoxAt(left, belowTop, shape);
-      const bool belowFits = belowBox.bottom < kChartOriginY - 2;
+      const bool belowFits = belowBox.bottom < g.originY - 2;
       marker.textBox = aboveTop >= top && (!MeetsAny(curves, aboveBox) || !belowFits ||
                                            MeetsAny(curves, belowBox))
                            ? aboveBox
@@ -243,7 +247,7 @@ std::optional<OffChartMarker> LayOutOffChartMarker(const EnteredPoint& point, co
       break;
     }
     case OffChartSide::kBoth: {
-      const PixelPoint tip{kChartRightEdge, top};
+      const PixelPoint tip{g.rightEdge, top};
       marker.arrowhead = ArrowheadPoints(tip, -kDiagonal, kDiagonal);
       const float leftmost =
           std::min({marker.arrowhead[0].x, marker.arrowhead[1].x, marker.arrowhead[2].x});
@@ -256,12 +260,12 @@ std::optional<OffChartMarker> LayOutOffChartMarker(const EnteredPoint& point, co
     const float row = shape.height + 1;
     switch (*side) {
       case OffChartSide::kAboveTop:
-        marker.textBox = FreePlace(marker.textBox, 1, 0, 0, row, curves, taken);
+        marker.textBox = FreePlace(marker.textBox, 1, 0, 0, row, curves, taken, g);
         break;
       case OffChartSide::kBeyondEnd:
       case OffChartSide::kBoth:
         marker.textBox =
-            FreePlace(marker.textBox, 0, 1, -(shape.width + kMarkerTextGap), 0, curves, taken);
+            FreePlace(marker.textBox, 0, 1, -(shape.width + kMarkerTextGap), 0, curves, taken, g);
         break;
     }
   }

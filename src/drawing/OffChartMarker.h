@@ -29,17 +29,20 @@ enum class OffChartSide {
 // Where the point lies by its cross point's pixels (CrossPointX and
 // KtAxisCrossY), as the chart draws it: beyond the last column or above the
 // top row. Nothing for a point the chart shows, its edges included.
-std::optional<OffChartSide> WhereOffChart(const EnteredPoint& point, const KtAxis& axis);
+std::optional<OffChartSide> WhereOffChart(const EnteredPoint& point, const KtAxis& axis,
+                                          const ChartGeometry& geometry = kMainChartGeometry);
 
 // The cross lines of point as far as they lie within the chart: the vertical
 // one from the point (or the top edge) down to the r/d axis, the horizontal
 // one from the Kt axis to the point (or the right end). None, one or two.
-std::vector<PixelSegment> VisibleCrossLines(const EnteredPoint& point, const KtAxis& axis);
+std::vector<PixelSegment> VisibleCrossLines(const EnteredPoint& point, const KtAxis& axis,
+                                            const ChartGeometry& geometry = kMainChartGeometry);
 
 // "Kt 4.07" above the top (Kt as the result shows it), "r/d 0.30" beyond the
 // end (r/d as entered, with at least two decimals), "r/d 0.30, Kt 4.07" for
 // both; empty for a point the chart shows. Measure it for the layout below.
-std::string OffChartMarkerText(const EnteredPoint& point, const KtAxis& axis);
+std::string OffChartMarkerText(const EnteredPoint& point, const KtAxis& axis,
+                               const ChartGeometry& geometry = kMainChartGeometry);
 
 // Rows and columns between the marker's text and its arrowhead or line.
 constexpr float kMarkerTextGap = 2;
@@ -77,7 +80,8 @@ struct OffChartMarker {
 // only where the edge has none, to the next row (or column) inside.
 std::optional<OffChartMarker> LayOutOffChartMarker(
     const EnteredPoint& point, const KtAxis& axis, const TextSize& textSize,
-    std::span<const std::vector<PixelPoint>> curves = {}, std::span<const PixelBox> taken = {});
+    std::span<const std::vector<PixelPoint>> curves = {}, std::span<const PixelBox> taken = {},
+    const ChartGeometry& geometry = kMainChartGeometry);
 
 // Whether a stroke of the polyline (as the chart draws it) lights a pixel of
 // box.

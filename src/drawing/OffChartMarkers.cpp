@@ -76,14 +76,14 @@ void AddMarkerArea(const OffChartMarker& marker, std::vector<PixelBox>& areas)
 std::vector<OffChartMarker> LayOutOffChartMarkers(
     std::span<const EnteredPoint> points, const KtAxis& axis,
     const std::function<TextSize(const std::string&)>& measure,
-    std::span<const std::vector<PixelPoint>> curves)
+    std::span<const std::vector<PixelPoint>> curves, const ChartGeometry& g)
 {
   std::vector<Entry> entries;
   for (size_t i = 0; i < points.size(); i++) {
-    if (const std::optional<OffChartSide> side = WhereOffChart(points[i], axis)) {
+    if (const std::optional<OffChartSide> side = WhereOffChart(points[i], axis, g)) {
       entries.push_back(Entry{i, *side,
-                              PixelPoint{CrossPointX(points[i].radiusRatio),
-                                         CrossPointY(axis, points[i].kt)}});
+                              PixelPoint{CrossPointX(points[i].radiusRatio, g),
+                                         CrossPointY(axis, points[i].kt, g)}});
     }
   }
   std::stable_sort(entries.begin(), entries.end(), EdgeOrder);
@@ -91,7 +91,7 @@ std::vector<OffChartMarker> LayOutOffChartMarkers(
   std::vector<PixelBox> taken;
   for (const Entry& entry : entries) {
     const std::optional<OffChartMarker> bare =
-        LayOutOffChartMarker(points[entry.index], axis, TextSize{0, 0, 0});
+        LayOutOffChartMarker(points[entry.index], axis, TextSize{0, 0, 0}, {}, {}, g);
     taken.push_back(GrownBox(ArrowheadPixels(*bare), 1));
   }
 
@@ -99,9 +99,9 @@ std::vector<OffChartMarker> LayOutOffChartMarkers(
   std::vector<std::string> shown;
   for (const Entry& entry : entries) {
     const EnteredPoint& point = points[entry.index];
-    const std::string text = OffChartMarkerText(point, axis);
+    const std::string text = OffChartMarkerText(point, axis, g);
     if (std::find(shown.begin(), shown.end(), text) != shown.end()) {
-      OffChartMarker marker = *LayOutOffChartMarker(point, axis, TextSize{0, 0, 0});
+      OffChartMarker marker = *LayOutOffChartMarker(point, axis, TextSize{0, 0, 0}, {}, {}, g);
       marker.text.clear();
       marker.textBox = PixelBox{};
       marker.textPen = PixelPoint{};
@@ -110,7 +110,7 @@ std::vector<OffChartMarker> LayOutOffChartMarkers(
     }
     shown.push_back(text);
     const OffChartMarker marker =
-        *LayOutOffChartMarker(point, axis, measure(text), curves, taken);
+        *LayOutOffChartMarker(point, axis, measure(text), curves, taken, g);
     taken.push_back(GrownBox(marker.textBox, kMarkerSeparation));
     markers.push_back(marker);
   }
@@ -120,14 +120,15 @@ std::vector<OffChartMarker> LayOutOffChartMarkers(
 std::optional<PixelBox> LayOutCornerNote(const TextSize& textSize,
                                          std::span<const PixelBox> taken,
                                          std::span<const std::vector<PixelPoint>> avoid,
-                                         std::span<const std::vector<PixelPoint>> alsoAvoid)
+                                         std::span<const std::vector<PixelPoint>> alsoAvoid,
+                                         const ChartGeometry& g)
 {
   const float width = std::ceil(textSize.width);
   const float height = std::ceil(textSize.ascent) + std::ceil(textSize.descent);
   std::optional<PixelBox> crossed;
-  for (float top = kChartTopEdge + 1; top + height < kChartOriginY - 2; top++) {
-    const PixelBox box{kChartRightEdge - width, top, kChartRightEdge, top + height};
-    if (box.left <= kChartOriginX + 2)
+  for (float top = g.topEdge + 1; top + height < g.originY - 2; top++) {
+    const PixelBox box{g.rightEdge - width, top, g.rightEdge, top + height};
+    if (box.left <= g.originX + 2)
       return std::nullopt;
     if (MeetsAnyBox(taken, box))
       continue;

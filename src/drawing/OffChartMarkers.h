@@ -26,7 +26,8 @@ constexpr float kMarkerSeparation = 4;
 std::vector<OffChartMarker> LayOutOffChartMarkers(
     std::span<const EnteredPoint> points, const KtAxis& axis,
     const std::function<TextSize(const std::string&)>& measure,
-    std::span<const std::vector<PixelPoint>> curves);
+    std::span<const std::vector<PixelPoint>> curves,
+    const ChartGeometry& geometry = kMainChartGeometry);
 
 // What a marker takes of the chart, for the texts laid out after it: its
 // arrowhead's whole pixels grown by one, its text's box (if any) grown by
@@ -41,4 +42,5 @@ void AddMarkerArea(const OffChartMarker& marker, std::vector<PixelBox>& areas);
 std::optional<PixelBox> LayOutCornerNote(const TextSize& textSize,
                                          std::span<const PixelBox> taken,
                                          std::span<const std::vector<PixelPoint>> avoid,
-                                         std::span<const std::vector<PixelPoint>> alsoAvoid = {});
+                                         std::span<const std::vector<PixelPoint>> alsoAvoid = {},
+                                         const ChartGeometry& geometry = kMainChartGeometry);

@@ -26,10 +26,11 @@ constexpr rgb_color kBlack = {0, 0, 0, 255};
 
 }  // namespace
 
-BView::BView(BRect frame, const char* name, uint32, uint32 flags)
+BView::BView(BRect frame, const char* name, uint32 resizingMode, uint32 flags)
     : BHandler(name),
       fFrame(frame),
       fFlags(flags),
+      fResizingMode(resizingMode),
       fViewColor(kWhite),
       fLowColor(kWhite),
       fHighColor(kBlack),
@@ -47,6 +48,36 @@ BView::~BView()
 void BView::AttachedToWindow() {}
 
 void BView::Draw(BRect) {}
+
+void BView::FrameResized(float, float) {}
+
+void BView::_ResizeBy(float dw, float dh)
+{
+  fFrame.right += dw;
+  fFrame.bottom += dh;
+  if (fSurface) {
+    fSurface.reset();
+    _Surface(true);
+  }
+  if (fBridge) {
+    const QRect rect(static_cast<int>(std::lround(fFrame.left)),
+                     static_cast<int>(std::lround(fFrame.top)),
+                     static_cast<int>(std::lround(fFrame.Width())) + 1,
+                     static_cast<int>(std::lround(fFrame.Height())) + 1);
+    GuiQueue::Instance().Run([bridge = fBridge, rect] {
+      if (QWidget* widget = bridge->widget.data())
+        widget->setGeometry(rect);
+    });
+  }
+  for (BView* child : fChildren) {
+    const uint32 mode = child->fResizingMode;
+    if (mode == B_FOLLOW_ALL_SIDES)
+      child->_ResizeBy(dw, dh);
+    else if ((mode & B_FOLLOW_LEFT_RIGHT) == B_FOLLOW_LEFT_RIGHT)
+      child->_ResizeBy(dw, 0);
+  }
+  FrameResized(fFrame.Width(), fFrame.Height());
+}
 
 void BView::MessageReceived(BMessage* message)
 {

@@ -39,6 +39,9 @@ public:
   // (SetEventMask). Moves that come faster than the window handles them
   // arrive as one, at the latest place. dragMessage is always null here.
   virtual void MouseMoved(BPoint where, uint32 transit, const BMessage* dragMessage);
+  // The view's frame has taken another size, width x height (Bounds's
+  // right and bottom), as its window was resized; a repaint follows.
+  virtual void FrameResized(float width, float height);
 
   // The hierarchy. A child is appended and owned from then on; a view that
   // thereby enters a window gets AttachedToWindow at once, in this thread.
@@ -51,6 +54,7 @@ public:
   BRect Frame() const { return fFrame; }
   BRect Bounds() const;
   uint32 Flags() const { return fFlags; }
+  uint32 ResizingMode() const { return fResizingMode; }
 
   // Drawing state. A view colour of alpha 0 makes the view an overlay: its
   // surface clears to transparent, the screen shows its parent through it
@@ -141,6 +145,10 @@ private:
   void _Attach(BWindow* window);
   void _PublishTree(std::vector<std::shared_ptr<BPrivate::ViewBridge>>& changed);
   void _RepaintTree();
+  // The window was resized: the frame grows by (dw, dh), the surface and
+  // widget with it, and the children follow by their resizing modes
+  // (B_FOLLOW_ALL_SIDES both ways, B_FOLLOW_LEFT_RIGHT in width only).
+  void _ResizeBy(float dw, float dh);
 
   // Appends a call to the drawing record; nothing is built when none is kept.
   template <typename... Points>
@@ -165,6 +173,7 @@ private:
 
   BRect fFrame;
   uint32 fFlags;
+  uint32 fResizingMode;
   BView* fParent = nullptr;
   BWindow* fWindow = nullptr;
   std::vector<BView*> fChildren;

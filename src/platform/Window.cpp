@@ -39,6 +39,8 @@ BWindow::BWindow(BRect frame, const char* title, window_type, uint32 flags, uint
         widget->setGeometry(geometry);
         if ((flags & B_NOT_RESIZABLE) != 0)
           KeepWindowSize(widget, geometry.size());
+        else
+          widget->SetFollowsSize(true);
         bridge->widget = widget;
       });
 
@@ -272,6 +274,20 @@ void BWindow::Quit()
   delete this;
 }
 
+// The top view takes the content's size; its children follow by their
+// resizing modes; a change repaints the whole window at the new size.
+void BWindow::_FollowSize()
+{
+  const BRect content = fFrames->Content();
+  const BRect bounds = fTopView->Bounds();
+  const float dw = content.Width() - bounds.Width();
+  const float dh = content.Height() - bounds.Height();
+  if (dw == 0 && dh == 0)
+    return;
+  fTopView->_ResizeBy(dw, dh);
+  _Repaint();
+}
+
 void BWindow::_Repaint()
 {
   fTopView->_RepaintTree();
@@ -323,6 +339,8 @@ void BWindow::_Run()
       _ShowWidget();
     } else if (envelope->target == nullptr && message->what == kMsgHide) {
       _HideWidget();
+    } else if (envelope->target == nullptr && message->what == kMsgResized) {
+      _FollowSize();
     } else {
       BHandler* handler = envelope->target != nullptr ? envelope->target : this;
       handler->MessageReceived(message);

@@ -112,6 +112,7 @@ private:
   const std::shared_ptr<BPrivate::WindowPort>& _Port() const { return fPort; }
   void _Run();
   void _Repaint();
+  void _FollowSize();
   void _PublishSurfaces();
   void _ShowWidget();
   void _HideWidget();

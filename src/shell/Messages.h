@@ -18,6 +18,8 @@ enum : uint32 {
   MSG_COPY_CHART = 'cpyc',
   MSG_SAVE_CHART = 'savc',
   MSG_CLEAR_CHART = 'clrc',
+  // The chart's context menu: the chart in a window of its own.
+  MSG_OPEN_CHART_WINDOW = 'opcw',
   MSG_OPEN_NOTCH_WINDOW = 'mnkf',
   MSG_OPEN_SAFETY_WINDOW = 'mnsf',
   // From a window that designs (the notch-factor window's or the
@@ -97,18 +99,34 @@ enum : uint32 {
   MSG_SAFETY_QUIT_APPLICATION = 'SFqa',
 };
 
+// The chart window's.
+enum : uint32 {
+  // From the main window: its whole pile (ChartPileMessage.h), after every
+  // change to it.
+  MSG_CHART_PILE = 'CWpl',
+  // From the main window: show the window and bring it to the front.
+  MSG_CHART_WINDOW_ACTIVATE = 'CWac',
+  // Its context menu.
+  MSG_CHART_WINDOW_COPY = 'CWcc',
+  MSG_CHART_WINDOW_SAVE = 'CWsv',
+  // Ctrl+Q: the whole program ends.
+  MSG_CHART_WINDOW_QUIT_APPLICATION = 'CWqa',
+};
+
 // What a form's Calculate! and its context menu's items send; a form whose
-// chart keeps no pile has no Clear chart (0).
+// chart keeps no pile has no Clear chart and no chart window (0).
 struct FormCommands {
   uint32 calculate;
   uint32 copyResult;
   uint32 copyChart;
   uint32 saveChart;
   uint32 clearChart = 0;
+  uint32 openChartWindow = 0;
 };
 
-inline constexpr FormCommands kMainFormCommands = {MSG_CALCULATE, MSG_COPY_RESULT, MSG_COPY_CHART,
-                                                   MSG_SAVE_CHART, MSG_CLEAR_CHART};
+inline constexpr FormCommands kMainFormCommands = {MSG_CALCULATE,   MSG_COPY_RESULT,
+                                                   MSG_COPY_CHART,  MSG_SAVE_CHART,
+                                                   MSG_CLEAR_CHART, MSG_OPEN_CHART_WINDOW};
 inline constexpr FormCommands kNotchFormCommands = {MSG_NOTCH_CALCULATE, MSG_NOTCH_COPY_RESULT,
                                                     MSG_NOTCH_COPY_CHART, MSG_NOTCH_SAVE_CHART};
 inline constexpr FormCommands kSafetyFormCommands = {MSG_SAFETY_CALCULATE, MSG_SAFETY_COPY_RESULT,

@@ -127,6 +127,9 @@ void ShellForm::AddContextMenu(const char* menuName)
   if (fCommands.clearChart != 0)
     fContextMenu->AddItem(new BMenuItem(be_locale->GetString("Clear chart"),
                                         new BMessage(fCommands.clearChart), 'L'));
+  if (fCommands.openChartWindow != 0)
+    fContextMenu->AddItem(new BMenuItem(be_locale->GetString("Open chart in a window"),
+                                        new BMessage(fCommands.openChartWindow)));
   fContextMenu->AttachTo(fChart);
   for (BStringView* line : fMenuLines)
     fContextMenu->AttachTo(line);

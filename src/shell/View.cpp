@@ -69,6 +69,7 @@ void TarvexView::Draw(BRect)
   if (!fPile.IsEmpty()) {
     fPile.Clear();
     _DescribeChart();
+    _PileChanged();
   }
 }
 
@@ -78,6 +79,7 @@ void TarvexView::SetModel(const NotchModel& model)
   // The repaint clears the curves; until then they are not this load's.
   fPile.SetModel(model);
   _DescribeChart();
+  _PileChanged();
   Invalidate();
 }
 
@@ -86,6 +88,12 @@ void TarvexView::SetModel(const NotchModel& model)
 void TarvexView::_DescribeChart()
 {
   fForm.Chart()->SetAccessibleDescription(fPile.Describe().c_str());
+}
+
+void TarvexView::_PileChanged()
+{
+  if (fPileChanged)
+    fPileChanged();
 }
 
 void TarvexView::_ClearResult()
@@ -114,6 +122,7 @@ bool TarvexView::Calculate(const std::function<void()>& refused)
       fForm.SetLine(0, outcome.label.c_str());
       fPile.Plot(fForm.Chart(), outcome);
       _DescribeChart();
+      _PileChanged();
       fResult = outcome;
       fForm.EnableCopyResult(true);
       return true;
@@ -127,6 +136,7 @@ void TarvexView::ClearChart()
 {
   fPile.Clear();
   _DescribeChart();
+  _PileChanged();
   Invalidate();
 }
 

@@ -45,6 +45,9 @@ public:
   // The pile is cleared and the chart repainted to its frame alone.
   void ClearChart();
   const ChartPile& Pile() const { return fPile; }
+  // Runs after every change to the pile: a press, Clear chart, a repaint
+  // and a change of model (the chart window follows so).
+  void SetPileChanged(std::function<void()> changed) { fPileChanged = std::move(changed); }
 
   // Each does nothing when there is nothing to take: no result shown.
   void CopyResult();
@@ -61,8 +64,10 @@ private:
   void _DescribeChart();
   // The label back to "Kt : 0.00", no result, nothing to copy.
   void _ClearResult();
+  void _PileChanged();
 
   ShellForm fForm;  // fields r/d, D/d; line: the result label
   std::optional<CalculateOutcome> fResult;  // what the label shows, if any
   ChartPile fPile;                          // also which model is chosen
+  std::function<void()> fPileChanged;
 };

@@ -10,6 +10,8 @@
 #include "platform/MenuBar.h"
 #include "platform/MenuItem.h"
 #include "shell/CalculationMessages.h"
+#include "shell/ChartPileMessage.h"
+#include "shell/ChartWindow.h"
 #include "shell/FormLayout.h"
 #include "shell/MenuTriggers.h"
 #include "shell/NotchWindow.h"
@@ -47,6 +49,12 @@ TarvexWindow::TarvexWindow(BRect frame, NotchModelList models)
   fMainView = new TarvexView(MainViewFrame(frame), kTarvexViewName);
   fMainView->SetViewColor(ui_color(B_PANEL_BACKGROUND_COLOR));
   AddChild(fMainView);
+  fMainView->SetPileChanged([this] {
+    if (fChartWindow.IsValid()) {
+      const BMessage pile = ChartPileMessage(fMainView->Pile());
+      fChartWindow.SendMessage(&pile);
+    }
+  });
   // The view starts with the first of all models; a list that starts with
   // another hands it its own.
   if (fModel != NotchModels().front())
@@ -142,6 +150,9 @@ void TarvexWindow::MessageReceived(BMessage* message)
       return;
     case MSG_OPEN_SAFETY_WINDOW:
       _OpenSafetyWindow();
+      return;
+    case MSG_OPEN_CHART_WINDOW:
+      _OpenChartWindow();
       return;
     case MSG_CALCULATE_DESIGN:
       _CalculateDesign(*message);
@@ -293,6 +304,21 @@ void TarvexWindow::_OpenSafetyWindow()
   fSafetyWindow.SendMessage(&first);
   // Shown only now, as the notch-factor window is, so that its first frame
   // already holds that result.
+  window->Show();
+}
+
+// Made only now, as the fatigue windows are, and shown once the pile is
+// its first message, so that its first frame already holds the chart.
+void TarvexWindow::_OpenChartWindow()
+{
+  if (fChartWindow.IsValid()) {
+    fChartWindow.SendMessage(MSG_CHART_WINDOW_ACTIVATE);
+    return;
+  }
+  ChartWindow* window = new ChartWindow(ChartWindowFrame(Frame(), DecoratorFrame()), fModels);
+  fChartWindow = BMessenger(window);
+  const BMessage pile = ChartPileMessage(fMainView->Pile());
+  fChartWindow.SendMessage(&pile);
   window->Show();
 }
 

@@ -58,6 +58,9 @@ private:
   void _OpenNotchWindow();
   // The same for the safety-factor window.
   void _OpenSafetyWindow();
+  // The chart window: made with the pile as it stands, or brought to the
+  // front; every change to the pile is sent to it from then on.
+  void _OpenChartWindow();
   // Sends message to each of the fatigue windows that is open.
   void _Publish(const BMessage& message);
 
@@ -93,6 +96,7 @@ private:
   const NotchModel* fModel;
   BMessenger fNotchWindow;   // to nothing until the window is first opened
   BMessenger fSafetyWindow;  // the same
+  BMessenger fChartWindow;   // the same
 
   // The calculation file opened or saved last ("" for none) and what it
   // holds, to tell whether anything has changed since.

@@ -323,7 +323,7 @@ TEST_F(I18nTest, TheContextMenuAndTheCopiedResultSpeakTheLanguage)
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(export_testing::ItemTexts(menu),
             (QStringList{Shown("Copy result"), Shown("Copy chart"), Shown("Save chart as…"),
-                         Shown("Clear chart")}));
+                         Shown("Clear chart"), Shown("Open chart in a window")}));
   menu->close();
 
   int rows = 0;

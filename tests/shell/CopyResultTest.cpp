@@ -19,7 +19,8 @@ namespace {
 
 const QStringList kMenuItems = {QStringLiteral("Copy result"), QStringLiteral("Copy chart"),
                                 QStringLiteral("Save chart as…"),
-                                QStringLiteral("Clear chart")};
+                                QStringLiteral("Clear chart"),
+                                QStringLiteral("Open chart in a window")};
 constexpr const char* kSentinel = "left from before";
 
 class CopyResultTest : public ShellTest {

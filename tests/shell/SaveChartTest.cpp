@@ -443,7 +443,7 @@ TEST_F(SaveChartTest, TheMenusShortcutsWorkEverywhereAndTheKeyboardOpensTheMenu)
   QStringList shortcuts;
   for (const QAction* action : menu->actions())
     shortcuts << action->shortcut().toString(QKeySequence::PortableText);
-  EXPECT_EQ(shortcuts, (QStringList{"Ctrl+C", "Ctrl+Shift+C", "Ctrl+S", "Ctrl+L"}));
+  EXPECT_EQ(shortcuts, (QStringList{"Ctrl+C", "Ctrl+Shift+C", "Ctrl+S", "Ctrl+L", ""}));
   menu->close();
 
   for (QWidget* focus : {static_cast<QWidget*>(Field(kRadiusRatioFieldName)),

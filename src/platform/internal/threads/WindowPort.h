@@ -45,5 +45,8 @@ constexpr uint32 kMsgFirstFrame = '_FST';
 // takes its turn behind it.
 constexpr uint32 kMsgShow = '_SHO';
 constexpr uint32 kMsgHide = '_HID';
+// The desktop gave a resizable window another size (WindowFrames holds it):
+// the views follow it and the window is repainted at the new size.
+constexpr uint32 kMsgResized = '_RSZ';
 
 }  // namespace BPrivate

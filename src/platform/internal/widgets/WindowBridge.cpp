@@ -53,10 +53,14 @@ void WindowWidget::moveEvent(QMoveEvent* event)
   fFrames->Take(this);
 }
 
+// The window thread reads the size from the frames when it takes the
+// message, so a burst of resizes ends at the last size whatever it skips.
 void WindowWidget::resizeEvent(QResizeEvent* event)
 {
   QWidget::resizeEvent(event);
   fFrames->Take(this);
+  if (fFollowsSize && event->size() != event->oldSize())
+    fPort->Post({std::make_unique<BMessage>(kMsgResized), nullptr, false});
 }
 
 void WindowWidget::closeEvent(QCloseEvent* event)

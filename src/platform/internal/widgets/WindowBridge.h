@@ -38,6 +38,10 @@ class WindowWidget : public QWidget {
 public:
   WindowWidget(std::shared_ptr<WindowPort> port, std::shared_ptr<WindowFrames> frames);
 
+  // A window the user may resize: each new size is posted to its window,
+  // whose views follow it.
+  void SetFollowsSize(bool follows) { fFollowsSize = follows; }
+
   // Asks the window, in its own thread, whether it may quit.
   void PostQuitRequest();
   // Shows the window whose first frame its thread has just published: this
@@ -58,6 +62,7 @@ private:
   // maximize request through its QWindow does); only showing a hidden or
   // minimized window repaints it.
   bool fHidden = true;
+  bool fFollowsSize = false;
 };
 
 }  // namespace BPrivate

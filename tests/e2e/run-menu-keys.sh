@@ -19,10 +19,7 @@ fi
 source "$(dirname "$0")/session.sh"
 start_xvfb
 
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-wm_up() { wmctrl -m >/dev/null 2>&1; }
-wait_until wm_up || fail "openbox did not start: $(cat "$work/openbox.log")"
+start_openbox --sm-disable
 
 keys() { xdotool key --clearmodifiers --delay 30 "$@"; }
 active_is() { [[ "$(xdotool getactivewindow 2>/dev/null)" == "$1" ]]; }

@@ -19,12 +19,7 @@ fi
 source "$(dirname "$0")/session.sh"
 start_xvfb
 
-openbox --sm-disable --config-file /dev/null >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-# The window manager is up once it answers wmctrl with its name.
-wm_up() { wmctrl -m >/dev/null 2>&1; }
-wait_until wm_up || true
-wmctrl -m 2>/dev/null | grep -qi openbox || fail "openbox did not start: $(cat "$work/openbox.log")"
+start_openbox --sm-disable --config-file /dev/null
 
 # True once window $1 has (lacks) _NET_WM_STATE_$2 among its states.
 has_state() { xprop -id "$1" _NET_WM_STATE | grep -q "_NET_WM_STATE_$2"; }

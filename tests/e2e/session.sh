@@ -41,7 +41,11 @@ fail() {
 
 start_xvfb() {
   exec 3>"$work/display"
-  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  # -noreset: an X server resets when its last client leaves, and drops a
+  # client still in its connection handshake then. A short-lived client
+  # (wmctrl polling for the window manager) leaving while a slow one (openbox
+  # under load) connects made the latter give up at start-up.
+  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   exec 3>&-
   wait_until test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
@@ -49,6 +53,18 @@ start_xvfb() {
   export QT_QPA_PLATFORM=xcb
   export XDG_RUNTIME_DIR="$work"
   export LANGUAGE=en LC_ALL=C.UTF-8
+}
+
+# Starts openbox with the arguments given and waits until it manages the
+# display; fails at once, with its output, if it ends before that.
+start_openbox() {
+  openbox "$@" >"$work/openbox.log" 2>&1 &
+  wm_pid=$!
+  openbox_up() {
+    wmctrl -m 2>/dev/null | grep -qi openbox ||
+      { kill -0 "$wm_pid" 2>/dev/null || fail "openbox ended at start: $(cat "$work/openbox.log")"; false; }
+  }
+  wait_until openbox_up || fail "openbox did not start: $(cat "$work/openbox.log")"
 }
 
 # Waits for the visible window titled $1; prints its id.

@@ -32,11 +32,7 @@ start_xvfb
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
 mkdir -p "$HOME"
 
-openbox --sm-disable --config-file /dev/null >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-wm_up() { wmctrl -m >/dev/null 2>&1; }
-wait_until wm_up || true
-wmctrl -m 2>/dev/null | grep -qi openbox || fail "openbox did not start: $(cat "$work/openbox.log")"
+start_openbox --sm-disable --config-file /dev/null
 
 "$binary" >"$work/app.log" 2>&1 &
 app_pid=$!

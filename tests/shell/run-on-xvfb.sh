@@ -12,7 +12,9 @@ cleanup() {
 }
 trap cleanup EXIT
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1600x1200}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# -noreset: a server that resets when its last client leaves drops a client
+# still connecting then (tests/e2e/session.sh).
+Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1600x1200}x24" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 exec 3>&-
 # Xvfb writes its display number once it is ready; the bound only tells an

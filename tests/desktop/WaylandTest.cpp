@@ -3,8 +3,9 @@
 // shows its alerts decorated with their titles over the main window, takes
 // the compositor's size when maximized with its content kept at its own size
 // (however often, whatever layouts come between), so does the notch-factor
-// window and the safety-factor window, an alert taller than the output fits it with its buttons and
-// belongs to its own window, and a close ends the program with 0.
+// window and the safety-factor window, the chart window draws its chart at
+// the compositor's size, an alert taller than the output fits it with its
+// buttons and belongs to its own window, and a close ends the program with 0.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -23,6 +24,8 @@
 #include "model/BendingModel.h"
 #include "platform/Application.h"
 #include "platform/Locale.h"
+#include "shell/ChartWindow.h"
+#include "shell/Messages.h"
 
 using namespace kit_testing;
 
@@ -208,6 +211,77 @@ TEST_F(WaylandTest, TheNotchWindowIsDecoratedAndAMaximizedOneKeepsItsForm)
   EXPECT_TRUE(kfShown(QStringLiteral("Kf : 1.58")));
 
   // Only the application's end quits it; the test ends it by hand.
+  for (BWindow* live : BPrivate::WindowRegistry::Instance().LiveWindows()) {
+    if (live != window)
+      live->Quit();
+  }
+}
+
+// The chart window, opened from the chart's menu, is a decorated window of
+// its own; maximized, it draws its chart at the size the compositor gives
+// (its view and its picture that large, the text scaled with the height),
+// and restored, at its own size again.
+TEST_F(WaylandTest, TheChartWindowDrawsItsChartAtTheCompositorsSize)
+{
+  ASSERT_TRUE(PumpUntil([&] { return MainWindow()->isExposed(); }));
+  ASSERT_EQ(CalculatedLabel("0.10", "1.2"), QStringLiteral("Kt : 1.69"));
+  window->PostMessage(MSG_OPEN_CHART_WINDOW);
+  ChartWindow* chartWindow = nullptr;
+  QWidget* shown = nullptr;
+  ASSERT_TRUE(PumpUntil([&] {
+    for (BWindow* live : BPrivate::WindowRegistry::Instance().LiveWindows()) {
+      if (auto* found = dynamic_cast<ChartWindow*>(live))
+        chartWindow = found;
+    }
+    shown = chartWindow != nullptr ? WindowWidgetOf(chartWindow) : nullptr;
+    return shown != nullptr && shown->windowHandle() != nullptr &&
+           shown->windowHandle()->isExposed();
+  }));
+  EXPECT_TRUE(HasTitleBar(shown->windowHandle()));
+  EXPECT_TRUE(shown->windowTitle().startsWith(QStringLiteral("Kt chart – ")));
+  BView* view = chartWindow->FindView(kChartWindowViewName);
+  ASSERT_NE(view, nullptr);
+  // The view's size and font size, read on its own thread, and the size of
+  // the picture it last published.
+  struct Drawn {
+    QSize view;
+    float fontSize = 0;
+    QSize picture;
+  };
+  auto drawn = [&] {
+    Drawn now;
+    RunInWindow(chartWindow, [&] {
+      const BRect bounds = view->Bounds();
+      now.view = QSize(static_cast<int>(bounds.Width()) + 1, static_cast<int>(bounds.Height()) + 1);
+      BFont font;
+      view->GetFont(&font);
+      now.fontSize = font.Size();
+    });
+    now.picture = PublishedImage(view).size();
+    return now;
+  };
+  auto drawnAt = [&](QSize size) {
+    return PumpUntil([&] {
+      const Drawn now = drawn();
+      return now.view == size && now.picture == size;
+    });
+  };
+  const QSize natural = shown->size();
+  ASSERT_TRUE(drawnAt(natural));
+
+  QWindow* handle = shown->windowHandle();
+  handle->setWindowStates(Qt::WindowMaximized);
+  ASSERT_TRUE(PumpUntil([&] { return IsMaximized(shown) && shown->size() != natural; }))
+      << "the compositor's maximized size never came";
+  EXPECT_GT(shown->width(), 800) << "the compositor's size, 1024 x 768 less its panel";
+  EXPECT_TRUE(drawnAt(shown->size())) << "the chart was not drawn at the compositor's size";
+  EXPECT_FLOAT_EQ(drawn().fontSize, 10.0f * static_cast<float>(shown->height()) / 211);
+
+  handle->setWindowStates(Qt::WindowNoState);
+  ASSERT_TRUE(PumpUntil([&] { return !IsMaximized(shown) && shown->size() == natural; }))
+      << "the window never came back to its own size";
+  EXPECT_TRUE(drawnAt(natural));
+
   for (BWindow* live : BPrivate::WindowRegistry::Instance().LiveWindows()) {
     if (live != window)
       live->Quit();

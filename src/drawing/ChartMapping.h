@@ -147,10 +147,12 @@ constexpr float CurveY(const KtAxis& axis, double kt, const ChartGeometry& geome
   return static_cast<float>(geometry.originY - PixelsPerKt(axis, geometry) * kt);
 }
 
-// One sample per column of the plot: 280 for the main chart.
+// One sample per column of the plot: 280 for the main chart; none for a
+// chart too narrow for its margins (a window may be resized so).
 constexpr int CurveSamples(const ChartGeometry& geometry)
 {
-  return static_cast<int>(geometry.rightEdge - geometry.originX);
+  const int columns = static_cast<int>(geometry.rightEdge - geometry.originX);
+  return columns > 0 ? columns : 0;
 }
 
 // The step 0.28 / samples held in single precision, times the sample in

@@ -49,8 +49,11 @@ void BPdfDocument::AddView(BView* view, const std::function<void(BView*)>& draw,
 void BPdfDocument::AddSvg(const std::string& svg, float widthMm, double aspect,
                           const std::vector<std::string>& besideLines)
 {
-  if (svg.empty() || widthMm <= 0 || !(aspect > 0))
+  // A drawing that cannot be drawn leaves its lines, in a column of their own.
+  if (svg.empty() || widthMm <= 0 || !(aspect > 0)) {
+    AddLines(besideLines, 1);
     return;
+  }
   PdfBlock block;
   block.kind = PdfBlockKind::kDrawing;
   block.svg = svg;

@@ -43,7 +43,8 @@ public:
   // A drawing already written as SVG text, widthMm millimetres wide and
   // aspect (its height over its width) times as high; besideLines, if any,
   // stand in a column to its right (below it where the page leaves too
-  // little room), each wrapped within it.
+  // little room), each wrapped within it. A drawing that cannot be drawn
+  // (no SVG, no width or height) leaves its lines alone, in one column.
   void AddSvg(const std::string& svg, float widthMm, double aspect,
               const std::vector<std::string>& besideLines = {});
   // Body lines set in columns of equal width, filled top to bottom, the

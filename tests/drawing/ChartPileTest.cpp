@@ -113,4 +113,32 @@ TEST(ChartPile, APressDrawsItsPlotThereAndItsLabelsInTheLayer)
   EXPECT_TRUE(pile.CurvePolylines().empty());
 }
 
+
+// A resizable window can be made narrower than its chart's margins: the
+// plot then has no columns (or fewer than none), and the pile still draws
+// its frame, curves and labels without failing.
+TEST(ChartPile, DrawsAtSizesTooSmallForItsPlot)
+{
+  ChartPile pile(ForceModel());
+  Chart chart;
+  for (const char* diameterRatio : {"1.2", "1.5", "2"})
+    pile.Plot(&chart.area, EvaluateRatioTexts("0.10", diameterRatio));
+  pile.Plot(&chart.area, EvaluateRatioTexts("0.001", "1.2"));  // extrapolated
+  const struct {
+    float width;
+    float height;
+  } sizes[] = {{40, 422}, {20, 211}, {2, 600}, {1, 1}, {3, 2}, {622, 422}};
+  for (const auto& [width, height] : sizes) {
+    SCOPED_TRACE(testing::Message() << width << " x " << height);
+    const ChartGeometry geometry = ChartGeometryOfSize(width, height);
+    BView target(BRect(0, 0, width - 1, height - 1), "target", 0, 0);
+    BDrawingRecord record;
+    target.SetDrawingRecord(&record);
+    EXPECT_NO_THROW(pile.DrawAll(&target, geometry));
+    target.SetDrawingRecord(nullptr);
+    EXPECT_FALSE(record.empty()) << "the frame is drawn whatever the size";
+    EXPECT_NO_THROW(pile.CurvePolylines(geometry));
+  }
+}
+
 }  // namespace

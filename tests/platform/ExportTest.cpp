@@ -1,13 +1,16 @@
 // Writing a view to a file: the PNG holds the surface's device pixels at any
 // density, the SVG holds each drawing call as a shape or text at the same
-// coordinates, and a write that fails leaves nothing behind.
+// coordinates, a PDF keeps every line it is given, and a write that fails
+// leaves nothing behind.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
 
+#include "platform/PdfDocument.h"
 #include "platform/View.h"
 #include "platform/ViewExport.h"
 #include "KitTestAccess.h"
@@ -196,6 +199,32 @@ TEST_F(ExportTest, APngDrawsTheViewsOverlaysOverIt)
     ASSERT_EQ(WriteViewPng(&view, Path("erased.png").toUtf8().constData(), &error), B_OK) << error;
     EXPECT_EQ(pixel("erased.png", 110, 100), QColor(216, 216, 216));
     EXPECT_EQ(pixel("erased.png", 30, 100), QColor(Qt::black)) << "the parent keeps its own";
+  }
+}
+
+
+// The lines given beside a drawing stay in the document when the drawing
+// itself cannot be drawn (no SVG, or no height), set as lines of their own.
+TEST_F(ExportTest, APdfKeepsTheLinesBesideADrawingItCannotDraw)
+{
+  ASSERT_TRUE(folder.isValid());
+  const struct {
+    const char* name;
+    std::string svg;
+    double aspect;
+  } drawings[] = {{"no-svg.pdf", "", 0.5}, {"no-height.pdf", "<svg/>", 0}};
+  for (const auto& [name, svg, aspect] : drawings) {
+    SCOPED_TRACE(name);
+    BPdfDocument document("Beside");
+    document.AddSvg(svg, 100, aspect, {"First line beside", "Second line beside"});
+    std::string error;
+    ASSERT_EQ(document.WriteTo(Path(name).toStdString().c_str(), &error), B_OK) << error;
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {Path(name), QStringLiteral("-")});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QStringLiteral("First line beside"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Second line beside"))) << text.toStdString();
   }
 }
 

@@ -206,6 +206,21 @@ TEST_F(ChartWindowTest, AtEachSizeTheLabelsAreLaidOutAgainAndNothingIsCutOff)
   EXPECT_NE(relativeLabels.front(), relativeLabels.back());
 }
 
+// A window narrowed past its chart's margins (the plot has no columns left)
+// still draws, and once widened again shows the pile and follows presses.
+TEST_F(ChartWindowTest, ANarrowedWindowStillDrawsAndFollowsThePile)
+{
+  PressPile(kSixCurves);
+  OpenChartWindow();
+  ResizeTo(40, 422);
+  EXPECT_EQ(PublishedImage(view).size(), QSize(40, 422));
+  ResizeTo(420, 300);
+  PressPile({"2.5"});
+  SettleChart();
+  EXPECT_EQ(PileEntries(), kSixCurves.size() + 1);
+  EXPECT_EQ(PublishedImage(view).size(), QSize(420, 300));
+}
+
 // Each press reaches the window, Clear chart empties it to the frame, and a
 // change of model clears it and retitles it with the new notch.
 TEST_F(ChartWindowTest, ItFollowsPressesClearChartAndTheModel)

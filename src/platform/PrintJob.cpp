@@ -56,7 +56,9 @@ void PrintOn(QPrinter& printer, const print_request& request, print_answer& answ
     return;
   }
   PaintPages(*request.blocks, printer, painter);
-  answer.printed = painter.end();
+  // end() only says the pages were handed over; a job the print system
+  // refused afterwards leaves the printer in its error state.
+  answer.printed = painter.end() && printer.printerState() != QPrinter::Error;
   if (!answer.printed)
     answer.error = "the printer did not take the report";
 }
@@ -95,6 +97,8 @@ void ShowDialog(const print_request& request, const std::shared_ptr<PrintWait>& 
       if (printer->outputFormat() == QPrinter::PdfFormat) {
         answer.file = printer->outputFileName().toStdString();
         answer.page = printer->pageLayout();
+        if (answer.file.empty())
+          answer.error = "no file was given to print into";
       } else {
         PrintOn(*printer, request, answer);
       }

@@ -1,5 +1,7 @@
 #include "platform/Window.h"
 
+#include <algorithm>
+
 #include <QPointer>
 #include <QWidget>
 #include <string>
@@ -111,6 +113,22 @@ void BWindow::SetTitle(const char* title)
   GuiQueue::Instance().Run([bridge = fBridge, text = fTitle] {
     if (bridge->widget)
       bridge->widget->setWindowTitle(QString::fromStdString(text));
+  });
+}
+
+void BWindow::SetSizeLimits(float minWidth, float maxWidth, float minHeight, float maxHeight)
+{
+  // Qt's sizes stop at QWIDGETSIZE_MAX; a larger limit means none.
+  auto pixels = [](float edgeToEdge) {
+    return static_cast<int>(std::clamp(edgeToEdge + 1, 1.0f, float{QWIDGETSIZE_MAX}));
+  };
+  const QSize smallest(pixels(minWidth), pixels(minHeight));
+  const QSize largest(pixels(maxWidth), pixels(maxHeight));
+  GuiQueue::Instance().Run([bridge = fBridge, smallest, largest] {
+    if (bridge->widget) {
+      bridge->widget->setMinimumSize(smallest);
+      bridge->widget->setMaximumSize(largest);
+    }
   });
 }
 

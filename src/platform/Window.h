@@ -38,6 +38,10 @@ public:
   // From the window's own thread, or before Show.
   void SetTitle(const char* title);
   const char* Title() const { return fTitle.c_str(); }
+  // The smallest and largest content size a resizable window may be given,
+  // by the user or the desktop, edges included as in the frame. From the
+  // window's own thread, or before Show.
+  void SetSizeLimits(float minWidth, float maxWidth, float minHeight, float maxHeight);
   void Minimize(bool minimize);
   // Brings the window to the front and gives it the keyboard focus, where
   // the desktop lets a program do so (a Wayland compositor may only mark

@@ -45,6 +45,8 @@ ChartWindow::ChartWindow(BRect frame, NotchModelList models)
   bounds.OffsetTo(B_ORIGIN);
   fView = new ChartWindowView(bounds, kChartWindowViewName);
   AddChild(fView);
+  // Below half the main chart's size there is no plot left to read.
+  SetSizeLimits(kChartWindowMinWidth - 1, 100000, kChartWindowMinHeight - 1, 100000);
 
   // The menu's keys, shown beside its items, work wherever the pointer is.
   fMenu = std::make_unique<BPopUpMenu>("ChartWindowMenu");

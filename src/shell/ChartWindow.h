@@ -18,6 +18,9 @@ class ChartWindowView;
 struct NotchModel;
 
 inline constexpr const char* kChartWindowViewName = "ChartWindowView";
+// The smallest chart window, in pixels: about half the main chart.
+inline constexpr float kChartWindowMinWidth = 160;
+inline constexpr float kChartWindowMinHeight = 110;
 
 // The window's first frame: as large as four main charts, to the right of
 // the main window (whose Frame and DecoratorFrame are given), 10 px apart.

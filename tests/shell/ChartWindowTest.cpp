@@ -206,14 +206,24 @@ TEST_F(ChartWindowTest, AtEachSizeTheLabelsAreLaidOutAgainAndNothingIsCutOff)
   EXPECT_NE(relativeLabels.front(), relativeLabels.back());
 }
 
-// A window narrowed past its chart's margins (the plot has no columns left)
-// still draws, and once widened again shows the pile and follows presses.
-TEST_F(ChartWindowTest, ANarrowedWindowStillDrawsAndFollowsThePile)
+// A window asked to be smaller than its smallest size (about half the main
+// chart) stays at that size and draws there; widened again it shows the
+// pile and follows presses.
+TEST_F(ChartWindowTest, ANarrowedWindowStopsAtItsSmallestSizeAndFollowsThePile)
 {
   PressPile(kSixCurves);
   OpenChartWindow();
-  ResizeTo(40, 422);
-  EXPECT_EQ(PublishedImage(view).size(), QSize(40, 422));
+  const QSize smallest(static_cast<int>(kChartWindowMinWidth),
+                       static_cast<int>(kChartWindowMinHeight));
+  WindowWidgetOf(chartWindow)->resize(40, 30);
+  EXPECT_TRUE(PumpUntil([&] {
+    BRect bounds;
+    RunInWindow(chartWindow, [&] { bounds = view->Bounds(); });
+    return bounds.Width() + 1 == kChartWindowMinWidth &&
+           bounds.Height() + 1 == kChartWindowMinHeight;
+  }));
+  SettleChart();
+  EXPECT_EQ(PublishedImage(view).size(), smallest);
   ResizeTo(420, 300);
   PressPile({"2.5"});
   SettleChart();

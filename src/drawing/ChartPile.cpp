@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 
 #include "drawing/AreaNames.h"
 #include "drawing/ChartFrame.h"
@@ -11,6 +12,7 @@
 #include "drawing/KtCurvePlot.h"
 #include "drawing/LabelDrawing.h"
 #include "drawing/LabelKeepOut.h"
+#include "drawing/LabelLeaders.h"
 #include "drawing/OffChartMarker.h"
 #include "drawing/OffChartMarkers.h"
 #include "model/ChartExtrapolation.h"
@@ -143,6 +145,9 @@ void ChartPile::DrawLabels(BView* view) const
     }
   }
 
+  std::vector<PixelBox> leaderKeepOut;
+  for (const OffChartMarker& marker : markers)
+    AddMarkerKeepOut(marker, leaderKeepOut);
   if (HasExtrapolatedPoint()) {
     std::vector<PixelBox> taken;
     for (const OffChartMarker& marker : markers)
@@ -156,17 +161,21 @@ void ChartPile::DrawLabels(BView* view) const
     const TextSize size = MeasuredText(font, note);
     if (const std::optional<PixelBox> box = LayOutCornerNote(size, taken, avoid)) {
       keepOut.push_back(*box);
+      leaderKeepOut.push_back(*box);
       view->SetHighColor(kChartBlack);
       view->MovePenTo(BPoint(box->left, box->top + std::ceil(size.ascent)));
       view->DrawString(note.c_str());
     }
   }
 
-  const std::vector<std::string> texts = CurveTexts();
-  const std::vector<std::optional<LabelSpot>> spots =
-      LayOutTextLabels(curves, texts, font, LabelPlotBox(), keepOut);
-  view->SetHighColor(kChartBlack);
-  DrawTextLabels(view, texts, spots);
+  const std::vector<double> ratios = DiameterRatios();
+  const char* tally = be_locale->GetString(TextKey("+%1 unlabelled"));
+  const PileLabels labels = LayOutPileLabels(PileLabelInput{
+      curves, ratios, [&font](const std::string& text) { return MeasuredText(font, text); },
+      LabelPlotBox(), keepOut, leaderKeepOut,
+      FillPlaceholders(tally, {std::to_string(ratios.size())})});
+  DrawPileLabels(view, labels, kChartBlack,
+                 FillPlaceholders(tally, {std::to_string(labels.unlabelled)}));
 }
 
 bool ChartPile::HasExtrapolatedPoint() const

@@ -1,0 +1,774 @@
+#include "drawing/LabelLeaders.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <utility>
+
+namespace {
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+// The polyline's y at every whole column from first to first + count - 1,
+// NaN outside its extent; the points in order of x, those not finite left
+// out.
+void ColumnYs(const std::vector<PixelPoint>& points, int first, int count, std::vector<float>& ys)
+{
+  ys.assign(static_cast<size_t>(std::max(count, 0)), kNaN);
+  size_t at = 0;
+  auto finite = [](const PixelPoint& p) { return std::isfinite(p.x) && std::isfinite(p.y); };
+  const PixelPoint* previous = nullptr;
+  for (int c = 0; c < count; c++) {
+    const float x = static_cast<float>(first + c);
+    while (at < points.size() && (!finite(points[at]) || points[at].x < x)) {
+      if (finite(points[at]))
+        previous = &points[at];
+      at++;
+    }
+    if (at == points.size())
+      break;
+    const PixelPoint& next = points[at];
+    if (next.x == x)
+      ys[static_cast<size_t>(c)] = next.y;
+    else if (previous != nullptr)
+      ys[static_cast<size_t>(c)] =
+          previous->y + (next.y - previous->y) * ((x - previous->x) / (next.x - previous->x));
+  }
+}
+
+struct Extent {
+  float left = std::numeric_limits<float>::infinity();
+  float right = -std::numeric_limits<float>::infinity();
+  float top = std::numeric_limits<float>::infinity();
+  float bottom = -std::numeric_limits<float>::infinity();
+  bool Empty() const { return left > right; }
+};
+
+Extent ExtentOf(const std::vector<PixelPoint>& points)
+{
+  Extent extent;
+  for (const PixelPoint& p : points) {
+    if (!std::isfinite(p.x) || !std::isfinite(p.y))
+      continue;
+    extent.left = std::min(extent.left, p.x);
+    extent.right = std::max(extent.right, p.x);
+    extent.top = std::min(extent.top, p.y);
+    extent.bottom = std::max(extent.bottom, p.y);
+  }
+  return extent;
+}
+
+// ---- Segments and boxes
+
+bool SegmentMeetsBox(PixelPoint a, PixelPoint b, const PixelBox& box)
+{
+  // Liang-Barsky clipping of a + t (b - a), t in [0, 1].
+  float t0 = 0;
+  float t1 = 1;
+  const float dx = b.x - a.x;
+  const float dy = b.y - a.y;
+  const float p[4] = {-dx, dx, -dy, dy};
+  const float q[4] = {a.x - box.left, box.right - a.x, a.y - box.top, box.bottom - a.y};
+  for (int k = 0; k < 4; k++) {
+    if (p[k] == 0) {
+      if (q[k] < 0)
+        return false;
+      continue;
+    }
+    const float t = q[k] / p[k];
+    if (p[k] < 0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
+    if (t0 > t1)
+      return false;
+  }
+  return true;
+}
+
+float Cross(PixelPoint o, PixelPoint a, PixelPoint b)
+{
+  return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+bool OnSegment(PixelPoint a, PixelPoint b, PixelPoint p)
+{
+  return std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y &&
+         p.y <= std::max(a.y, b.y);
+}
+
+bool SegmentsMeet(PixelPoint a, PixelPoint b, PixelPoint c, PixelPoint d)
+{
+  const float d1 = Cross(c, d, a);
+  const float d2 = Cross(c, d, b);
+  const float d3 = Cross(a, b, c);
+  const float d4 = Cross(a, b, d);
+  if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
+    return true;
+  return (d1 == 0 && OnSegment(c, d, a)) || (d2 == 0 && OnSegment(c, d, b)) ||
+         (d3 == 0 && OnSegment(a, b, c)) || (d4 == 0 && OnSegment(a, b, d));
+}
+
+// The least distance between a point and a segment.
+float PointSegmentDistance(PixelPoint p, PixelPoint a, PixelPoint b)
+{
+  const float dx = b.x - a.x;
+  const float dy = b.y - a.y;
+  const float length = dx * dx + dy * dy;
+  float t = length > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / length : 0;
+  t = std::clamp(t, 0.0f, 1.0f);
+  return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+// Two leaders are kept apart by this much: drawn 1 px wide and
+// antialiased, nearer ones would touch.
+constexpr float kLeaderSpacing = 2;
+
+bool LeadersMeet(const Leader& a, const Leader& b)
+{
+  if (SegmentsMeet(a.from, a.dot, b.from, b.dot))
+    return true;
+  return PointSegmentDistance(a.from, b.from, b.dot) < kLeaderSpacing ||
+         PointSegmentDistance(a.dot, b.from, b.dot) < kLeaderSpacing ||
+         PointSegmentDistance(b.from, a.from, a.dot) < kLeaderSpacing ||
+         PointSegmentDistance(b.dot, a.from, a.dot) < kLeaderSpacing;
+}
+
+float BoxPointDistance(const PixelBox& box, PixelPoint p)
+{
+  const float dx = std::max({box.left - p.x, 0.0f, p.x - box.right});
+  const float dy = std::max({box.top - p.y, 0.0f, p.y - box.bottom});
+  return std::hypot(dx, dy);
+}
+
+PixelPoint NearestOnBox(const PixelBox& box, PixelPoint p)
+{
+  return PixelPoint{std::clamp(p.x, box.left, box.right), std::clamp(p.y, box.top, box.bottom)};
+}
+
+// ---- The plot's pixels
+
+// What lies on each pixel of the plot, and a summed-area table of what a
+// label must keep clear of, so that any box is tested in constant time.
+class Occupancy {
+public:
+  static constexpr uint8_t kCurve = 1;     // a curve's stroke
+  static constexpr uint8_t kKeepOut = 2;   // what labels keep clear of
+  static constexpr uint8_t kNoLeader = 4;  // what leaders keep clear of too
+  static constexpr int16_t kNone = -1;
+  static constexpr int16_t kSeveral = -2;
+
+  explicit Occupancy(const PixelBox& plot)
+      : fLeft(static_cast<int>(std::floor(plot.left))),
+        fTop(static_cast<int>(std::floor(plot.top))),
+        fWidth(std::max(0, static_cast<int>(std::floor(plot.right)) - fLeft + 1)),
+        fHeight(std::max(0, static_cast<int>(std::floor(plot.bottom)) - fTop + 1)),
+        fFlags(static_cast<size_t>(fWidth) * static_cast<size_t>(fHeight), 0),
+        fCurve(fFlags.size(), kNone)
+  {
+  }
+
+  int Left() const { return fLeft; }
+  int Top() const { return fTop; }
+  int Width() const { return fWidth; }
+  int Height() const { return fHeight; }
+
+  void MarkBox(const PixelBox& box, uint8_t flag)
+  {
+    const int x0 = std::max(0, static_cast<int>(std::floor(box.left)) - fLeft);
+    const int x1 = std::min(fWidth - 1, static_cast<int>(std::ceil(box.right)) - fLeft);
+    const int y0 = std::max(0, static_cast<int>(std::floor(box.top)) - fTop);
+    const int y1 = std::min(fHeight - 1, static_cast<int>(std::ceil(box.bottom)) - fTop);
+    for (int y = y0; y <= y1; y++) {
+      for (int x = x0; x <= x1; x++)
+        fFlags[Index(x, y)] |= flag;
+    }
+  }
+
+  // Curve id's stroke over column x (the grid's), rows top to bottom.
+  void MarkStroke(int x, float top, float bottom, int16_t id)
+  {
+    if (x < 0 || x >= fWidth)
+      return;
+    const int y0 = std::max(0, static_cast<int>(std::floor(top)) - fTop);
+    const int y1 = std::min(fHeight - 1, static_cast<int>(std::ceil(bottom)) - fTop);
+    for (int y = y0; y <= y1; y++) {
+      const size_t at = Index(x, y);
+      fFlags[at] |= kCurve;
+      fCurve[at] = fCurve[at] == kNone || fCurve[at] == id ? id : kSeveral;
+    }
+  }
+
+  void BuildSums()
+  {
+    const size_t stride = static_cast<size_t>(fWidth) + 1;
+    fSums.assign(stride * (static_cast<size_t>(fHeight) + 1), 0);
+    for (int y = 0; y < fHeight; y++) {
+      int row = 0;
+      for (int x = 0; x < fWidth; x++) {
+        row += fFlags[Index(x, y)] != 0 ? 1 : 0;
+        fSums[(static_cast<size_t>(y) + 1) * stride + static_cast<size_t>(x) + 1] =
+            fSums[static_cast<size_t>(y) * stride + static_cast<size_t>(x) + 1] + row;
+      }
+    }
+  }
+
+  // Whether box (whole pixels, edges included) lies in the grid and holds
+  // nothing.
+  bool BoxFree(const PixelBox& box) const
+  {
+    const int x0 = static_cast<int>(box.left) - fLeft;
+    const int x1 = static_cast<int>(box.right) - fLeft;
+    const int y0 = static_cast<int>(box.top) - fTop;
+    const int y1 = static_cast<int>(box.bottom) - fTop;
+    if (x0 < 0 || y0 < 0 || x1 >= fWidth || y1 >= fHeight)
+      return false;
+    const size_t stride = static_cast<size_t>(fWidth) + 1;
+    auto sum = [&](int x, int y) {
+      return fSums[static_cast<size_t>(y) * stride + static_cast<size_t>(x)];
+    };
+    return sum(x1 + 1, y1 + 1) - sum(x0, y1 + 1) - sum(x1 + 1, y0) + sum(x0, y0) == 0;
+  }
+
+  // Walks the leader from its dot to its label: nothing when it meets
+  // what leaders keep clear of, else how often it crosses a curve other
+  // than own.
+  std::optional<int> Crossings(const Leader& leader, int16_t own) const
+  {
+    const float dx = leader.from.x - leader.dot.x;
+    const float dy = leader.from.y - leader.dot.y;
+    const int steps = std::max(1, static_cast<int>(std::ceil(std::hypot(dx, dy) * 4)));
+    int crossings = 0;
+    bool onOther = false;
+    for (int k = 0; k <= steps; k++) {
+      const float t = static_cast<float>(k) / static_cast<float>(steps);
+      const int x = static_cast<int>(std::lround(leader.dot.x + t * dx)) - fLeft;
+      const int y = static_cast<int>(std::lround(leader.dot.y + t * dy)) - fTop;
+      if (x < 0 || y < 0 || x >= fWidth || y >= fHeight)
+        return std::nullopt;
+      const size_t at = Index(x, y);
+      if ((fFlags[at] & kNoLeader) != 0)
+        return std::nullopt;
+      const bool other = fCurve[at] != kNone && fCurve[at] != own;
+      if (other && !onOther)
+        crossings++;
+      onOther = other;
+    }
+    return crossings;
+  }
+
+private:
+  size_t Index(int x, int y) const
+  {
+    return static_cast<size_t>(y) * static_cast<size_t>(fWidth) + static_cast<size_t>(x);
+  }
+
+  int fLeft;
+  int fTop;
+  int fWidth;
+  int fHeight;
+  std::vector<uint8_t> fFlags;
+  std::vector<int16_t> fCurve;
+  std::vector<int> fSums;
+};
+
+// A curve's stroke over each column of the grid: its extent in y over
+// [x - 0.5, x + 0.5], the rows a 1 px antialiased line lights.
+void MarkCurve(Occupancy& grid, const std::vector<PixelPoint>& points, int16_t id)
+{
+  std::vector<PixelPoint> finite;
+  finite.reserve(points.size());
+  for (const PixelPoint& p : points) {
+    if (std::isfinite(p.x) && std::isfinite(p.y))
+      finite.push_back(p);
+  }
+  if (finite.empty())
+    return;
+  if (finite.size() == 1) {
+    const int x = static_cast<int>(std::lround(finite[0].x)) - grid.Left();
+    grid.MarkStroke(x, finite[0].y, finite[0].y, id);
+    return;
+  }
+  for (size_t i = 0; i + 1 < finite.size(); i++) {
+    const PixelPoint a = finite[i];
+    const PixelPoint b = finite[i + 1];
+    const int c0 = static_cast<int>(std::lround(std::min(a.x, b.x)));
+    const int c1 = static_cast<int>(std::lround(std::max(a.x, b.x)));
+    for (int c = c0; c <= c1; c++) {
+      const float x0 = std::max(std::min(a.x, b.x), static_cast<float>(c) - 0.5f);
+      const float x1 = std::min(std::max(a.x, b.x), static_cast<float>(c) + 0.5f);
+      auto yAt = [&](float x) {
+        return b.x == a.x ? a.y : a.y + (b.y - a.y) * ((x - a.x) / (b.x - a.x));
+      };
+      const float y0 = b.x == a.x ? std::min(a.y, b.y) : std::min(yAt(x0), yAt(x1));
+      const float y1 = b.x == a.x ? std::max(a.y, b.y) : std::max(yAt(x0), yAt(x1));
+      grid.MarkStroke(c - grid.Left(), y0, y1, id);
+    }
+  }
+}
+
+// ---- Dots
+
+struct Dot {
+  PixelPoint at;
+  float apart;  // rows to the nearest other curve at its column
+};
+
+// Where curve i's leader may end, best first: its points at least
+// kLeaderDotApart rows from every other curve, spread along it; where it
+// has none, those furthest from the others. At most kDots.
+constexpr size_t kDots = 6;
+
+std::vector<Dot> DotsOf(size_t i, const std::vector<std::vector<float>>& ys,
+                        const std::vector<std::pair<int, int>>& neighbours, int firstColumn,
+                        const PixelBox& plot)
+{
+  std::vector<Dot> apart;
+  std::vector<Dot> all;
+  const std::vector<float>& own = ys[i];
+  for (size_t c = 0; c < own.size(); c++) {
+    const float y = own[c];
+    if (std::isnan(y) || y < plot.top + 2 || y > plot.bottom - 2)
+      continue;
+    const float x = static_cast<float>(firstColumn + static_cast<int>(c));
+    if (x < plot.left + 2 || x > plot.right - 2)
+      continue;
+    float nearest = std::numeric_limits<float>::infinity();
+    for (size_t j = static_cast<size_t>(neighbours[i].first);
+         j < static_cast<size_t>(neighbours[i].second); j++) {
+      if (j == i || std::isnan(ys[j][c]))
+        continue;
+      nearest = std::min(nearest, std::fabs(ys[j][c] - y));
+    }
+    const Dot dot{PixelPoint{x, y}, nearest};
+    all.push_back(dot);
+    if (nearest >= kLeaderDotApart)
+      apart.push_back(dot);
+  }
+  std::vector<Dot> chosen;
+  if (!apart.empty()) {
+    const size_t count = std::min(kDots, apart.size());
+    for (size_t k = 0; k < count; k++) {
+      const size_t at = count == 1 ? apart.size() / 2 : k * (apart.size() - 1) / (count - 1);
+      chosen.push_back(apart[at]);
+    }
+    return chosen;
+  }
+  std::stable_sort(all.begin(), all.end(),
+                   [](const Dot& a, const Dot& b) { return a.apart > b.apart; });
+  for (const Dot& dot : all) {
+    if (chosen.size() == kDots)
+      break;
+    const bool near = std::any_of(chosen.begin(), chosen.end(), [&](const Dot& other) {
+      return std::fabs(other.at.x - dot.at.x) < 12;
+    });
+    if (!near)
+      chosen.push_back(dot);
+  }
+  return chosen;
+}
+
+struct Found {
+  LeaderLabel label;
+  float distance;
+};
+
+}  // namespace
+
+// The sets are joined as found, each named by its first curve in the pile.
+std::vector<size_t> CoincidingCurves(std::span<const std::vector<PixelPoint>> curves)
+{
+  std::vector<size_t> lead(curves.size());
+  std::vector<Extent> extents;
+  extents.reserve(curves.size());
+  for (size_t i = 0; i < curves.size(); i++) {
+    lead[i] = i;
+    extents.push_back(ExtentOf(curves[i]));
+  }
+  auto root = [&](size_t i) {
+    while (lead[i] != i)
+      i = lead[i];
+    return i;
+  };
+  // By the top row, so that each curve meets only those whose rows overlap.
+  std::vector<size_t> order(curves.size());
+  for (size_t i = 0; i < order.size(); i++)
+    order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](size_t a, size_t b) { return extents[a].top < extents[b].top; });
+  std::vector<float> a;
+  std::vector<float> b;
+  for (size_t p = 0; p < order.size(); p++) {
+    const size_t i = order[p];
+    if (extents[i].Empty())
+      continue;
+    for (size_t q = p + 1; q < order.size(); q++) {
+      const size_t j = order[q];
+      if (extents[j].top > extents[i].top + 1)
+        break;
+      if (extents[j].Empty() || std::fabs(extents[j].left - extents[i].left) > 1 ||
+          std::fabs(extents[j].right - extents[i].right) > 1 ||
+          std::fabs(extents[j].bottom - extents[i].bottom) > 1 || root(i) == root(j))
+        continue;
+      const int first = static_cast<int>(std::ceil(std::max(extents[i].left, extents[j].left)));
+      const int last = static_cast<int>(std::floor(std::min(extents[i].right, extents[j].right)));
+      ColumnYs(curves[i], first, last - first + 1, a);
+      ColumnYs(curves[j], first, last - first + 1, b);
+      bool together = true;
+      for (size_t c = 0; c < a.size() && together; c++)
+        together = !(std::fabs(a[c] - b[c]) > 1);  // where either has no y, no gap
+      if (together) {
+        const size_t ri = root(i);
+        const size_t rj = root(j);
+        lead[std::max(ri, rj)] = std::min(ri, rj);
+      }
+    }
+  }
+  for (size_t i = 0; i < lead.size(); i++)
+    lead[i] = root(i);
+  return lead;
+}
+
+std::string SharedLabelText(std::span<const double> diameterRatios)
+{
+  if (diameterRatios.empty())
+    return {};
+  std::string text = CurveLabelText(diameterRatios.front());
+  std::vector<std::string> shown{text.substr(4)};
+  for (size_t i = 1; i < diameterRatios.size(); i++) {
+    const std::string value = CurveLabelText(diameterRatios[i]).substr(4);
+    if (std::find(shown.begin(), shown.end(), value) != shown.end())
+      continue;
+    shown.push_back(value);
+    text += ", " + value;
+  }
+  return text;
+}
+
+LeaderLayout LayOutLeaderLabels(const LeaderLayoutInput& input)
+{
+  LeaderLayout layout;
+  const size_t count = input.curves.size();
+  layout.labels.resize(count);
+  Occupancy grid(input.plot);
+  if (count == 0 || grid.Width() == 0 || grid.Height() == 0)
+    return layout;
+
+  // Labels keep kLeaderLabelClearance from what the grid holds; keepOut a
+  // row more (kLabelClearance, as beside their curves).
+  for (size_t i = 0; i < count; i++)
+    MarkCurve(grid, input.curves[i].points, static_cast<int16_t>(std::min<size_t>(i, 32000)));
+  for (const PixelBox& box : input.keepOut)
+    grid.MarkBox(GrownBox(box, kLabelClearance - kLeaderLabelClearance), Occupancy::kKeepOut);
+  for (const PixelBox& box : input.leaderKeepOut)
+    grid.MarkBox(box, Occupancy::kKeepOut | Occupancy::kNoLeader);
+  for (const PixelBox& box : input.placed)
+    grid.MarkBox(box, Occupancy::kKeepOut | Occupancy::kNoLeader);
+
+  std::vector<PixelBox> taken;  // leader labels, as placed
+  std::vector<Leader> leaders;
+  auto placeTally = [&] {
+    if (!input.tally)
+      return;
+    const float width = std::ceil(input.tally->width);
+    const float height = std::ceil(input.tally->ascent) + std::ceil(input.tally->descent);
+    // Upward from the plot's lower left corner, then rightward.
+    for (float left = input.plot.left + 3; left + width <= input.plot.right - 2; left++) {
+      for (float bottom = input.plot.bottom - 3; bottom - height >= input.plot.top + 2; bottom--) {
+        const PixelBox box{left, bottom - height, left + width, bottom};
+        if (!grid.BoxFree(GrownBox(box, kLeaderLabelClearance)))
+          continue;
+        const bool clear = std::none_of(taken.begin(), taken.end(), [&](const PixelBox& other) {
+          return BoxesOverlap(GrownBox(box, kLeaderLabelClearance), other);
+        }) && std::none_of(leaders.begin(), leaders.end(), [&](const Leader& leader) {
+          return SegmentMeetsBox(leader.from, leader.dot, GrownBox(box, 1));
+        });
+        if (clear) {
+          layout.tally = box;
+          taken.push_back(box);
+          grid.MarkBox(box, Occupancy::kKeepOut | Occupancy::kNoLeader);
+          return;
+        }
+      }
+    }
+  };
+
+  // The y of every curve at each column, and for each curve the span of
+  // curves (by top row) whose rows overlap its own: its only neighbours.
+  const int firstColumn = grid.Left();
+  std::vector<std::vector<float>> ys(count);
+  std::vector<Extent> extents(count);
+  for (size_t i = 0; i < count; i++) {
+    extents[i] = ExtentOf(input.curves[i].points);
+    ColumnYs(input.curves[i].points, firstColumn, grid.Width(), ys[i]);
+  }
+  std::vector<size_t> byTop(count);
+  for (size_t i = 0; i < count; i++)
+    byTop[i] = i;
+  std::stable_sort(byTop.begin(), byTop.end(),
+                   [&](size_t a, size_t b) { return extents[a].top < extents[b].top; });
+  // Reordered copies, so that neighbours are a contiguous run.
+  std::vector<std::vector<float>> sortedYs(count);
+  std::vector<size_t> rank(count);
+  for (size_t r = 0; r < count; r++) {
+    sortedYs[r] = ys[byTop[r]];
+    rank[byTop[r]] = r;
+  }
+  float maxBottom = -std::numeric_limits<float>::infinity();
+  std::vector<float> bottomSoFar(count);
+  for (size_t r = 0; r < count; r++) {
+    maxBottom = std::max(maxBottom, extents[byTop[r]].bottom);
+    bottomSoFar[r] = maxBottom;
+  }
+  std::vector<std::pair<int, int>> neighbours(count);
+  for (size_t r = 0; r < count; r++) {
+    const Extent& own = extents[byTop[r]];
+    size_t first = r;
+    while (first > 0 && bottomSoFar[first - 1] >= own.top - kLeaderDotApart)
+      first--;
+    size_t last = r + 1;
+    while (last < count && extents[byTop[last]].top <= own.bottom + kLeaderDotApart)
+      last++;
+    neighbours[r] = {static_cast<int>(first), static_cast<int>(last)};
+  }
+
+  grid.BuildSums();
+  if (count > kEveryCurveLabelled)
+    placeTally();
+
+  for (size_t i = 0; i < count; i++) {
+    if (i >= input.wanted.size() || !input.wanted[i])
+      continue;
+    const float width = std::ceil(input.curves[i].label.width);
+    const float ascent = std::ceil(input.curves[i].label.ascent);
+    const float height = ascent + std::ceil(input.curves[i].label.descent);
+    const std::vector<Dot> dots = DotsOf(rank[i], sortedYs, neighbours, firstColumn, input.plot);
+    const int16_t own = static_cast<int16_t>(std::min<size_t>(i, 32000));
+
+    // A place for a box, its leader and how often that crosses a curve.
+    auto tryPlace = [&](const PixelBox& box, const Dot& dot, bool crossing) -> std::optional<Leader> {
+      const PixelBox grown = GrownBox(box, kLeaderLabelClearance);
+      if (!grid.BoxFree(grown))
+        return std::nullopt;
+      for (const PixelBox& other : taken) {
+        if (BoxesOverlap(grown, other))
+          return std::nullopt;
+      }
+      const PixelBox edge = GrownBox(box, 1);
+      for (const Leader& other : leaders) {
+        if (SegmentMeetsBox(other.from, other.dot, edge))
+          return std::nullopt;
+      }
+      const Leader leader{NearestOnBox(edge, dot.at), dot.at};
+      const std::optional<int> crossings = grid.Crossings(leader, own);
+      if (!crossings || (*crossings > 0 && !crossing))
+        return std::nullopt;
+      for (size_t k = 0; k < leaders.size(); k++) {
+        if (LeadersMeet(leader, leaders[k]))
+          return std::nullopt;
+        if (SegmentMeetsBox(leader.from, leader.dot, GrownBox(taken[k + (layout.tally ? 1 : 0)], 1)))
+          return std::nullopt;
+      }
+      // No other dot nearer to this label, nor this dot to another's.
+      const float ownDistance = BoxPointDistance(box, dot.at);
+      for (size_t k = 0; k < leaders.size(); k++) {
+        const PixelBox& other = taken[k + (layout.tally ? 1 : 0)];
+        if (BoxPointDistance(box, leaders[k].dot) <= ownDistance ||
+            BoxPointDistance(other, dot.at) <= BoxPointDistance(other, leaders[k].dot))
+          return std::nullopt;
+      }
+      return leader;
+    };
+
+    std::optional<Found> best;
+    for (const bool crossing : {false, true}) {
+      for (const Dot& dot : dots) {
+        const float x = dot.at.x;
+        const float y = dot.at.y;
+        // Rings of boxes whose nearest pixel is d columns or rows from the
+        // dot, nearest first; within a ring the shortest leader.
+        const float limit = best ? std::min(best->distance, kLongestLeader) : kLongestLeader;
+        for (float d = 3; d <= limit; d++) {
+          std::optional<Found> ring;
+          const float lefts[2] = {std::round(x - width - d), std::round(x + d)};
+          const float tops[2] = {std::round(y - height - d), std::round(y + d)};
+          auto consider = [&](float left, float top) {
+            const PixelBox box{left, top, left + width, top + height};
+            const float distance = BoxPointDistance(GrownBox(box, 1), dot.at);
+            if ((ring && distance >= ring->distance) || (best && distance >= best->distance))
+              return;
+            if (const std::optional<Leader> leader = tryPlace(box, dot, crossing)) {
+              ring = Found{LeaderLabel{LabelSpot{box, PixelPoint{box.left, box.top + ascent},
+                                                 box.bottom < dot.at.y},
+                                       *leader},
+                           distance};
+            }
+          };
+          for (float left = lefts[0]; left <= lefts[1]; left++) {
+            consider(left, tops[0]);
+            consider(left, tops[1]);
+          }
+          for (float top = tops[0] + 1; top < tops[1]; top++) {
+            consider(lefts[0], top);
+            consider(lefts[1], top);
+          }
+          if (ring) {
+            if (!best || ring->distance < best->distance)
+              best = ring;
+            break;
+          }
+        }
+      }
+      if (best)
+        break;
+    }
+    if (!best)
+      continue;
+    layout.labels[i] = best->label;
+    taken.push_back(best->label.spot.box);
+    leaders.push_back(best->label.leader);
+  }
+
+  const bool someUnlabelled = [&] {
+    for (size_t i = 0; i < count; i++) {
+      if (i < input.wanted.size() && input.wanted[i] && !layout.labels[i])
+        return true;
+    }
+    return false;
+  }();
+  if (!someUnlabelled)
+    layout.tally.reset();
+  else if (!layout.tally)
+    placeTally();
+  return layout;
+}
+
+PileLabels LayOutPileLabels(const PileLabelInput& input)
+{
+  PileLabels result;
+  const size_t count = std::min(input.curves.size(), input.diameterRatios.size());
+  if (count == 0)
+    return result;
+
+  // Today's labels, the whole pile's.
+  std::vector<LabelCurve> all;
+  all.reserve(count);
+  for (size_t i = 0; i < count; i++)
+    all.push_back(LabelCurve{input.curves[i], input.measure(CurveLabelText(input.diameterRatios[i]))});
+  const std::vector<std::optional<LabelSpot>> beside =
+      LayOutCurveLabels(all, input.plot, input.keepOut);
+
+  // The sets of coinciding curves; a set of which a curve has a label of
+  // its own is taken apart.
+  std::vector<size_t> lead = CoincidingCurves(input.curves.first(count));
+  for (size_t i = 0; i < count; i++) {
+    if (beside[i] && lead[i] != i) {
+      const size_t set = lead[i];
+      for (size_t k = 0; k < count; k++) {
+        if (lead[k] == set)
+          lead[k] = k;
+      }
+    }
+  }
+  for (size_t i = 0; i < count; i++) {
+    if (beside[i] && lead[i] == i) {
+      for (size_t k = i + 1; k < count; k++) {
+        if (lead[k] == i)
+          lead[k] = k;
+      }
+    }
+  }
+
+  // One entry for each distinct curve.
+  struct Entry {
+    std::vector<size_t> members;
+    std::string text;
+    std::optional<LabelSpot> spot;
+    std::optional<Leader> leader;
+  };
+  std::vector<Entry> entries;
+  std::vector<size_t> entryOf(count);
+  for (size_t i = 0; i < count; i++) {
+    if (lead[i] == i) {
+      entryOf[i] = entries.size();
+      entries.push_back(Entry{{i}, {}, beside[i], {}});
+    } else {
+      entries[entryOf[lead[i]]].members.push_back(i);
+    }
+  }
+  std::vector<LabelCurve> distinct;
+  distinct.reserve(entries.size());
+  std::vector<PixelBox> placed;
+  bool shared = false;
+  for (Entry& entry : entries) {
+    std::vector<double> ratios;
+    for (size_t i : entry.members)
+      ratios.push_back(input.diameterRatios[i]);
+    entry.text = SharedLabelText(ratios);
+    distinct.push_back(LabelCurve{input.curves[entry.members.front()], input.measure(entry.text)});
+    if (entry.spot)
+      placed.push_back(entry.spot->box);
+    shared = shared || entry.members.size() > 1;
+  }
+
+  // A shared label beside its curves where one fits, clear of today's.
+  if (shared) {
+    std::vector<PixelBox> keepOut(input.keepOut.begin(), input.keepOut.end());
+    for (const PixelBox& box : placed)
+      keepOut.push_back(box);
+    const std::vector<std::optional<LabelSpot>> again =
+        LayOutCurveLabels(distinct, input.plot, keepOut);
+    for (size_t e = 0; e < entries.size(); e++) {
+      if (entries[e].members.size() > 1 && again[e]) {
+        entries[e].spot = again[e];
+        placed.push_back(again[e]->box);
+      }
+    }
+  }
+
+  std::vector<bool> wantedFlags(entries.size());
+  bool anyWanted = false;
+  for (size_t e = 0; e < entries.size(); e++) {
+    wantedFlags[e] = !entries[e].spot;
+    anyWanted = anyWanted || wantedFlags[e];
+  }
+  std::optional<PixelBox> tally;
+  float tallyAscent = 0;
+  if (anyWanted) {
+    // std::vector<bool> has no contiguous storage for a span.
+    const std::unique_ptr<bool[]> wanted(new bool[entries.size()]);
+    for (size_t e = 0; e < entries.size(); e++)
+      wanted[e] = wantedFlags[e];
+    std::optional<TextSize> tallySize;
+    if (!input.tallyText.empty()) {
+      tallySize = input.measure(input.tallyText);
+      tallyAscent = std::ceil(tallySize->ascent);
+    }
+    const LeaderLayout leaders = LayOutLeaderLabels(LeaderLayoutInput{
+        distinct, std::span<const bool>(wanted.get(), entries.size()), input.plot, input.keepOut,
+        input.leaderKeepOut, placed, tallySize});
+    for (size_t e = 0; e < entries.size(); e++) {
+      if (leaders.labels[e]) {
+        entries[e].spot = leaders.labels[e]->spot;
+        entries[e].leader = leaders.labels[e]->leader;
+      }
+    }
+    tally = leaders.tally;
+  }
+
+  for (Entry& entry : entries) {
+    if (!entry.spot) {
+      result.unlabelled++;
+      continue;
+    }
+    result.labels.push_back(
+        PileLabel{std::move(entry.text), std::move(entry.members), *entry.spot, entry.leader});
+  }
+  if (result.unlabelled > 0 && tally) {
+    result.tally = tally;
+    result.tallyPen = PixelPoint{tally->left, tally->top + tallyAscent};
+  }
+  return result;
+}

@@ -156,7 +156,8 @@ void BM_Repaint(benchmark::State& state)
 
 // The subject: what a press adds for its labels on a pile of 60 force
 // curves (D/d 1.01 to 3, each entered at r/d 0.1): the label layer erased,
-// the labels and markers laid out from the pile and drawn. The floor: the
+// the labels beside their curves, the leader labels of the others (as many
+// as fit), the tally and the markers laid out from the pile and drawn. The floor: the
 // curve plot of that same press (its cross lines and 280-sample curve).
 void BM_PileLabels(benchmark::State& state)
 {
@@ -189,7 +190,7 @@ BENCHMARK(BM_PileLabels);
 constexpr RatioGoal kGoals[] = {
     {"PlotKtCurve / (280 Kt + QPainter polyline)", "BM_PlotKtCurve", 1.5},
     {"repaint (sketch + frame) / same calls on QPainter", "BM_Repaint", 1.3},
-    {"labels of a 60-curve pile / one press's curve plot", "BM_PileLabels", 0},
+    {"labels and leaders of a 60-curve pile / one press's curve plot", "BM_PileLabels", 100},
 };
 
 }  // namespace

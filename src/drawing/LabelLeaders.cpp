@@ -233,27 +233,41 @@ public:
   }
 
   // Walks the leader from its dot to its label: nothing when it meets
-  // what leaders keep clear of, else how often it crosses a curve other
-  // than own.
-  std::optional<int> Crossings(const Leader& leader, int16_t own) const
+  // what leaders keep clear of, or crosses a curve other than own when
+  // crossing is not allowed; else how often it crosses one. From the dot
+  // outward, so that a leader blocked by a close neighbour is given up
+  // within a few pixels.
+  std::optional<int> Crossings(const Leader& leader, int16_t own, bool crossing) const
   {
     const float dx = leader.from.x - leader.dot.x;
     const float dy = leader.from.y - leader.dot.y;
-    const int steps = std::max(1, static_cast<int>(std::ceil(std::hypot(dx, dy) * 4)));
+    const int steps =
+        std::max(1, static_cast<int>(std::ceil(std::max(std::fabs(dx), std::fabs(dy)) * 2)));
+    const float stepX = dx / static_cast<float>(steps);
+    const float stepY = dy / static_cast<float>(steps);
+    // Shifted into the grid and by half a pixel, so that truncating rounds.
+    const float x0 = leader.dot.x - static_cast<float>(fLeft) + 0.5f;
+    const float y0 = leader.dot.y - static_cast<float>(fTop) + 0.5f;
     int crossings = 0;
     bool onOther = false;
     for (int k = 0; k <= steps; k++) {
-      const float t = static_cast<float>(k) / static_cast<float>(steps);
-      const int x = static_cast<int>(std::lround(leader.dot.x + t * dx)) - fLeft;
-      const int y = static_cast<int>(std::lround(leader.dot.y + t * dy)) - fTop;
-      if (x < 0 || y < 0 || x >= fWidth || y >= fHeight)
+      const float fx = x0 + stepX * static_cast<float>(k);
+      const float fy = y0 + stepY * static_cast<float>(k);
+      if (fx < 0 || fy < 0)
+        return std::nullopt;
+      const int x = static_cast<int>(fx);
+      const int y = static_cast<int>(fy);
+      if (x >= fWidth || y >= fHeight)
         return std::nullopt;
       const size_t at = Index(x, y);
       if ((fFlags[at] & kNoLeader) != 0)
         return std::nullopt;
       const bool other = fCurve[at] != kNone && fCurve[at] != own;
-      if (other && !onOther)
+      if (other && !onOther) {
+        if (!crossing)
+          return std::nullopt;
         crossings++;
+      }
       onOther = other;
     }
     return crossings;
@@ -562,8 +576,7 @@ LeaderLayout LayOutLeaderLabels(const LeaderLayoutInput& input)
           return std::nullopt;
       }
       const Leader leader{NearestOnBox(edge, dot.at), dot.at};
-      const std::optional<int> crossings = grid.Crossings(leader, own);
-      if (!crossings || (*crossings > 0 && !crossing))
+      if (!grid.Crossings(leader, own, crossing))
         return std::nullopt;
       for (size_t k = 0; k < leaders.size(); k++) {
         if (LeadersMeet(leader, leaders[k]))

@@ -82,7 +82,9 @@ void TarvexView::AttachedToWindow()
                                 B_FULL_UPDATE_ON_RESIZE | B_WILL_DRAW | B_NAVIGABLE);
   button->SetTarget(this);
   box->AddChild(button);
-  Window()->SetDefaultButton(button);
+  // Outside a window (the drawing benchmark) there is no default button.
+  if (BWindow* window = Window())
+    window->SetDefaultButton(button);
   fCalculateButton = button;
 
   BView* chartArea = new BView(kChartArea.frame, kChartArea.name, B_FOLLOW_ALL_SIDES, 0);

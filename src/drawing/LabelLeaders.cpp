@@ -384,6 +384,13 @@ std::vector<Dot> DotsOf(size_t i, const std::vector<std::vector<float>>& ys,
   return chosen;
 }
 
+// In a pile of more than kEveryCurveLabelled curves: the most leaders
+// walked for one curve in each pass, and the curves in a row without a
+// place after which the pile stops looking. They bound a layout's time
+// however crowded the pile.
+constexpr int kWalksPerCurve = 1500;
+constexpr int kCrowdedFailures = 8;
+
 struct Found {
   LeaderLabel label;
   float distance;
@@ -552,15 +559,21 @@ LeaderLayout LayOutLeaderLabels(const LeaderLayoutInput& input)
   if (count > kEveryCurveLabelled)
     placeTally();
 
+  // A crowded pile labels as many as fit: after a few curves in a row for
+  // which no place was found, the rest are not looked for.
+  int failedInARow = 0;
   for (size_t i = 0; i < count; i++) {
     if (i >= input.wanted.size() || !input.wanted[i])
       continue;
+    if (count > kEveryCurveLabelled && failedInARow >= kCrowdedFailures)
+      break;
     const float width = std::ceil(input.curves[i].label.width);
     const float ascent = std::ceil(input.curves[i].label.ascent);
     const float height = ascent + std::ceil(input.curves[i].label.descent);
     const std::vector<Dot> dots = DotsOf(rank[i], sortedYs, neighbours, firstColumn, input.plot);
     const int16_t own = static_cast<int16_t>(std::min<size_t>(i, 32000));
 
+    int walks = 0;  // leaders walked for this curve in this pass
     // A place for a box, its leader and how often that crosses a curve.
     auto tryPlace = [&](const PixelBox& box, const Dot& dot, bool crossing) -> std::optional<Leader> {
       const PixelBox grown = GrownBox(box, kLeaderLabelClearance);
@@ -576,6 +589,7 @@ LeaderLayout LayOutLeaderLabels(const LeaderLayoutInput& input)
           return std::nullopt;
       }
       const Leader leader{NearestOnBox(edge, dot.at), dot.at};
+      walks++;
       if (!grid.Crossings(leader, own, crossing))
         return std::nullopt;
       for (size_t k = 0; k < leaders.size(); k++) {
@@ -597,6 +611,7 @@ LeaderLayout LayOutLeaderLabels(const LeaderLayoutInput& input)
 
     std::optional<Found> best;
     for (const bool crossing : {false, true}) {
+      walks = 0;
       for (const Dot& dot : dots) {
         const float x = dot.at.x;
         const float y = dot.at.y;
@@ -610,7 +625,8 @@ LeaderLayout LayOutLeaderLabels(const LeaderLayoutInput& input)
           auto consider = [&](float left, float top) {
             const PixelBox box{left, top, left + width, top + height};
             const float distance = BoxPointDistance(GrownBox(box, 1), dot.at);
-            if ((ring && distance >= ring->distance) || (best && distance >= best->distance))
+            if ((ring && distance >= ring->distance) || (best && distance >= best->distance) ||
+                (count > kEveryCurveLabelled && walks >= kWalksPerCurve))
               return;
             if (const std::optional<Leader> leader = tryPlace(box, dot, crossing)) {
               ring = Found{LeaderLabel{LabelSpot{box, PixelPoint{box.left, box.top + ascent},
@@ -637,8 +653,11 @@ LeaderLayout LayOutLeaderLabels(const LeaderLayoutInput& input)
       if (best)
         break;
     }
-    if (!best)
+    if (!best) {
+      failedInARow++;
       continue;
+    }
+    failedInARow = 0;
     layout.labels[i] = best->label;
     taken.push_back(best->label.spot.box);
     leaders.push_back(best->label.leader);

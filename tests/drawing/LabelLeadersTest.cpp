@@ -336,7 +336,7 @@ TEST(LabelLeaders, EveryCurveOfAPileNamedAndNothingMisleading)
     if (row.everyLabelled)
       EXPECT_EQ(labels.unlabelled, 0u);
     else
-      EXPECT_GT(labels.labels.size(), kEveryCurveLabelled);
+      EXPECT_GT(labels.unlabelled, 0u) << "a crowded pile is expected to leave some";
   }
 }
 

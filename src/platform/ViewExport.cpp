@@ -80,13 +80,19 @@ QByteArray WithNamedGroups(const QByteArray& svg, const std::vector<std::string>
     return svg;
   QByteArray out;
   out.reserve(svg.size() + static_cast<qsizetype>(names.size()) * 64);
-  QByteArray attributes;  // the attribute group open now
+  QByteArray attributes;  // the attribute group open now, its tag whole
+  bool inTag = false;     // its tag goes on over the next line
   bool named = false;
   for (const QByteArray& line : svg.split('\n')) {
     const std::optional<long> row = MarkRow(line);
     if (!row) {
-      if (line.trimmed().startsWith("<g ") && !line.contains("data-label="))
+      if (inTag) {
+        attributes += '\n' + line;
+        inTag = !line.contains('>');
+      } else if (line.trimmed().startsWith("<g") && !line.contains("data-label=")) {
         attributes = line;
+        inTag = !line.contains('>');
+      }
       out += line;
       out += '\n';
       continue;

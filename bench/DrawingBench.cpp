@@ -1,7 +1,10 @@
 // The kit's drawing against the same pixels painted straight with QPainter:
 // the Kt curve plot of one Calculate command, and a full repaint of both
 // drawing areas. The kit's side runs on the real main view with its real
-// form, outside a window, each pass ending its painters as a message does.
+// form, in a window built as the program builds it but never shown, so that
+// no window thread runs: the benchmark holds the window's lock and does what
+// that thread does for a message (the repaint, the painters ended and the
+// frames published).
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -16,6 +19,7 @@
 #include "PainterReplay.h"
 #include "RatioReport.h"
 #include "shell/View.h"
+#include "shell/ChartReadoutArea.h"
 #include "shell/FormLayout.h"
 #include "drawing/AreaNames.h"
 #include "drawing/ChartMapping.h"
@@ -24,6 +28,8 @@
 #include "model/CalculateCommand.h"
 #include "model/ForceModel.h"
 #include "platform/Application.h"
+#include "platform/GraphicsDefs.h"
+#include "platform/Window.h"
 #include "KitTestAccess.h"
 #include "platform/internal/surfaces/ViewSurface.h"
 
@@ -34,21 +40,39 @@ constexpr int kChartHeight = 211;
 constexpr int kSketchWidth = 131;
 constexpr int kSketchHeight = 61;
 
-// The main view with its form, built as the window would build it, but
-// outside any window: drawing goes straight into the areas' surfaces.
+// The main view with its form, added to a window of the main window's frame
+// as TarvexWindow adds it; the window is locked for the benchmark's whole
+// run, as its thread would hold it while handling a message.
 struct MainView {
-  MainView() : view(std::make_unique<TarvexView>(BRect(0, 0, 380, 351), kTarvexViewName))
+  MainView()
+      : window(new BWindow(kWindowFrame, "Tarvex", B_TITLED_WINDOW, B_NOT_RESIZABLE)),
+        view(new TarvexView(MainViewFrame(kWindowFrame), kTarvexViewName))
   {
-    view->AttachedToWindow();
+    window->Lock();
+    view->SetViewColor(ui_color(B_PANEL_BACKGROUND_COLOR));
+    window->AddChild(view);
     chart = view->FindView(kChartAreaName);
     sketch = view->FindView(kSketchAreaName);
     outcome = EvaluateRatioTexts("0.10", "1.2");
   }
 
-  // What the end of a message does: the painters end, the frame is done.
-  void EndMessage() { BPrivate::KitTestAccess::Publish(view.get()); }
+  ~MainView()
+  {
+    window->Unlock();
+    window->Quit();  // never shown: it goes at once, its views with it
+  }
 
-  std::unique_ptr<TarvexView> view;
+  MainView(const MainView&) = delete;
+  MainView& operator=(const MainView&) = delete;
+
+  // A repaint message: every area cleared and drawn again.
+  void Repaint() { BPrivate::KitTestAccess::Repaint(window); }
+  // What the end of a message does: the painters end, the frame is done.
+  void EndMessage() { BPrivate::KitTestAccess::Publish(view); }
+
+  static constexpr BRect kWindowFrame{20, 20, 400, 390};
+  BWindow* window;
+  TarvexView* view;
   BView* chart = nullptr;
   BView* sketch = nullptr;
   CalculateOutcome outcome;
@@ -86,7 +110,7 @@ void BM_PlotKtCurve(benchmark::State& state)
   RunPaired(
       state, 1,
       [&] {
-        PlotKtCurve(gMain->view.get(), outcome.ratios, outcome.coefficients, outcome.kt);
+        PlotKtCurve(gMain->view, outcome.ratios, outcome.coefficients, outcome.kt);
         gMain->EndMessage();
       },
       [&] {
@@ -120,7 +144,7 @@ std::vector<RecordedArea> RecordRepaint()
   }
   for (RecordedArea& recorded : areas)
     recorded.area->SetDrawingRecord(&recorded.calls);
-  gMain->view->Invalidate();
+  gMain->Repaint();
   gMain->EndMessage();
   for (RecordedArea& recorded : areas)
     recorded.area->SetDrawingRecord(nullptr);
@@ -138,7 +162,7 @@ void BM_Repaint(benchmark::State& state)
   RunPaired(
       state, 1,
       [&] {
-        gMain->view->Invalidate();
+        gMain->Repaint();
         gMain->EndMessage();
       },
       [&] {
@@ -178,19 +202,82 @@ void BM_PileLabels(benchmark::State& state)
         gMain->EndMessage();
       },
       [&] {
-        PlotKtCurve(gMain->view.get(), outcome.ratios, outcome.coefficients, outcome.kt);
+        PlotKtCurve(gMain->view, outcome.ratios, outcome.coefficients, outcome.kt);
         gMain->EndMessage();
       });
+}
+
+// ---- the read-out under the pointer over a 60-curve pile
+
+// The same 60 force curves as the labels' pile.
+void FillPile(ChartPile& pile, BView* chart)
+{
+  for (int i = 0; i < 60; i++) {
+    char text[32];
+    std::snprintf(text, sizeof(text), "%.4f", 1.01 + (3 - 1.01) * i / 59);
+    pile.Plot(chart, EvaluateRatioTexts("0.10", text));
+  }
+}
+
+// The subject: one pointer move handled as the window thread handles it
+// (the nearest curve found from the pile's points, its model read at the
+// column, the tip set, the highlight drawn again when the curve changes)
+// and the message's end. hop: every move lands on another curve, so that
+// each one draws the highlight afresh; otherwise the pointer runs along one
+// curve and only the tip changes. The floor: one press's curve plot.
+void PointerReadout(benchmark::State& state, bool hop)
+{
+  ChartPile pile(ForceModel());
+  FillPile(pile, gMain->chart);
+  gMain->EndMessage();
+  auto* area = new ChartReadoutArea(BRect(0, 0, kChartWidth - 1, kChartHeight - 1), "readout",
+                                    PileReader(pile));
+  gMain->view->AddChild(area);
+  std::vector<BPoint> moves;
+  const std::vector<ChartPile::Curve>& curves = pile.Curves();
+  for (int i = 0; i < 240; i++) {
+    const ChartPile::Curve& curve = curves[hop ? static_cast<size_t>(i * 7) % curves.size() : 30];
+    const PixelPoint& point = curve.points[static_cast<size_t>(20 + i) % curve.points.size()];
+    moves.push_back(BPoint(point.x, point.y + 1));
+  }
+  const CalculateOutcome& outcome = gMain->outcome;
+  size_t next = 0;
+  RunPaired(
+      state, 1,
+      [&] {
+        area->MouseMoved(moves[next], B_INSIDE_VIEW, nullptr);
+        next = (next + 1) % moves.size();
+        BPrivate::KitTestAccess::Publish(area);
+      },
+      [&] {
+        PlotKtCurve(gMain->view, outcome.ratios, outcome.coefficients, outcome.kt);
+        gMain->EndMessage();
+      });
+  area->ClearReadout();
+}
+
+void BM_PointerAlongACurve(benchmark::State& state)
+{
+  PointerReadout(state, false);
+}
+
+void BM_PointerAcrossCurves(benchmark::State& state)
+{
+  PointerReadout(state, true);
 }
 
 BENCHMARK(BM_PlotKtCurve);
 BENCHMARK(BM_Repaint);
 BENCHMARK(BM_PileLabels);
+BENCHMARK(BM_PointerAlongACurve);
+BENCHMARK(BM_PointerAcrossCurves);
 
 constexpr RatioGoal kGoals[] = {
     {"PlotKtCurve / (280 Kt + QPainter polyline)", "BM_PlotKtCurve", 1.5},
     {"repaint (sketch + frame) / same calls on QPainter", "BM_Repaint", 1.3},
     {"labels and leaders of a 60-curve pile / one press's curve plot", "BM_PileLabels", 100},
+    {"pointer move along a curve of 60 / one curve plot", "BM_PointerAlongACurve", 10},
+    {"pointer move from curve to curve of 60 / one curve plot", "BM_PointerAcrossCurves", 10},
 };
 
 }  // namespace
@@ -203,7 +290,7 @@ int main(int argc, char** argv)
   gMain = &main;
   // One repaint makes the surfaces; their size and format must match the
   // floors' images (a screen scale other than 1 would change both).
-  main.view->Invalidate();
+  main.Repaint();
   main.EndMessage();
   if (!SurfaceIs(main.chart, kChartWidth, kChartHeight)
       || !SurfaceIs(main.sketch, kSketchWidth, kSketchHeight)) {

@@ -9,7 +9,7 @@
 #include "RatioReport.h"
 #include "drawing/ChartMapping.h"
 #include "model/CalculateCommand.h"
-#include "model/KtModel.h"
+#include "model/ForceFit.h"
 
 namespace {
 

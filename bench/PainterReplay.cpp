@@ -38,13 +38,18 @@ void ReplayOnPainter(QPainter& painter, const BDrawingRecord& calls, const BFont
   painter.setPen(QPen(color, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   painter.setBrush(color);
   QPointF pen;
+  double penSize = 1.0;
   for (const BDrawingCall& call : calls) {
     const std::vector<BPoint>& p = call.points;
     switch (call.op) {
       case BDrawingOp::SetHighColor:
         color = QColor(call.color.red, call.color.green, call.color.blue, call.color.alpha);
-        painter.setPen(QPen(color, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.setPen(QPen(color, penSize, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         painter.setBrush(color);
+        break;
+      case BDrawingOp::SetPenSize:
+        penSize = call.size;
+        painter.setPen(QPen(color, penSize, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         break;
       case BDrawingOp::SetLowColor:
       case BDrawingOp::SetViewColor:

@@ -2,7 +2,7 @@
 
 #include "platform/View.h"
 
-std::array<BPoint, 3> ArrowheadCorners(BPoint tip, double backX, double backY)
+std::array<PixelPoint, 3> ArrowheadPoints(PixelPoint tip, double backX, double backY)
 {
   // The side vector is the back vector turned a quarter, then flipped so that
   // it points to larger x (or larger y when the line is horizontal); the first
@@ -17,12 +17,19 @@ std::array<BPoint, 3> ArrowheadCorners(BPoint tip, double backX, double backY)
   // Each coordinate is formed as tip + length * back -/+ halfWidth * side, in
   // double, and narrowed once.
   auto corner = [&](double sign) {
-    return BPoint(static_cast<float>(tip.x + kArrowheadLength * backX
-                                     + sign * (kArrowheadHalfWidth * sideX)),
-                  static_cast<float>(tip.y + kArrowheadLength * backY
-                                     + sign * (kArrowheadHalfWidth * sideY)));
+    return PixelPoint{static_cast<float>(tip.x + kArrowheadLength * backX
+                                         + sign * (kArrowheadHalfWidth * sideX)),
+                      static_cast<float>(tip.y + kArrowheadLength * backY
+                                         + sign * (kArrowheadHalfWidth * sideY))};
   };
   return {tip, corner(-1), corner(1)};
+}
+
+std::array<BPoint, 3> ArrowheadCorners(BPoint tip, double backX, double backY)
+{
+  const std::array<PixelPoint, 3> points = ArrowheadPoints(PixelPoint{tip.x, tip.y}, backX, backY);
+  return {BPoint(points[0].x, points[0].y), BPoint(points[1].x, points[1].y),
+          BPoint(points[2].x, points[2].y)};
 }
 
 void FillArrowhead(BView* view, BPoint tip, double backX, double backY)

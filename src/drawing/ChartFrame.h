@@ -4,7 +4,7 @@
 // plot's; clearing the area is the kit's.
 #pragma once
 
-#include "model/LoadModel.h"
+#include "model/NotchModel.h"
 
 class BView;
 

@@ -6,7 +6,7 @@
 // curve plot.
 #pragma once
 
-#include "model/LoadModel.h"
+#include "model/NotchModel.h"
 #include "platform/GraphicsDefs.h"
 
 constexpr float kChartOriginX = 30;
@@ -70,7 +70,7 @@ constexpr float CurveY(const KtAxis& axis, double kt)
 }
 
 // The row of a sample of model's curve; only where the fit holds.
-inline float CurveSampleY(const LoadModel& model, const PreparedFit& fit, int sample)
+inline float CurveSampleY(const NotchModel& model, const PreparedFit& fit, int sample)
 {
   return CurveY(model.ktAxis, model.evaluate(fit, CurveSampleRatio(sample)));
 }

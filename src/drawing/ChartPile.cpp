@@ -33,7 +33,7 @@ std::string TwoDecimals(double value)
   return text.String();
 }
 
-std::vector<PixelPoint> Polyline(const LoadModel& model, const PreparedFit& fit)
+std::vector<PixelPoint> Polyline(const NotchModel& model, const PreparedFit& fit)
 {
   const CurvePoints curve = ComputeCurvePoints(model, fit);
   std::vector<PixelPoint> points;
@@ -47,7 +47,7 @@ std::vector<PixelPoint> Polyline(const LoadModel& model, const PreparedFit& fit)
 
 }  // namespace
 
-void ChartPile::SetModel(const LoadModel& model)
+void ChartPile::SetModel(const NotchModel& model)
 {
   fModel = &model;
   Clear();

@@ -19,11 +19,11 @@ class BView;
 
 class ChartPile {
 public:
-  explicit ChartPile(const LoadModel& model) : fModel(&model) {}
+  explicit ChartPile(const NotchModel& model) : fModel(&model) {}
 
   // The chart of another model: the pile is cleared.
-  void SetModel(const LoadModel& model);
-  const LoadModel& Model() const { return *fModel; }
+  void SetModel(const NotchModel& model);
+  const NotchModel& Model() const { return *fModel; }
 
   // outcome: a result under Model(). The cross lines and the curve go into
   // chartArea as PlotKtCurveInto draws them; the labels and markers into
@@ -56,13 +56,17 @@ public:
   std::vector<std::vector<PixelPoint>> CurvePolylines() const;
   std::vector<std::string> CurveTexts() const;
 
-private:
+  // A distinct curve: its model, its fit prepared for its D/d and its
+  // polyline in the chart's pixels, as drawn.
   struct Curve {
-    const LoadModel* model;
+    const NotchModel* model;
     PreparedFit fit;
     double diameterRatio;
     std::vector<PixelPoint> points;
   };
+  const std::vector<Curve>& Curves() const { return fCurves; }
+
+private:
   struct Point {
     RatioPair ratios;
     double kt;
@@ -74,7 +78,7 @@ private:
 
   // Each distinct entered point once, in the order first plotted: a press
   // repeated ten thousand times costs neither memory nor layout time.
-  const LoadModel* fModel;
+  const NotchModel* fModel;
   std::vector<Curve> fCurves;
   std::vector<Point> fPoints;
   size_t fLast = 0;  // the point entered last, in fPoints

@@ -23,14 +23,14 @@ void Add(CurvePoints& curve, BPoint point)
 
 // An end sample sits where the cross point of that r/d would, so that it
 // and an entered point at the same r/d coincide.
-BPoint EndSample(const LoadModel& model, const PreparedFit& fit, double radiusRatio)
+BPoint EndSample(const NotchModel& model, const PreparedFit& fit, double radiusRatio)
 {
   return BPoint(CrossPointX(radiusRatio), CurveY(model.ktAxis, model.evaluate(fit, radiusRatio)));
 }
 
 }  // namespace
 
-CurvePoints ComputeCurvePoints(const LoadModel& model, const PreparedFit& fit)
+CurvePoints ComputeCurvePoints(const NotchModel& model, const PreparedFit& fit)
 {
   CurvePoints curve{};
   const RatioInterval interval = model.radiusInterval(fit.diameterRatio);

@@ -1,4 +1,4 @@
-// The points of the Kt curve for a load model's fit: the chart's samples,
+// The points of the Kt curve for a notch model's fit: the chart's samples,
 // one per column from r/d 0.001 to 0.28, that fall where the fit holds, plus
 // an exact sample at each end of the fit's r/d interval that lies within the
 // plotted 0.001 to 0.28, so that an entered point at an end lies on the
@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "model/LoadModel.h"
+#include "model/NotchModel.h"
 #include "platform/Point.h"
 
 struct CurvePoints {
@@ -19,4 +19,4 @@ struct CurvePoints {
 // Under axial force, whose fit holds everywhere, these are the 280 samples
 // exactly: (31, y1) to (310, y280). An end sample takes the place of a
 // sample that falls in the same column.
-CurvePoints ComputeCurvePoints(const LoadModel& model, const PreparedFit& fit);
+CurvePoints ComputeCurvePoints(const NotchModel& model, const PreparedFit& fit);

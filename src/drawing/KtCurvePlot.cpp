@@ -8,7 +8,7 @@
 
 #include <cstddef>
 
-void PlotKtCurveInto(BView* area, const LoadModel& model, const RatioPair& ratioPair,
+void PlotKtCurveInto(BView* area, const NotchModel& model, const RatioPair& ratioPair,
                      const PreparedFit& fit, double kt)
 {
   // Cross lines first, so that the curve's black lies on top where they meet.
@@ -26,7 +26,7 @@ void DrawCrossLinesInto(BView* area, const KtAxis& axis, double radiusRatio, dou
   area->StrokeLine(cross, BPoint(kChartOriginX, cross.y), B_SOLID_HIGH);
 }
 
-void DrawKtCurveInto(BView* area, const LoadModel& model, const PreparedFit& fit)
+void DrawKtCurveInto(BView* area, const NotchModel& model, const PreparedFit& fit)
 {
   // One polyline; under axial force from column 31 to column 310.
   area->SetHighColor(kChartBlack);

@@ -10,7 +10,7 @@
 #include "drawing/ChartMapping.h"
 #include "drawing/LabelDrawing.h"
 #include "drawing/LabelKeepOut.h"
-#include "model/KtModel.h"
+#include "model/ForceFit.h"
 #include "platform/Font.h"
 #include "platform/View.h"
 
@@ -55,7 +55,7 @@ std::vector<PixelPoint> Pixels(const std::vector<BPoint>& points)
 
 std::vector<NotchCurveSample> NotchChartSamples(const NotchChartPoint& point)
 {
-  const LoadModel& model = *point.model;
+  const NotchModel& model = *point.model;
   const RatioInterval fitInterval = model.radiusInterval(point.diameterRatio);
   const RatioInterval interval{std::max(fitInterval.lowest, CurveSampleRatio(1)),
                                std::min(fitInterval.highest, CurveSampleRatio(kCurveSamples))};

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "model/LoadModel.h"
+#include "model/NotchModel.h"
 #include "model/NotchCurves.h"
 #include "platform/GraphicsDefs.h"
 
@@ -18,7 +18,7 @@ constexpr rgb_color kNotchFactorBlue = {0, 0, 255, 255};
 // What the curves are drawn for: the main window's result (its model, D/d,
 // the entered r/d and Kt there) and the notch window's d, sqrt(a) and Kf.
 struct NotchChartPoint {
-  const LoadModel* model;
+  const NotchModel* model;
   double diameterRatio;
   double radiusRatio;
   double kt;

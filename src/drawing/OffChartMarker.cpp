@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "drawing/Arrowhead.h"  // its size only
+#include "drawing/Arrowhead.h"
 #include "model/RatioText.h"
 
 namespace {
@@ -32,27 +32,6 @@ std::string KtText(double kt)
 std::string RadiusRatioText(double radiusRatio)
 {
   return "r/d " + DiameterRatioText(radiusRatio);
-}
-
-// The axes' arrowhead (Arrowhead.h): the base lies kArrowheadLength back
-// along the line and kArrowheadHalfWidth to either side, each coordinate
-// formed in double and narrowed once, the base corner against the side
-// vector (turned to larger x, or larger y) first.
-std::array<PixelPoint, 3> Arrowhead(PixelPoint tip, double backX, double backY)
-{
-  double sideX = -backY;
-  double sideY = backX;
-  if (sideX < 0 || (sideX == 0 && sideY < 0)) {
-    sideX = -sideX;
-    sideY = -sideY;
-  }
-  auto corner = [&](double sign) {
-    return PixelPoint{static_cast<float>(tip.x + kArrowheadLength * backX +
-                                         sign * (kArrowheadHalfWidth * sideX)),
-                      static_cast<float>(tip.y + kArrowheadLength * backY +
-                                         sign * (kArrowheadHalfWidth * sideY))};
-  };
-  return {tip, corner(-1), corner(1)};
 }
 
 struct TextShape {
@@ -222,7 +201,7 @@ std::optional<OffChartMarker> LayOutOffChartMarker(const EnteredPoint& point, co
   switch (*side) {
     case OffChartSide::kAboveTop: {
       const PixelPoint tip{cross.x, top};
-      marker.arrowhead = Arrowhead(tip, 0, 1);
+      marker.arrowhead = ArrowheadPoints(tip, 0, 1);
       const float right = std::ceil(tip.x + kArrowheadHalfWidth) + kMarkerTextGap + shape.width;
       const PixelBox rightBox = BoxAt(right - shape.width, top + 1, shape);
       const PixelBox leftBox = BoxAt(
@@ -248,7 +227,7 @@ std::optional<OffChartMarker> LayOutOffChartMarker(const EnteredPoint& point, co
     }
     case OffChartSide::kBeyondEnd: {
       const PixelPoint tip{kChartRightEdge, cross.y};
-      marker.arrowhead = Arrowhead(tip, -1, 0);
+      marker.arrowhead = ArrowheadPoints(tip, -1, 0);
       // The line's stroke lights the rows within one of its y.
       const float left =
           std::floor(kChartRightEdge - kArrowheadLength) - kMarkerTextGap - shape.width;
@@ -265,7 +244,7 @@ std::optional<OffChartMarker> LayOutOffChartMarker(const EnteredPoint& point, co
     }
     case OffChartSide::kBoth: {
       const PixelPoint tip{kChartRightEdge, top};
-      marker.arrowhead = Arrowhead(tip, -kDiagonal, kDiagonal);
+      marker.arrowhead = ArrowheadPoints(tip, -kDiagonal, kDiagonal);
       const float leftmost =
           std::min({marker.arrowhead[0].x, marker.arrowhead[1].x, marker.arrowhead[2].x});
       const float left = std::floor(leftmost) - kMarkerTextGap - shape.width;

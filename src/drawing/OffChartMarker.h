@@ -49,7 +49,7 @@ struct OffChartMarker {
   // The cross line that runs to the arrowhead: vertical for kAboveTop,
   // horizontal for kBeyondEnd; none for kBoth, whose lines both lie outside.
   std::optional<PixelSegment> crossLine;
-  // The axes' arrowhead (ArrowheadCorners), tip first, the tip on the edge:
+  // The axes' arrowhead (ArrowheadPoints), tip first, the tip on the edge:
   // at the entered r/d on the top edge, at the entered Kt on the right end, or
   // in the top right corner pointing up and right.
   std::array<PixelPoint, 3> arrowhead;

@@ -133,13 +133,13 @@ void DrawUGroove(BView* area, const ShaftGeometry& g)
   DrawLabel(area, leader.label, "r");
 }
 
-void DrawOutline(BView* area, const ShaftGeometry& g, Geometry geometry)
+void DrawOutline(BView* area, const ShaftGeometry& g, SketchOutline outline)
 {
-  switch (geometry) {
-    case Geometry::kShoulderFillet:
+  switch (outline) {
+    case SketchOutline::kShoulderFillet:
       DrawShoulderFillet(area, g);
       return;
-    case Geometry::kUGroove:
+    case SketchOutline::kUGroove:
       DrawUGroove(area, g);
       return;
   }
@@ -147,15 +147,15 @@ void DrawOutline(BView* area, const ShaftGeometry& g, Geometry geometry)
 
 }  // namespace
 
-void DrawShaftSketch(BView* mainView, LoadCase load, Geometry geometry)
+void DrawShaftSketch(BView* mainView, SketchOutline outline, LoadCase load)
 {
-  DrawShaftSketchInto(mainView->FindView(kSketchAreaName), geometry, load);
+  DrawShaftSketchInto(mainView->FindView(kSketchAreaName), outline, load);
 }
 
-void DrawShaftSketchInto(BView* area, Geometry geometry, LoadCase load)
+void DrawShaftSketchInto(BView* area, SketchOutline outline, LoadCase load)
 {
   const ShaftGeometry g = ComputeShaftGeometry();
   area->SetHighColor(kSketchBlack);
-  DrawOutline(area, g, geometry);
+  DrawOutline(area, g, outline);
   DrawLoads(area, g, load);
 }

@@ -13,7 +13,7 @@ namespace {
 // except for the sign of the root term of C2 in the upper set (-0.968
 // there). +0.968 is right: with it the two sets meet at t/r = 2 (Kt 1.956
 // and 1.959 at D/d 1.2), with -0.968 the upper set drops to 1.502 there.
-constexpr StepFilletPolynomial kPilkeyBending = {
+constexpr PilkeyPolynomial kPilkeyBending = {
     {0.1, 20.0},
     2,
     {{
@@ -30,43 +30,39 @@ constexpr StepFilletPolynomial kPilkeyBending = {
     }},
 };
 
-constexpr LoadModel kBendingModel = {
-    Geometry::kShoulderFillet,
-    LoadCase::kBending,
-    'mmcb',
-    TextKey("Circular Sect. - Bending"),
-    TextKey("bending"),
-    TextKey("Pilkey's polynomial for Peterson's Chart 3.10"),
-    nullptr,
-    "32M/(\u03c0d\u00b3)",
-    kShoulderFilletKtAxis,
-    {1.01, 3.0},
-    {TextKey("D/d out of range"),
-     TextKey("The value of D/d entered is out of validity range\n( 1.01 <= D/d <= 3)"),
-     TextKey("Ok")},
-    true,
-    kPilkeyBending.stepRatioRange,
-    {TextKey("r/d out of range"),
-     TextKey("For D/d %1 at a shoulder under bending the fit holds\n"
-             "for %2 <= r/d <= %3"),
-     TextKey("Ok")},
-    PrepareStepFillet,
-    StepFilletEvaluate<kPilkeyBending>,
-    StepFilletHoldsFor<kPilkeyBending>,
-    StepFilletRadiusIntervalFor<kPilkeyBending>,
-    "t/r",
-    TextKey("t = (D - d)/2 is the height of the shoulder."),
-    TextKey("shoulder fillet in bending"),
+constexpr NotchModel kBendingModel = {
+    .identity = "shoulder-bending",
+    .geometry = Geometry::kShoulderFillet,
+    .load = LoadCase::kBending,
+    .menuCommand = 'mmcb',
+    .menuLabel = TextKey("Circular Sect. - Bending"),
+    .loadName = TextKey("bending"),
+    .source = TextKey("Pilkey's polynomial for Peterson's Chart 3.10"),
+    .nominalStress = "32M/(\u03c0d\u00b3)",
+    .ktAxis = kShoulderFilletKtAxis,
+    .sketchOutline = SketchOutline::kShoulderFillet,
+    .fileNameWords = "shoulder-bending",
+    .diameterRange = {1.01, 3.0},
+    .hasStepRatioRange = true,
+    .stepRatioRange = kPilkeyBending.stepRatioRange,
+    .rangePlace = "at a shoulder under bending",
+    .prepare = PreparePilkey,
+    .evaluate = PilkeyEvaluate<kPilkeyBending>,
+    .holds = PilkeyHoldsFor<kPilkeyBending>,
+    .radiusInterval = PilkeyRadiusIntervalFor<kPilkeyBending>,
+    .stepRatioName = "t/r",
+    .geometryNote = TextKey("t = (D - d)/2 is the height of the shoulder."),
+    .notchName = TextKey("shoulder fillet in bending"),
 };
 
 }  // namespace
 
-const LoadModel& BendingModel()
+const NotchModel& BendingModel()
 {
   return kBendingModel;
 }
 
-const StepFilletPolynomial& PilkeyBendingPolynomial()
+const PilkeyPolynomial& PilkeyBendingPolynomial()
 {
   return kPilkeyBending;
 }

@@ -1,6 +1,7 @@
 #include "model/CalculateCommand.h"
 
 #include "model/KtLimit.h"
+#include "model/RangeAlerts.h"
 
 #include "model/ForceModel.h"
 #include "model/RatioParser.h"
@@ -41,7 +42,7 @@ bool RadiusRatioInRange(double radiusRatio)
   return radiusRatio > kMinRadiusRatio && radiusRatio <= kMaxRadiusRatio;
 }
 
-bool DiameterRatioInRange(const LoadModel& model, double diameterRatio)
+bool DiameterRatioInRange(const NotchModel& model, double diameterRatio)
 {
   return diameterRatio >= model.diameterRange.lowest &&
          diameterRatio <= model.diameterRange.highest;
@@ -66,7 +67,7 @@ std::string FormatKtLabel(double kt)
   return label;
 }
 
-CalculateOutcome AlertOutcome(const LoadModel& model, const AlertTexts& alert,
+CalculateOutcome AlertOutcome(const NotchModel& model, const AlertTexts& alert,
                               const RatioPair& ratios, RatioField field)
 {
   CalculateOutcome outcome{};
@@ -80,9 +81,10 @@ CalculateOutcome AlertOutcome(const LoadModel& model, const AlertTexts& alert,
 
 // "For D/d 1.20 at a shoulder under bending the fit holds", a line feed, "for 0.005 <=
 // r/d <= 0.30": the interval stays on one line.
-CalculateOutcome RangeAlertOutcome(const LoadModel& model, const RatioPair& ratios)
+CalculateOutcome RangeAlertOutcome(const NotchModel& model, const RatioPair& ratios)
 {
-  CalculateOutcome outcome = AlertOutcome(model, model.rangeAlert, ratios, RatioField::kRadiusRatio);
+  CalculateOutcome outcome =
+      AlertOutcome(model, FitRangeAlert(model), ratios, RatioField::kRadiusRatio);
   const RatioInterval interval = model.radiusInterval(ratios.diameterRatio);
   outcome.alertValues = {DiameterRatioText(ratios.diameterRatio), LowerBoundText(interval.lowest),
                          UpperBoundText(interval.highest)};
@@ -91,7 +93,7 @@ CalculateOutcome RangeAlertOutcome(const LoadModel& model, const RatioPair& rati
 
 }  // namespace
 
-CalculateOutcome EvaluateRatioTexts(const LoadModel& model, std::string_view radiusRatioText,
+CalculateOutcome EvaluateRatioTexts(const NotchModel& model, std::string_view radiusRatioText,
                                     std::string_view diameterRatioText)
 {
   // Both texts are converted before either is checked; a text that is not a
@@ -108,7 +110,7 @@ CalculateOutcome EvaluateRatioTexts(const LoadModel& model, std::string_view rad
   if (!diameterRatio)
     return AlertOutcome(model, kDiameterRatioNotANumberAlert, ratios, RatioField::kDiameterRatio);
   if (!DiameterRatioInRange(model, ratios.diameterRatio))
-    return AlertOutcome(model, model.diameterAlert, ratios, RatioField::kDiameterRatio);
+    return AlertOutcome(model, DiameterRangeAlert(model), ratios, RatioField::kDiameterRatio);
 
   const PreparedFit fit = model.prepare(ratios.diameterRatio);
   if (!model.holds(fit, ratios.radiusRatio))

@@ -1,15 +1,15 @@
 // The platform-free half of the Calculate command: turns the two entry texts
 // into either the alert naming the first ratio that is not a number or lies
-// outside the chosen load model's validity range, or the result label with
+// outside the chosen notch model's validity range, or the result label with
 // what the curve plot needs. Showing the alert, setting the label and
 // plotting are left to the view.
 #pragma once
 
 #include "model/AlertTexts.h"
 #include "model/ChartExtrapolation.h"
-#include "model/KtModel.h"
+#include "model/ForceFit.h"
 #include "model/RatioPair.h"
-#include "model/LoadModel.h"
+#include "model/NotchModel.h"
 
 #include <string>
 #include <string_view>
@@ -31,7 +31,7 @@ struct CalculateOutcome {
   RatioPair ratios;                      // as converted, for both kinds; NaN for a non-number
   KtCoefficients coefficients;           // for Result under ForceModel: the fit's a, b, c
   double kt;                             // for Result
-  const LoadModel* model;                // the model the command ran under
+  const NotchModel* model;               // the model the command ran under
   PreparedFit fit;                       // for Result: the model's fit for D/d
   // For Result: t/r > 20 at a shoulder (ChartExtrapolation), shown but marked.
   bool belowChartsSmallestFillet = false;
@@ -44,7 +44,7 @@ struct CalculateOutcome {
 // D/d, and last the Kt limit: a Kt of 1000 or more (KtLimit) gives the "r/d
 // too small" alert. A number that converts to NaN fails its range. No side
 // effects.
-CalculateOutcome EvaluateRatioTexts(const LoadModel& model, std::string_view radiusRatioText,
+CalculateOutcome EvaluateRatioTexts(const NotchModel& model, std::string_view radiusRatioText,
                                     std::string_view diameterRatioText);
 
 // The same under the axial-force model.

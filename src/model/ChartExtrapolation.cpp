@@ -6,7 +6,7 @@ double ShoulderStepRatio(const RatioPair& ratios)
 }
 
 // Compared as written (no allowance): t/r exactly 20 is on the chart.
-bool BelowChartsSmallestFillet(const LoadModel& model, const RatioPair& ratios)
+bool BelowChartsSmallestFillet(const NotchModel& model, const RatioPair& ratios)
 {
   return model.geometry == Geometry::kShoulderFillet &&
          ShoulderStepRatio(ratios) > kChartsHighestStepRatio;

@@ -6,7 +6,7 @@
 // is left to the shell and the drawing.
 #pragma once
 
-#include "model/LoadModel.h"
+#include "model/NotchModel.h"
 #include "model/RatioPair.h"
 #include "model/TextKey.h"
 
@@ -31,4 +31,4 @@ double ShoulderStepRatio(const RatioPair& ratios);
 // gets there; the bending and torsion fits refuse such entries with their
 // range alerts, and a groove has no shoulder (its fits hold up to their
 // published h/r = 50 and refuse sharper grooves).
-bool BelowChartsSmallestFillet(const LoadModel& model, const RatioPair& ratios);
+bool BelowChartsSmallestFillet(const NotchModel& model, const RatioPair& ratios);

@@ -7,38 +7,34 @@ namespace {
 
 // The shared ranges 0 < r/d <= 0.30 and 1.01 <= D/d <= 3, then the fit's
 // range of h/r, whose alert names the groove as well as the load.
-constexpr LoadModel kGrooveBendingModel = {
-    Geometry::kUGroove,
-    LoadCase::kBending,
-    'mmgb',
-    TextKey("Grooved Sect. - Bending"),
-    TextKey("U-groove in bending"),
-    TextKey("Pilkey's polynomial for a U-shaped groove"),
-    nullptr,
-    "32M/(\u03c0d\u00b3)",
-    kUGrooveKtAxis,
-    {1.01, 3.0},
-    {TextKey("D/d out of range"),
-     TextKey("The value of D/d entered is out of validity range\n( 1.01 <= D/d <= 3)"),
-     TextKey("Ok")},
-    true,
-    kPilkeyGrooveBending.stepRatioRange,
-    {TextKey("r/d out of range"),
-     TextKey("For D/d %1 with a groove under bending the fit holds\n"
-             "for %2 <= r/d <= %3"),
-     TextKey("Ok")},
-    PrepareStepFillet,
-    StepFilletEvaluate<kPilkeyGrooveBending>,
-    StepFilletHoldsFor<kPilkeyGrooveBending>,
-    StepFilletRadiusIntervalFor<kPilkeyGrooveBending>,
-    "h/r",
-    kGrooveNote,
-    TextKey("U-groove in bending"),
+constexpr NotchModel kGrooveBendingModel = {
+    .identity = "groove-bending",
+    .geometry = Geometry::kUGroove,
+    .load = LoadCase::kBending,
+    .menuCommand = 'mmgb',
+    .menuLabel = TextKey("Grooved Sect. - Bending"),
+    .loadName = TextKey("U-groove in bending"),
+    .source = TextKey("Pilkey's polynomial for a U-shaped groove"),
+    .nominalStress = "32M/(\u03c0d\u00b3)",
+    .ktAxis = kUGrooveKtAxis,
+    .sketchOutline = SketchOutline::kUGroove,
+    .fileNameWords = "groove-bending",
+    .diameterRange = {1.01, 3.0},
+    .hasStepRatioRange = true,
+    .stepRatioRange = kPilkeyGrooveBending.stepRatioRange,
+    .rangePlace = "with a groove under bending",
+    .prepare = PreparePilkey,
+    .evaluate = PilkeyEvaluate<kPilkeyGrooveBending>,
+    .holds = PilkeyHoldsFor<kPilkeyGrooveBending>,
+    .radiusInterval = PilkeyRadiusIntervalFor<kPilkeyGrooveBending>,
+    .stepRatioName = "h/r",
+    .geometryNote = kGrooveNote,
+    .notchName = TextKey("U-groove in bending"),
 };
 
 }  // namespace
 
-const LoadModel& GrooveBendingModel()
+const NotchModel& GrooveBendingModel()
 {
   return kGrooveBendingModel;
 }

@@ -1,13 +1,13 @@
 // Pilkey's polynomials for a round bar with a U-shaped circumferential
 // groove of radius r, root diameter d and depth h = (D - d)/2, under axial
 // force, bending and torsion. The form is the shoulder's with h in place of
-// t (StepFilletPolynomial evaluates and bounds it), so this file holds only
+// t (PilkeyPolynomial evaluates and bounds it), so this file holds only
 // the three tables, their sources, and the evaluation of one set on its own
-// that the set change at h/r = 2 is measured with. The load models are left
+// that the set change at h/r = 2 is measured with. The notch models are left
 // to GrooveForceModel, GrooveBendingModel and GrooveTorsionModel.
 #pragma once
 
-#include "model/StepFilletPolynomial.h"
+#include "model/PilkeyPolynomial.h"
 #include "model/TextKey.h"
 
 // W. D. Pilkey, D. F. Pilkey: Peterson's Stress Concentration Factors, 3rd
@@ -39,7 +39,7 @@ inline constexpr const char* kGrooveNote = TextKey(
     "give it, with its small step there.");
 
 // Axial force, 0.1 <= h/r <= 50; Kt refers to 4P/(πd²).
-inline constexpr StepFilletPolynomial kPilkeyGrooveForce = {
+inline constexpr PilkeyPolynomial kPilkeyGrooveForce = {
     {0.1, 50.0},
     2,
     {{
@@ -57,7 +57,7 @@ inline constexpr StepFilletPolynomial kPilkeyGrooveForce = {
 };
 
 // Bending, 0.25 <= h/r <= 50; Kt refers to 32M/(πd³).
-inline constexpr StepFilletPolynomial kPilkeyGrooveBending = {
+inline constexpr PilkeyPolynomial kPilkeyGrooveBending = {
     {0.25, 50.0},
     2,
     {{
@@ -80,7 +80,7 @@ inline constexpr StepFilletPolynomial kPilkeyGrooveBending = {
 // for every D/d where that h/r lies in the shared r/d range (up to 2.2);
 // with +1.056 the upper set would rise by 2.112 x^3 and part from the lower
 // by 27 % at D/d 2.2 and 53 % at D/d 3.
-inline constexpr StepFilletPolynomial kPilkeyGrooveTorsion = {
+inline constexpr PilkeyPolynomial kPilkeyGrooveTorsion = {
     {0.25, 50.0},
     2,
     {{
@@ -100,5 +100,5 @@ inline constexpr StepFilletPolynomial kPilkeyGrooveTorsion = {
 // Kt from set 0 or 1 of a two-set table alone, whatever h/r the set is
 // meant for: the two sides of the set change, for the accuracy report and
 // the tests. Precondition: set < polynomial.setCount.
-double EvaluateOneSet(const StepFilletPolynomial& polynomial, int set, const PreparedFit& fit,
+double EvaluateOneSet(const PilkeyPolynomial& polynomial, int set, const PreparedFit& fit,
                       double radiusRatio);

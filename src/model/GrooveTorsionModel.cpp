@@ -7,38 +7,35 @@ namespace {
 
 // The shared ranges 0 < r/d <= 0.30 and 1.01 <= D/d <= 3, then the fit's
 // range of h/r, whose alert names the groove as well as the load.
-constexpr LoadModel kGrooveTorsionModel = {
-    Geometry::kUGroove,
-    LoadCase::kTorsion,
-    'mmgt',
-    TextKey("Grooved Sect. - Torsion"),
-    TextKey("U-groove in torsion"),
-    TextKey("Pilkey's polynomial for a U-shaped groove"),
-    TextKey("Kt is the shear-stress factor (Kts)."),
-    "16T/(\u03c0d\u00b3)",
-    kUGrooveKtAxis,
-    {1.01, 3.0},
-    {TextKey("D/d out of range"),
-     TextKey("The value of D/d entered is out of validity range\n( 1.01 <= D/d <= 3)"),
-     TextKey("Ok")},
-    true,
-    kPilkeyGrooveTorsion.stepRatioRange,
-    {TextKey("r/d out of range"),
-     TextKey("For D/d %1 with a groove under torsion the fit holds\n"
-             "for %2 <= r/d <= %3"),
-     TextKey("Ok")},
-    PrepareStepFillet,
-    StepFilletEvaluate<kPilkeyGrooveTorsion>,
-    StepFilletHoldsFor<kPilkeyGrooveTorsion>,
-    StepFilletRadiusIntervalFor<kPilkeyGrooveTorsion>,
-    "h/r",
-    kGrooveNote,
-    TextKey("U-groove in torsion"),
+constexpr NotchModel kGrooveTorsionModel = {
+    .identity = "groove-torsion",
+    .geometry = Geometry::kUGroove,
+    .load = LoadCase::kTorsion,
+    .menuCommand = 'mmgt',
+    .menuLabel = TextKey("Grooved Sect. - Torsion"),
+    .loadName = TextKey("U-groove in torsion"),
+    .source = TextKey("Pilkey's polynomial for a U-shaped groove"),
+    .factorNote = TextKey("Kt is the shear-stress factor (Kts)."),
+    .nominalStress = "16T/(\u03c0d\u00b3)",
+    .ktAxis = kUGrooveKtAxis,
+    .sketchOutline = SketchOutline::kUGroove,
+    .fileNameWords = "groove-torsion",
+    .diameterRange = {1.01, 3.0},
+    .hasStepRatioRange = true,
+    .stepRatioRange = kPilkeyGrooveTorsion.stepRatioRange,
+    .rangePlace = "with a groove under torsion",
+    .prepare = PreparePilkey,
+    .evaluate = PilkeyEvaluate<kPilkeyGrooveTorsion>,
+    .holds = PilkeyHoldsFor<kPilkeyGrooveTorsion>,
+    .radiusInterval = PilkeyRadiusIntervalFor<kPilkeyGrooveTorsion>,
+    .stepRatioName = "h/r",
+    .geometryNote = kGrooveNote,
+    .notchName = TextKey("U-groove in torsion"),
 };
 
 }  // namespace
 
-const LoadModel& GrooveTorsionModel()
+const NotchModel& GrooveTorsionModel()
 {
   return kGrooveTorsionModel;
 }

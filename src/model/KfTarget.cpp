@@ -23,7 +23,7 @@ NotchLoad NotchLoadOf(LoadCase load)
 
 }  // namespace
 
-SearchInterval KfSearchInterval(const LoadModel& model, double diameterRatio)
+SearchInterval KfSearchInterval(const NotchModel& model, double diameterRatio)
 {
   const RatioInterval valid = model.radiusInterval(diameterRatio);
   SearchInterval interval{valid.lowest, valid.highest};
@@ -36,7 +36,7 @@ SearchInterval KfSearchInterval(const LoadModel& model, double diameterRatio)
 
 std::function<double(double)> KfOfRadiusRatio(const KfDesignInput& input)
 {
-  const LoadModel* model = input.model;
+  const NotchModel* model = input.model;
   const PreparedFit fit = model->prepare(input.diameterRatio);
   const NotchLoad load = NotchLoadOf(model->load);
   return [model, fit, load, input](double radiusRatio) {

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "model/AlertTexts.h"
-#include "model/LoadModel.h"
+#include "model/NotchModel.h"
 #include "model/NotchSensitivity.h"
 #include "model/TargetSearch.h"
 
 struct KfDesignInput {
-  const LoadModel* model;
+  const NotchModel* model;
   double diameterRatio;     // D/d, inside the model's D/d range
   double diameter;          // d, in the unit system's length
   double ultimateStrength;  // Sut, inside the range of the load's fit
@@ -27,7 +27,7 @@ struct KfDesignInput {
 // range's open end (the axial-force fit, which has no t/r range), it starts
 // instead at the larger of (D/d - 1)/40, where t/r = 20 and the fit starts to
 // extrapolate past the charts it was made from, and 1e-4.
-SearchInterval KfSearchInterval(const LoadModel& model, double diameterRatio);
+SearchInterval KfSearchInterval(const NotchModel& model, double diameterRatio);
 
 // Kf(r/d) = 1 + q(r = (r/d) d, Sut) (Kt(r/d, D/d) - 1), exactly as the
 // notch-factor window computes it; NaN where the model's fit does not hold.

@@ -2,14 +2,17 @@
 # model library (src/model) and the fuzz target, which builds them again with
 # the fuzzer's instrumentation (tests/fuzz). Each model's own file, named
 # <Name>Model.cpp, is found by its name, so that a new model is its file and
-# its entry in LoadModels.cpp; the build looks again when a file comes or goes.
+# its entry in NotchModels.cpp; the build looks again when a file comes or goes.
 file(GLOB tarvex_model_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*Model.cpp)
 list(SORT tarvex_model_files)
 set(tarvex_model_sources
   ${tarvex_model_files}
-  ${CMAKE_CURRENT_LIST_DIR}/StepFilletPolynomial.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ForceFit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PilkeyPolynomial.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GroovePolynomial.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/LoadModels.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NotchModels.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InternedText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RangeAlerts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ModelsNote.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RatioParser.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DecimalParser.cpp

@@ -1,27 +1,14 @@
 #include "model/ModelsNote.h"
 
-#include "model/LoadModels.h"
+#include "model/NotchModels.h"
 #include "model/NotchSensitivity.h"
+#include "model/RangeAlerts.h"
 #include "model/TextKey.h"
 #include "model/TextTemplate.h"
 
-#include <charconv>
 #include <span>
 
 namespace {
-
-// The shortest decimal that reads back as the same double: 1.01, 3, 0.25.
-std::string Shortest(double value)
-{
-  char buffer[32];
-  const auto [end, error] = std::to_chars(buffer, buffer + sizeof(buffer), value);
-  return error == std::errc{} ? std::string(buffer, end) : std::string();
-}
-
-std::string Range(const RatioInterval& interval, const char* ratio)
-{
-  return Shortest(interval.lowest) + " <= " + ratio + " <= " + Shortest(interval.highest);
-}
 
 // "340 <= Sut <= 1700 MPa, 50 <= Sut <= 250 kpsi": the fit's range in both
 // unit systems, as the sources state them.
@@ -32,7 +19,7 @@ std::string StrengthRanges(NotchLoad load)
     const StrengthRange& range = NeuberConstantFitFor(load, units).range;
     if (!text.empty())
       text += ", ";
-    text += Shortest(range.lowest) + " <= Sut <= " + Shortest(range.highest) +
+    text += ShortestDecimal(range.lowest) + " <= Sut <= " + ShortestDecimal(range.highest) +
             (units == UnitSystem::kInchKpsi ? " kpsi" : " MPa");
   }
   return text;
@@ -87,15 +74,15 @@ std::string Indented(const std::string& indent, const std::string& text)
 std::string ComposeModelsNote(const std::function<std::string(const char*)>& lookUp)
 {
   const std::string indent = "  ";
-  const std::span<const LoadModel* const> models = LoadModels();
+  const std::span<const NotchModel* const> models = NotchModels();
   std::string note;
   for (size_t i = 0; i < models.size(); i++) {
-    const LoadModel* model = models[i];
+    const NotchModel* model = models[i];
     note += lookUp(model->menuLabel) + "\n";
     note += indent + lookUp(model->source) + "\n";
-    note += indent + "0 < r/d <= 0.30, " + Range(model->diameterRange, "D/d") + "\n";
+    note += indent + "0 < r/d <= 0.30, " + RangeText(model->diameterRange, "D/d") + "\n";
     if (model->hasStepRatioRange)
-      note += indent + Range(model->stepRatioRange, model->stepRatioName) + "\n";
+      note += indent + RangeText(model->stepRatioRange, model->stepRatioName) + "\n";
     note += indent +
             FillPlaceholders(lookUp(TextKey("Nominal stress %1")), {model->nominalStress}) + "\n";
     if (model->factorNote != nullptr)

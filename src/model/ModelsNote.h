@@ -1,4 +1,4 @@
-// The text of the "About the models" note: for each load model, its menu
+// The text of the "About the models" note: for each notch model, its menu
 // label, the source of its fit, where it holds and the nominal stress its Kt
 // refers to, in short lines laid out for a fixed-width font. The words are looked up with
 // the function the caller passes (the shell passes the text lookup); the

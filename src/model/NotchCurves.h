@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "model/LoadModel.h"
+#include "model/NotchModel.h"
 
 struct NotchCurveSample {
   double radiusRatio;

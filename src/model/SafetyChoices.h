@@ -5,7 +5,7 @@
 #pragma once
 
 #include "model/FatigueCriteria.h"
-#include "model/LoadModel.h"
+#include "model/NotchModel.h"
 #include "model/MarinFactors.h"
 
 inline constexpr Surface kSurfaces[] = {Surface::kGround, Surface::kMachinedOrColdDrawn,

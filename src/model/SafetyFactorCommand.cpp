@@ -1,6 +1,7 @@
 #include "model/SafetyFactorCommand.h"
 
 #include "model/DecimalParser.h"
+#include "model/RangeAlerts.h"
 #include "model/RatioText.h"
 #include "model/TextKey.h"
 
@@ -125,12 +126,12 @@ SafetyFactorOutcome Alert(SafetyField field, const AlertTexts& alert,
 // The alert the main window shows for this model at these ratios when its
 // fit does not hold: the D/d alert outside the model's D/d range, else its
 // own range alert naming the r/d interval in which it holds.
-SafetyFactorOutcome NotchAlert(const LoadModel& model, const NotchSection& section)
+SafetyFactorOutcome NotchAlert(const NotchModel& model, const NotchSection& section)
 {
   if (!Inside(section.diameterRatio, model.diameterRange.lowest, model.diameterRange.highest))
-    return Alert(SafetyField::kNone, model.diameterAlert);
+    return Alert(SafetyField::kNone, DiameterRangeAlert(model));
   const RatioInterval interval = model.radiusInterval(section.diameterRatio);
-  return Alert(SafetyField::kNone, model.rangeAlert,
+  return Alert(SafetyField::kNone, FitRangeAlert(model),
                {DiameterRatioText(section.diameterRatio), LowerBoundText(interval.lowest),
                 UpperBoundText(interval.highest)});
 }
@@ -198,10 +199,10 @@ SafetyFactorOutcome EvaluateSafetyFactorForm(const SafetyFactorForm& form,
   if (!bendingLoad && !torsionLoad)
     return Alert(SafetyField::kAlternatingMoment, kNoLoadAlert);
 
-  const LoadModel* bending = GeometryModel(notch->geometry, LoadCase::kBending);
+  const NotchModel* bending = GeometryModel(notch->geometry, LoadCase::kBending);
   if (bendingLoad && !FitHolds(*bending, *notch))
     return NotchAlert(*bending, *notch);
-  const LoadModel* torsion = GeometryModel(notch->geometry, LoadCase::kTorsion);
+  const NotchModel* torsion = GeometryModel(notch->geometry, LoadCase::kTorsion);
   if (torsionLoad && !FitHolds(*torsion, *notch))
     return NotchAlert(*torsion, *notch);
 

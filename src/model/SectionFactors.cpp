@@ -1,19 +1,19 @@
 #include "model/SectionFactors.h"
 
-#include "model/LoadModels.h"
+#include "model/NotchModels.h"
 
 #include <limits>
 
-const LoadModel* GeometryModel(Geometry geometry, LoadCase load)
+const NotchModel* GeometryModel(Geometry geometry, LoadCase load)
 {
-  for (const LoadModel* model : LoadModels()) {
+  for (const NotchModel* model : NotchModels()) {
     if (model->geometry == geometry && model->load == load)
       return model;
   }
   return nullptr;
 }
 
-bool FitHolds(const LoadModel& model, const NotchSection& section)
+bool FitHolds(const NotchModel& model, const NotchSection& section)
 {
   if (!(section.diameterRatio >= model.diameterRange.lowest &&
         section.diameterRatio <= model.diameterRange.highest))
@@ -26,7 +26,7 @@ NotchFactors SectionNotchFactors(const NotchSection& section, LoadCase load, dou
 {
   const double kNotANumber = std::numeric_limits<double>::quiet_NaN();
   const NotchFactors none{false, kNotANumber, kNotANumber, kNotANumber};
-  const LoadModel* model = GeometryModel(section.geometry, load);
+  const NotchModel* model = GeometryModel(section.geometry, load);
   if (model == nullptr || !FitHolds(*model, section))
     return none;
   const NotchLoad notchLoad = load == LoadCase::kTorsion ? NotchLoad::kTorsion

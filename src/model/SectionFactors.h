@@ -5,7 +5,7 @@
 // fails, and the texts, are left to the safety-factor command.
 #pragma once
 
-#include "model/LoadModel.h"
+#include "model/NotchModel.h"
 #include "model/NotchSensitivity.h"
 
 // The notch as the main window's result gives it.
@@ -16,13 +16,13 @@ struct NotchSection {
 };
 
 // The model of the list with this geometry and load; never null for the
-// geometries and loads LoadModels has.
-const LoadModel* GeometryModel(Geometry geometry, LoadCase load);
+// geometries and loads NotchModels has.
+const NotchModel* GeometryModel(Geometry geometry, LoadCase load);
 
 // Whether the model's fit holds at the section's ratios: D/d in its range
 // and its own range (t/r or h/r) at r/d. The shared r/d range is the main
 // window's check and is taken as passed.
-bool FitHolds(const LoadModel& model, const NotchSection& section);
+bool FitHolds(const NotchModel& model, const NotchSection& section);
 
 // One load's factors. Without a fit (holds false) Kt, q and Kf are NaN.
 struct NotchFactors {

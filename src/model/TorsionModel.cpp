@@ -11,7 +11,7 @@ namespace {
 // Checked value by value against amesweb.info, "Stepped Shaft with Shoulder
 // Fillet" (SteppedShaftWithShoulderFillet.aspx), and the R function
 // stress.concentration.factor by R. Smith (2022); both agree with this table.
-constexpr StepFilletPolynomial kPilkeyTorsion = {
+constexpr PilkeyPolynomial kPilkeyTorsion = {
     {0.25, 4.0},
     1,
     {{
@@ -24,43 +24,40 @@ constexpr StepFilletPolynomial kPilkeyTorsion = {
     }},
 };
 
-constexpr LoadModel kTorsionModel = {
-    Geometry::kShoulderFillet,
-    LoadCase::kTorsion,
-    'mmct',
-    TextKey("Circular Sect. - Torsion"),
-    TextKey("torsion"),
-    TextKey("Pilkey's polynomial for Peterson's Chart 3.12"),
-    TextKey("Kt is the shear-stress factor (Kts)."),
-    "16T/(\u03c0d\u00b3)",
-    kShoulderFilletKtAxis,
-    {1.09, 2.0},
-    {TextKey("D/d out of range"),
-     TextKey("The value of D/d entered is out of validity range\n( 1.09 <= D/d <= 2)"),
-     TextKey("Ok")},
-    true,
-    kPilkeyTorsion.stepRatioRange,
-    {TextKey("r/d out of range"),
-     TextKey("For D/d %1 at a shoulder under torsion the fit holds\n"
-             "for %2 <= r/d <= %3"),
-     TextKey("Ok")},
-    PrepareStepFillet,
-    StepFilletEvaluate<kPilkeyTorsion>,
-    StepFilletHoldsFor<kPilkeyTorsion>,
-    StepFilletRadiusIntervalFor<kPilkeyTorsion>,
-    "t/r",
-    TextKey("t = (D - d)/2 is the height of the shoulder."),
-    TextKey("shoulder fillet in torsion"),
+constexpr NotchModel kTorsionModel = {
+    .identity = "shoulder-torsion",
+    .geometry = Geometry::kShoulderFillet,
+    .load = LoadCase::kTorsion,
+    .menuCommand = 'mmct',
+    .menuLabel = TextKey("Circular Sect. - Torsion"),
+    .loadName = TextKey("torsion"),
+    .source = TextKey("Pilkey's polynomial for Peterson's Chart 3.12"),
+    .factorNote = TextKey("Kt is the shear-stress factor (Kts)."),
+    .nominalStress = "16T/(\u03c0d\u00b3)",
+    .ktAxis = kShoulderFilletKtAxis,
+    .sketchOutline = SketchOutline::kShoulderFillet,
+    .fileNameWords = "shoulder-torsion",
+    .diameterRange = {1.09, 2.0},
+    .hasStepRatioRange = true,
+    .stepRatioRange = kPilkeyTorsion.stepRatioRange,
+    .rangePlace = "at a shoulder under torsion",
+    .prepare = PreparePilkey,
+    .evaluate = PilkeyEvaluate<kPilkeyTorsion>,
+    .holds = PilkeyHoldsFor<kPilkeyTorsion>,
+    .radiusInterval = PilkeyRadiusIntervalFor<kPilkeyTorsion>,
+    .stepRatioName = "t/r",
+    .geometryNote = TextKey("t = (D - d)/2 is the height of the shoulder."),
+    .notchName = TextKey("shoulder fillet in torsion"),
 };
 
 }  // namespace
 
-const LoadModel& TorsionModel()
+const NotchModel& TorsionModel()
 {
   return kTorsionModel;
 }
 
-const StepFilletPolynomial& PilkeyTorsionPolynomial()
+const PilkeyPolynomial& PilkeyTorsionPolynomial()
 {
   return kPilkeyTorsion;
 }

@@ -1,13 +1,13 @@
 // The torsion model: Pilkey's polynomial for Peterson's chart of a stepped
 // round bar in torsion. Its Kt is the shear-stress factor (often written
 // Kts), referred to the nominal shear stress 16T/(πd³) in the smaller
-// diameter. The form is evaluated by StepFilletPolynomial.
+// diameter. The form is evaluated by PilkeyPolynomial.
 #pragma once
 
-#include "model/LoadModel.h"
-#include "model/StepFilletPolynomial.h"
+#include "model/NotchModel.h"
+#include "model/PilkeyPolynomial.h"
 
-const LoadModel& TorsionModel();
+const NotchModel& TorsionModel();
 
 // The coefficient table, for the accuracy report and the tests.
-const StepFilletPolynomial& PilkeyTorsionPolynomial();
+const PilkeyPolynomial& PilkeyTorsionPolynomial();

@@ -60,8 +60,13 @@ void ShowAlert(const AlertRequest& request, const std::shared_ptr<AlertWait>& wa
   QList<QAbstractButton*> buttons;
   for (const std::string& label : request.buttons)
     buttons.append(box->addButton(QString::fromStdString(label), QMessageBox::AcceptRole));
-  if (!buttons.isEmpty())
+  // The last button is the default as well as the escape: Return presses it
+  // wherever the focus is in the alert (after a click in its scrolling text
+  // too), as Escape does.
+  if (!buttons.isEmpty()) {
     box->setEscapeButton(buttons.last());
+    box->setDefaultButton(qobject_cast<QPushButton*>(buttons.last()));
+  }
   if (request.textFont) {
     if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
       label->setFont(ToQFont(*request.textFont));

@@ -11,6 +11,8 @@
 #include "platform/Window.h"
 #include "platform/internal/desktop/CloseDuringAlert.h"
 #include "platform/internal/desktop/DisplayConnection.h"
+#include "platform/internal/desktop/QuitSignals.h"
+#include "platform/internal/files/WholeFile.h"
 #include "platform/internal/threads/GuiQueue.h"
 #include "platform/internal/threads/GuiWait.h"
 #include "platform/internal/widgets/KitLook.h"
@@ -96,6 +98,12 @@ BApplication::BApplication(const char* signature) : BHandler(signature)
     QApplication::setApplicationName(QStringLiteral("tarvex"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.tarvex.Tarvex"));
     InstallKitLook(*gQtApplication);
+    // A signal to end asks the application to quit, as the main window's
+    // close button does (exit status 0, the windows ended in order).
+    QuitOnSignals([] {
+      if (be_app != nullptr)
+        be_app->PostMessage(B_QUIT_REQUESTED);
+    });
   }
   SetSurfaceScale(static_cast<float>(gQtApplication->devicePixelRatio()));
   GuiQueue::Instance().AttachToGuiThread();
@@ -133,6 +141,9 @@ void BApplication::_Shutdown()
   if (fShutDown)
     return;
   fShutDown = true;
+  // A save still writing gives up and removes its temporary rather than
+  // hold up the end (one that has renamed it is done).
+  AbandonWholeFileWrites();
   GuiWait::Instance().Close();
   for (BWindow* window : WindowRegistry::Instance().QuitAll())
     delete window;

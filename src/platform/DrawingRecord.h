@@ -14,6 +14,7 @@ enum class BDrawingOp {
   SetLowColor,
   SetViewColor,
   SetFont,
+  SetPenSize,    // size: the new pen size
   MovePenTo,
   StrokeLine,    // points: start, end (the two-point form)
   StrokeLineTo,  // points: end (from the pen; the pen moves there)
@@ -29,7 +30,7 @@ struct BDrawingCall {
   std::vector<BPoint> points;
   rgb_color color;     // the colour set (Set*Color) or the high colour in force
   std::string text;    // DrawString's text; SetFont's family
-  float size = 0;      // SetFont's size
+  float size = 0;      // SetFont's size, SetPenSize's size
   bool solidHigh = true;
 };
 

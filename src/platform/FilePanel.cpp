@@ -111,7 +111,12 @@ status_t BFilePanel::Go(std::string* path, int32* filterIndex)
     *path = answer->path;
   if (filterIndex != nullptr)
     *filterIndex = answer->filter;
-  const std::string chosen = answer->path;
-  KeepPanelFolder(QFileInfo(QString::fromStdString(chosen)).absolutePath().toStdString());
   return B_OK;
+}
+
+void BFilePanel::KeepFolderOf(const char* path)
+{
+  if (path == nullptr || *path == '\0')
+    return;
+  KeepPanelFolder(QFileInfo(QString::fromUtf8(path)).absolutePath().toStdString());
 }

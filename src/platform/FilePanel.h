@@ -5,15 +5,14 @@
 // opens in the folder last saved into (kept in the program's settings file,
 // $XDG_CONFIG_HOME/tarvex/tarvex.conf), the first time in the user's
 // Pictures folder, or home; it never reads a file's contents to show it, so
-// no file (/proc/kmsg, a FIFO) can block it.
+// no file (/proc/kmsg, a FIFO) can block it. A settings file that is not the
+// program's own, or cannot be read, is left as it is, and no folder kept.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "platform/SupportDefs.h"
-
-constexpr status_t B_CANCELED = -3;
 
 class BFilePanel {
 public:
@@ -30,8 +29,14 @@ public:
   // is settled before the panel closes: a name without one ("chart", no '.'
   // past the name's first character) gets the chosen filter's ("chart.png"),
   // and the panel asks before that name replaces an existing file, as for
-  // any name. On B_OK the path's folder is kept for the next panel.
+  // any name. A name longer than the folder allows is given back too, for
+  // the write to fail on and say so, as it says any other reason.
   status_t Go(std::string* path, int32* filterIndex);
+
+  // Keeps the folder of path, a file just saved into it, for the next panel
+  // (in this run and later ones): a folder is kept only once a save into it
+  // has worked. Window threads only: it writes the settings file.
+  static void KeepFolderOf(const char* path);
 
 private:
   std::string fTitle;

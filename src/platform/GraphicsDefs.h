@@ -27,7 +27,10 @@ inline constexpr pattern B_SOLID_LOW = {{0, 0, 0, 0, 0, 0, 0, 0}};
 enum color_which {
   B_PANEL_BACKGROUND_COLOR = 1,
   B_PANEL_TEXT_COLOR = 10,
+  B_CONTROL_HIGHLIGHT_COLOR = 16,
 };
 
 // The colours of the desktop's panels; the panel background is (216, 216, 216).
+// The highlight is the kit's look's selection colour (48, 140, 198): what a
+// chosen item or selected text shows, and what a view marks a chosen thing in.
 rgb_color ui_color(color_which which);

@@ -20,6 +20,12 @@ constexpr uint32 B_NAVIGABLE = 0x02000000u;
 constexpr uint32 B_FRAME_EVENTS = 0x04000000u;
 constexpr uint32 B_NAVIGABLE_JUMP = 0x08000000u;
 
+// The pointer over a view: what MouseMoved's transit says, and the event
+// mask (SetEventMask) by which a view asks for its moves at all.
+enum { B_ENTERED_VIEW = 0, B_INSIDE_VIEW = 1, B_EXITED_VIEW = 2 };
+constexpr uint32 B_POINTER_EVENTS = 0x00000001u;
+constexpr uint32 B_MOUSE_MOVED = '_MMV';
+
 // Windows.
 enum window_type { B_UNTYPED_WINDOW = 0, B_TITLED_WINDOW = 1 };
 constexpr uint32 B_NOT_RESIZABLE = 0x00000002u;

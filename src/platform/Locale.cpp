@@ -76,3 +76,15 @@ const char* BLocale::GetString(const char* key) const
   BindCatalogs();
   return dgettext(kDomain, key);
 }
+
+// gettext keeps an entry with a context under "context\004key" and hands
+// back the very string it was asked for when it has no entry.
+const char* BLocale::GetTrigger(const char* label, const char* trigger) const
+{
+  if (label == nullptr || trigger == nullptr)
+    return "";
+  BindCatalogs();
+  const std::string lookedUp = std::string(label) + '\004' + trigger;
+  const char* found = dgettext(kDomain, lookedUp.c_str());
+  return found == lookedUp.c_str() ? trigger : found;
+}

@@ -4,6 +4,7 @@
 #include "platform/internal/threads/ControlLink.h"
 #include "platform/internal/threads/GuiQueue.h"
 #include "platform/internal/widgets/MenuBridge.h"
+#include "platform/internal/widgets/MenuText.h"
 
 using namespace BPrivate;
 
@@ -56,17 +57,18 @@ void BMenu::_Attach(const std::shared_ptr<MenuBridge>& barBridge,
 {
   fBridge = std::make_shared<MenuBridge>();
   fPort = port;
-  GuiQueue::Instance().Run([bar = barBridge, self = fBridge, title = fName] {
+  GuiQueue::Instance().Run([bar = barBridge, self = fBridge, title = fName, trigger = fTrigger] {
     if (!bar->bar)
       return;
-    self->menu = bar->bar->addMenu(QString::fromStdString(title));
+    self->menu = bar->bar->addMenu(MenuText(title, trigger));
   });
   for (BMenuItem* item : fItems)
     _AddItemWidget(item);
 }
 
-// Items carry no shortcut: the menus are reached with the mouse or by
-// keyboard navigation of the menu bar only. A radio group's items are
+// Items carry no shortcut of their own (the window's shortcuts stand apart
+// from the menus); each shows its trigger, the letter that chooses it while
+// the menu is open. A radio group's items are
 // checkable actions of one exclusive group, so that screen readers announce
 // which one is checked and choosing the checked one leaves it checked.
 void BMenu::_AddItemWidget(BMenuItem* item)
@@ -83,11 +85,12 @@ void BMenu::_AddItemWidget(BMenuItem* item)
     item->_Link()->port = fPort;
   }
   GuiQueue::Instance().Run([self = fBridge, link = item->_Link(), bridge = item->fBridge,
-                            label = std::string(item->Label()), marked = item->IsMarked(),
+                            label = std::string(item->Label()),
+                            trigger = std::string(item->Trigger()), marked = item->IsMarked(),
                             radio = item->fInRadioGroup] {
     if (!self->menu)
       return;
-    QAction* action = self->menu->addAction(QString::fromStdString(label));
+    QAction* action = self->menu->addAction(MenuText(label, trigger));
     if (radio && !self->radioGroup) {
       self->radioGroup = new QActionGroup(self->menu);
       self->radioGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);

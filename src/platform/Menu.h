@@ -31,6 +31,12 @@ public:
   int32 CountItems() const { return static_cast<int32>(fItems.size()); }
   BMenuItem* ItemAt(int32 index) const;
 
+  // The character of the title that opens the menu with Alt (and, while
+  // the bar is active, alone), as BMenuItem::SetTrigger for an item. Set
+  // before the menu joins a shown menu bar.
+  void SetTrigger(const char* trigger) { fTrigger = trigger != nullptr ? trigger : ""; }
+  const char* Trigger() const { return fTrigger.c_str(); }
+
   // Set before the menu joins a shown menu bar.
   void SetRadioMode(bool on) { fRadioMode = on; }
   bool IsRadioMode() const { return fRadioMode; }
@@ -45,6 +51,7 @@ private:
   void _AddItemWidget(BMenuItem* item);
 
   std::string fName;
+  std::string fTrigger;
   bool fRadioMode = false;
   std::vector<BMenuItem*> fItems;
   std::shared_ptr<BPrivate::MenuBridge> fBridge;

@@ -1,5 +1,6 @@
 #include "platform/MenuBar.h"
 
+#include <QShortcut>
 #include <algorithm>
 
 #include "platform/Menu.h"
@@ -35,6 +36,14 @@ struct MenuBarBridge : ViewBridge {
                      rect.height());
     menus->bar = bar;
     bar->show();
+    // F10 opens the first menu, as in most desktops' programs; Alt with a
+    // menu's trigger opens that one (Qt's own mnemonics).
+    auto* openFirst = new QShortcut(QKeySequence(Qt::Key_F10), bar);
+    openFirst->setContext(Qt::WindowShortcut);
+    QObject::connect(openFirst, &QShortcut::activated, bar, [bar] {
+      if (!bar->actions().isEmpty())
+        bar->setActiveAction(bar->actions().first());
+    });
     return bar;
   }
 };

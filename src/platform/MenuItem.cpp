@@ -28,6 +28,11 @@ BSeparatorItem::BSeparatorItem() : BMenuItem(SeparatorTag{})
 
 BMenuItem::~BMenuItem() = default;
 
+void BMenuItem::SetTrigger(const char* trigger)
+{
+  fTrigger = trigger != nullptr ? trigger : "";
+}
+
 BMessage* BMenuItem::Message() const
 {
   std::lock_guard lock(fLink->mutex);

@@ -29,6 +29,13 @@ public:
   char Shortcut() const { return fShortcut; }
   uint32 Modifiers() const { return fModifiers; }
 
+  // The character of the label (UTF-8, one character) that chooses the item
+  // while its menu is open, shown underlined where the desktop shows such
+  // marks: the first of the label equal to it, else the first equal to it
+  // ignoring case. Set before the item joins a shown menu; empty for none.
+  void SetTrigger(const char* trigger);
+  const char* Trigger() const { return fTrigger.c_str(); }
+
   // A disabled item is shown greyed and sends nothing.
   void SetEnabled(bool enabled);
   bool IsEnabled() const;
@@ -54,6 +61,7 @@ private:
   const std::shared_ptr<BPrivate::ControlLink>& _Link() const { return fLink; }
 
   std::string fLabel;
+  std::string fTrigger;
   char fShortcut;
   uint32 fModifiers;
   bool fMarked = false;

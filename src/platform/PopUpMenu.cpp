@@ -16,6 +16,7 @@
 #include "platform/Window.h"
 #include "platform/internal/threads/ControlLink.h"
 #include "platform/internal/threads/GuiQueue.h"
+#include "platform/internal/widgets/MenuText.h"
 #include "platform/internal/widgets/QtTranslations.h"
 #include "platform/internal/widgets/ViewBridge.h"
 
@@ -25,6 +26,7 @@ namespace BPrivate {
 
 struct PopUpEntry {
   std::string label;
+  std::string trigger;
   std::shared_ptr<ControlLink> link;
   QKeySequence shortcut;
 };
@@ -53,7 +55,7 @@ void OpenMenu(QWidget* widget, const QPoint& at, const std::shared_ptr<PopUpItem
   menu->setObjectName(QStringLiteral("BPopUpMenu"));
   menu->setAttribute(Qt::WA_DeleteOnClose);
   for (const PopUpEntry& entry : items->entries) {
-    QAction* action = menu->addAction(QString::fromStdString(entry.label));
+    QAction* action = menu->addAction(MenuText(entry.label, entry.trigger));
     action->setEnabled(IsEnabled(entry.link));
     // Shown, and taken by the menu while it is open; the window's shortcut
     // does the rest.
@@ -127,7 +129,7 @@ std::shared_ptr<PopUpItems> BPopUpMenu::_CopyItems(BView* view)
       std::lock_guard lock(item->_Link()->mutex);
       item->_Link()->port = view->Window()->_Port();
     }
-    items->entries.push_back({item->Label(), item->_Link(), KeysOf(*item)});
+    items->entries.push_back({item->Label(), item->Trigger(), item->_Link(), KeysOf(*item)});
   }
   fItems = items;
   return items;

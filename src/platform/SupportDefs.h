@@ -17,7 +17,8 @@ using status_t = int32;
 constexpr status_t B_OK = 0;
 constexpr status_t B_ERROR = -1;
 constexpr status_t B_BAD_VALUE = -2;
-// B_CANCELED (-3) is the file panel's.
+// The user cancelled (the save panel), or the application ended first.
+constexpr status_t B_CANCELED = -3;
 // A name that must be a regular file is a folder, a FIFO, a device or a socket.
 constexpr status_t B_NOT_A_REGULAR_FILE = -4;
 // A message holds no value of that name, or one of another type.

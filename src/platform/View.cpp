@@ -50,6 +50,10 @@ void BView::Draw(BRect) {}
 
 void BView::MessageReceived(BMessage* message)
 {
+  if (message->what == B_MOUSE_MOVED && fPointer) {
+    _TakePointer();
+    return;
+  }
   BHandler::MessageReceived(message);
 }
 
@@ -117,6 +121,8 @@ void BView::_Attach(BWindow* window)
     bridge->widget = bridge->CreateWidget(parent, rect);
   });
   _ApplyAccessibility();
+  if (fEventMask != 0)
+    _WatchPointer();
 
   // Children added by the hook itself are attached as they are added; only
   // those that were here before follow now.

@@ -17,6 +17,7 @@
 
 class BWindow;
 namespace BPrivate {
+struct PointerState;
 struct SurfaceBridge;
 struct ViewBridge;
 struct ViewSurface;
@@ -32,6 +33,12 @@ public:
   virtual void AttachedToWindow();
   virtual void Draw(BRect updateRect);
   void MessageReceived(BMessage* message) override;
+  // The pointer moved over the view (transit B_INSIDE_VIEW), came onto it
+  // (B_ENTERED_VIEW) or left it (B_EXITED_VIEW, where its last place there),
+  // in the view's coordinates; only for a view that asked for its moves
+  // (SetEventMask). Moves that come faster than the window handles them
+  // arrive as one, at the latest place. dragMessage is always null here.
+  virtual void MouseMoved(BPoint where, uint32 transit, const BMessage* dragMessage);
 
   // The hierarchy. A child is appended and owned from then on; a view that
   // thereby enters a window gets AttachedToWindow at once, in this thread.
@@ -59,6 +66,11 @@ public:
   void GetFont(BFont* font) const { *font = fFont; }
   void MovePenTo(BPoint point);
   BPoint PenLocation() const { return fPen; }
+  // The width of lines and Bézier curves, 1 at first; a filled triangle's
+  // outline and text keep their own. A size that is not a finite number
+  // greater than 0 leaves the pen as it was.
+  void SetPenSize(float size);
+  float PenSize() const { return fPenSize; }
 
   // Drawing operations, in the view's coordinates (pixel centres at integers).
   void StrokeLine(BPoint end, pattern p = B_SOLID_HIGH);
@@ -86,6 +98,19 @@ public:
   // that typing replaces it. Views take the focus by Tab in the order they
   // were added to the window, those flagged B_NAVIGABLE.
   void MakeFocus(bool focus = true);
+
+  // B_POINTER_EVENTS: the view gets MouseMoved for the pointer over it
+  // (0: no moves, as views have by default, since most have no use for
+  // them). Set it before or after the view enters a window.
+  void SetEventMask(uint32 mask);
+  uint32 EventMask() const { return fEventMask; }
+
+  // A tip beside the pointer: shown at once where the pointer is over the
+  // view, and whenever it rests there later; null or empty hides it and
+  // takes it away.
+  void SetToolTip(const char* text);
+  void HideToolTip() { SetToolTip(nullptr); }
+  const char* ToolTipText() const { return fToolTip.c_str(); }
 
   // What assistive technology (a screen reader) announces for the view.
   void SetAccessibleName(const char* name);
@@ -141,6 +166,8 @@ private:
   void _RecordPattern(const pattern& p);
   void _StrokeSegment(BPoint start, BPoint end, pattern p);
   void _ApplyAccessibility();
+  void _WatchPointer();
+  void _TakePointer();
 
   BRect fFrame;
   uint32 fFlags;
@@ -153,6 +180,11 @@ private:
   rgb_color fHighColor;
   BFont fFont;
   BPoint fPen;
+  float fPenSize = 1;
+
+  uint32 fEventMask = 0;
+  std::shared_ptr<BPrivate::PointerState> fPointer;
+  std::string fToolTip;
 
   std::string fAccessibleName;
   std::string fAccessibleDescription;

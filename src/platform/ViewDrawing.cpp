@@ -62,6 +62,8 @@ void BView::_RecordCall(BDrawingOp op, std::vector<BPoint> points, const char* t
   else if (op == BDrawingOp::SetFont) {
     call.text = fFont.Family();
     call.size = fFont.Size();
+  } else if (op == BDrawingOp::SetPenSize) {
+    call.size = fPenSize;
   }
   fRecord->push_back(std::move(call));
 }
@@ -111,6 +113,14 @@ void BView::MovePenTo(BPoint point)
   _Record(BDrawingOp::MovePenTo, point);
 }
 
+void BView::SetPenSize(float size)
+{
+  if (!(std::isfinite(size) && size > 0))
+    return;
+  fPenSize = size;
+  _Record(BDrawingOp::SetPenSize);
+}
+
 void BView::StrokeLine(BPoint end, pattern p)
 {
   _Record(BDrawingOp::StrokeLineTo, end);
@@ -132,11 +142,15 @@ void BView::_StrokeSegment(BPoint start, BPoint end, pattern p)
   ViewSurface* surface = _Surface(true);
   const QImage& image = surface->image;
   double scale = image.devicePixelRatio();
-  ClipBox box{-2.0, -2.0, image.width() / scale + 2.0, image.height() / scale + 2.0};
+  // Clipped a little outside the image, so that a wide pen's edge and a
+  // square cap still reach the border pixels.
+  const double margin = 2.0 + fPenSize;
+  ClipBox box{-margin, -margin, image.width() / scale + margin, image.height() / scale + margin};
   double x0 = start.x, y0 = start.y, x1 = end.x, y1 = end.y;
   if (!ClipSegment(box, x0, y0, x1, y1))
     return;
-  surface->AddLine(QLineF(x0, y0, x1, y1), ToQColor(IsSolidLow(p) ? fLowColor : fHighColor));
+  surface->AddLine(QLineF(x0, y0, x1, y1), ToQColor(IsSolidLow(p) ? fLowColor : fHighColor),
+                   fPenSize);
 }
 
 void BView::StrokeBezier(BPoint* controlPoints, pattern p)
@@ -151,8 +165,8 @@ void BView::StrokeBezier(BPoint* controlPoints, pattern p)
   QPainterPath path(ToQPoint(controlPoints[0]));
   path.cubicTo(ToQPoint(controlPoints[1]), ToQPoint(controlPoints[2]), ToQPoint(controlPoints[3]));
   QPainter& painter = _Surface(true)->Painter();
-  painter.setPen(QPen(ToQColor(IsSolidLow(p) ? fLowColor : fHighColor), 1.0, Qt::SolidLine,
-                      Qt::SquareCap, Qt::MiterJoin));
+  painter.setPen(QPen(ToQColor(IsSolidLow(p) ? fLowColor : fHighColor), fPenSize,
+                      Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   painter.setBrush(Qt::NoBrush);
   painter.drawPath(path);
 }

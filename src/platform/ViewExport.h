@@ -10,6 +10,9 @@
 // link) is a folder, a FIFO, a device or a socket, which are never replaced
 // (nothing is written, error is left alone: the caller says "<name> is not a
 // regular file."). A symbolic link to a regular file replaces its target.
+// B_CANCELED: the application ended during the write; the old file is as it
+// was and the temporary gone. The temporary is ".tarvex-XXXXXX.part", locked
+// while written; a save removes those a killed program left in its folder.
 #pragma once
 
 #include <memory>

@@ -65,10 +65,29 @@ BWindow::~BWindow()
   WindowRegistry::Instance().Forget(this);
 }
 
+// The first Show starts the window's thread and leaves the showing to it:
+// the widget appears once the views have drawn the messages queued so far
+// and a repaint, and their pixels are published. Until then the screen would
+// show the widgets' plain backgrounds for a frame.
 void BWindow::Show()
 {
-  if (!fStarted)
+  if (!fStarted) {
+    fFirstFramePending = true;
+    fPort->Post({std::make_unique<BMessage>(kMsgFirstFrame), nullptr, false});
     fStarted = WindowRegistry::Instance().StartThread(this, [this] { _Run(); });
+    if (fStarted)
+      return;
+    fFirstFramePending = false;
+  }
+  if (fFirstFramePending) {
+    fPort->Post({std::make_unique<BMessage>(kMsgShow), nullptr, false});
+    return;
+  }
+  _ShowWidget();
+}
+
+void BWindow::_ShowWidget()
+{
   GuiQueue::Instance().Run([bridge = fBridge] {
     bridge->shows++;
     if (bridge->widget) {
@@ -79,6 +98,15 @@ void BWindow::Show()
 }
 
 void BWindow::Hide()
+{
+  if (fFirstFramePending) {
+    fPort->Post({std::make_unique<BMessage>(kMsgHide), nullptr, false});
+    return;
+  }
+  _HideWidget();
+}
+
+void BWindow::_HideWidget()
 {
   // A Show that comes before the hide is done keeps the window shown.
   GuiQueue::Instance().Run([bridge = fBridge] {
@@ -264,6 +292,22 @@ void BWindow::_Run()
         fQuitting = true;
     } else if (envelope->target == nullptr && message->what == kMsgRepaint) {
       _Repaint();
+    } else if (envelope->target == nullptr && message->what == kMsgFirstFrame) {
+      _Repaint();
+      _PublishSurfaces();
+      // Behind the publish in the GUI queue: the widget shows the frame.
+      GuiQueue::Instance().Post([bridge = fBridge] {
+        bridge->shows++;
+        if (auto* widget = static_cast<WindowWidget*>(bridge->widget.data())) {
+          widget->ShowDrawn();
+          widget->activateWindow();
+        }
+      });
+      fFirstFramePending = false;
+    } else if (envelope->target == nullptr && message->what == kMsgShow) {
+      _ShowWidget();
+    } else if (envelope->target == nullptr && message->what == kMsgHide) {
+      _HideWidget();
     } else {
       BHandler* handler = envelope->target != nullptr ? envelope->target : this;
       handler->MessageReceived(message);

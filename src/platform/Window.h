@@ -105,9 +105,14 @@ private:
   void _Run();
   void _Repaint();
   void _PublishSurfaces();
+  void _ShowWidget();
+  void _HideWidget();
 
   std::shared_ptr<BPrivate::WindowFrames> fFrames;
   bool fStarted = false;
+  // From the first Show until its frame is published, Show and Hide travel
+  // through the window's queue behind it.
+  std::atomic<bool> fFirstFramePending{false};
   bool fQuitting = false;
   std::atomic<uint32> fLastUnhandled{0};  // the last code no handler took
   BView* fTopView;

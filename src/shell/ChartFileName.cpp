@@ -42,30 +42,6 @@ ChartFileChoice ChooseChartFile(std::string_view path, int filterIndex)
 
 namespace {
 
-const char* GeometryWord(Geometry geometry)
-{
-  switch (geometry) {
-    case Geometry::kShoulderFillet:
-      return "shoulder";
-    case Geometry::kUGroove:
-      return "groove";
-  }
-  return "shaft";
-}
-
-const char* LoadWord(LoadCase load)
-{
-  switch (load) {
-    case LoadCase::kAxialForce:
-      return "axial";
-    case LoadCase::kBending:
-      return "bending";
-    case LoadCase::kTorsion:
-      return "torsion";
-  }
-  return "load";
-}
-
 // 1.2 -> "1_2", 2.0 -> "2", 1.05 -> "1_05".
 std::string NameValue(double value)
 {
@@ -82,15 +58,13 @@ std::string NameValue(double value)
 
 }  // namespace
 
-std::string ProposedChartName(std::string_view prefix, Geometry geometry, LoadCase load,
+std::string ProposedChartName(std::string_view prefix, const NotchModel& model,
                               const std::vector<double>& diameterRatios)
 {
   constexpr std::string_view kExtension = ".png";
   std::string name(prefix);
   name += '-';
-  name += GeometryWord(geometry);
-  name += '-';
-  name += LoadWord(load);
+  name += model.fileNameWords;
   std::vector<std::string> values;
   for (double ratio : diameterRatios) {
     const std::string value = NameValue(ratio);

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/LoadModel.h"
+#include "model/NotchModel.h"
 
 enum class ChartFormat { Png, Svg, Unsupported };
 
@@ -27,13 +27,13 @@ ChartFileChoice ChooseChartFile(std::string_view path, int filterIndex);
 // The longest name proposed, extension included.
 constexpr size_t kProposedNameLimit = 100;
 
-// "<prefix>-<geometry>-<load>[-Dd-<D/d>-<D/d>...].png": the chart's kind
-// (prefix "kt" for the Kt chart, "kf" for the notch-factor chart), its
-// geometry ("shoulder", "groove") and load ("axial", "bending", "torsion"),
-// then the piled D/d values, each once in the order given, to hundredths
-// with '_' for the decimal point and no trailing zeros (1.20 is "1_2", 2.00
-// is "2"), so that no '.' comes before the extension. Values that would make
+// "<prefix>-<model>[-Dd-<D/d>-<D/d>...].png": the chart's kind (prefix "kt"
+// for the Kt chart, "kf" for the notch-factor chart), the model's file-name
+// words ("shoulder-bending", "groove-axial"), then the piled D/d values,
+// each once in the order given, to hundredths with '_' for the decimal point
+// and no trailing zeros (1.20 is "1_2", 2.00 is "2"), so that no '.' comes
+// before the extension. Values that would make
 // the name longer than kProposedNameLimit are left out; with none, the name
 // has no "-Dd" part ("kt-shoulder-bending.png").
-std::string ProposedChartName(std::string_view prefix, Geometry geometry, LoadCase load,
+std::string ProposedChartName(std::string_view prefix, const NotchModel& model,
                               const std::vector<double>& diameterRatios);

@@ -4,57 +4,43 @@
 #include <vector>
 
 #include "drawing/NotchChart.h"
-#include "model/LoadModels.h"
+#include "model/NotchModels.h"
 #include "model/NotchFactorText.h"
 #include "model/TextKey.h"
 #include "model/TextTemplate.h"
-#include "platform/Box.h"
-#include "platform/Button.h"
 #include "platform/Clipboard.h"
 #include "platform/Font.h"
 #include "platform/Locale.h"
-#include "platform/MenuItem.h"
-#include "platform/PopUpMenu.h"
 #include "platform/StringView.h"
 #include "platform/TextControl.h"
 #include "shell/ChartFileName.h"
+#include "shell/ChartReadoutArea.h"
 #include "shell/NotchLayout.h"
-#include "shell/NotchWindow.h"
 #include "shell/ResultExport.h"
-#include "shell/ShellAlert.h"
 
 namespace {
 
-constexpr uint32 kFieldFlags = B_WILL_DRAW | B_NAVIGABLE;
-
-// The whole text of a field, NULs included (they make it no number).
-std::string CopyText(const BTextControl* field)
-{
-  const char* text = field->Text();
-  if (text == nullptr)
-    return std::string();
-  return std::string(text, static_cast<size_t>(field->TextLength()));
-}
-
-// A text that is no number stays in the field untouched (SetText would cut
-// one at a NUL); a converted number or a text given back is set.
-void SwitchText(BTextControl* field, SwitchedFieldText& memory, UnitSystem from, UnitSystem to)
-{
-  const std::string shown = CopyText(field);
-  const std::string next = memory.Switch(shown, from, to);
-  if (next != shown)
-    field->SetText(next.c_str());
-}
-
-// A screen reader reads a line by its text ("Kf : 1.58"), as it reads the
-// main window's result: a name of its own would hide the value.
-BStringView* AddLine(BView* box, const FormPart& part)
-{
-  BStringView* line =
-      new BStringView(part.frame, part.name, "", B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW);
-  box->AddChild(line);
-  return line;
-}
+// The fields and the lines of the layout table, in form order; the
+// two notes beyond and below the charts open no menu.
+enum NotchFieldIndex { kDiameterIndex, kStrengthIndex };
+enum NotchLineIndex {
+  kKtIndex,
+  kRadiusIndex,
+  kRootIndex,
+  kSensitivityIndex,
+  kKfIndex,
+  kBeyondIndex,
+  kBelowChartsIndex
+};
+constexpr FormField kNotchFieldRows[] = {
+    {kNotchDiameterField, kNotchFieldDivider, "d"},
+    {kNotchStrengthField, kNotchFieldDivider, "Sut"},
+};
+constexpr FormLine kNotchLineRows[] = {
+    {kNotchKtLine, true},          {kNotchRadiusLine, true}, {kNotchRootLine, true},
+    {kNotchSensitivityLine, true}, {kNotchKfLine, true},     {kNotchBeyondLine, false},
+    {kNotchBelowChartsLine, false},
+};
 
 constexpr float kControlTextSize = 12;
 
@@ -96,111 +82,64 @@ std::string WrappedToWidth(const BFont& font, const std::string& text, float wid
 }  // namespace
 
 NotchView::NotchView(BRect frame, const char* name)
-    : BView(frame, name, B_FOLLOW_ALL_SIDES, B_WILL_DRAW), fModel(LoadModels().front())
+    : BView(frame, name, B_FOLLOW_ALL_SIDES, B_WILL_DRAW),
+      fForm(kNotchFormCommands),
+      fModel(NotchModels().front())
 {
 }
 
 NotchView::~NotchView() = default;
 
+// As in the main window: Tab goes d, Sut, Calculate! and round, Enter or
+// Return in a field presses Calculate!, and one menu serves the chart and
+// the result lines, with the same shortcuts; "Copy result" only while a Kf
+// is shown.
 void NotchView::AttachedToWindow()
 {
-  BBox* box = new BBox(kNotchBox.frame, kNotchBox.name, B_FOLLOW_NONE,
-                       B_WILL_DRAW | B_FRAME_EVENTS | B_NAVIGABLE_JUMP, B_FANCY_BORDER);
-  box->SetLabel(be_locale->GetString("Fatigue notch factor Kf"));
-  AddChild(box);
-
+  fForm.AddBox(this, kNotchBox, TextKey("Fatigue notch factor Kf"));
   const NotchUnits& units = NotchUnitsOf(fUnits);
-  fDiameterText = new BTextControl(kNotchDiameterField.frame, kNotchDiameterField.name,
-                                   be_locale->GetString(units.diameterLabel), "", nullptr,
-                                   B_FOLLOW_LEFT | B_FOLLOW_TOP, kFieldFlags);
-  fDiameterText->SetDivider(kNotchFieldDivider);
-  fDiameterText->SetTarget(this);
-  box->AddChild(fDiameterText);
-  fDiameterText->SetAccessibleName("d");
-
-  fStrengthText = new BTextControl(kNotchStrengthField.frame, kNotchStrengthField.name,
-                                   be_locale->GetString(units.strengthLabel), "", nullptr,
-                                   B_FOLLOW_LEFT | B_FOLLOW_TOP, kFieldFlags);
-  fStrengthText->SetDivider(kNotchFieldDivider);
-  fStrengthText->SetTarget(this);
-  box->AddChild(fStrengthText);
-  fStrengthText->SetAccessibleName("Sut");
-
-  BButton* button = new BButton(kNotchCalculateButton.frame, kNotchCalculateButton.name,
-                                be_locale->GetString("Calculate!"),
-                                new BMessage(MSG_NOTCH_CALCULATE), B_FOLLOW_ALL_SIDES,
-                                B_FULL_UPDATE_ON_RESIZE | B_WILL_DRAW | B_NAVIGABLE);
-  button->SetTarget(this);
-  box->AddChild(button);
-  // As in the main window: Tab goes d, Sut, Calculate! and round, and Enter
-  // or Return in a field presses Calculate!.
-  Window()->SetDefaultButton(button);
-  fCalculateButton = button;
-
-  fKtLine = AddLine(box, kNotchKtLine);
-  fRadiusLine = AddLine(box, kNotchRadiusLine);
-  fRootLine = AddLine(box, kNotchRootLine);
-  fSensitivityLine = AddLine(box, kNotchSensitivityLine);
-  fKfLine = AddLine(box, kNotchKfLine);
-  fBeyondLine = AddLine(box, kNotchBeyondLine);
-  fBelowChartsLine = AddLine(box, kNotchBelowChartsLine);
-
-  fChartArea = new BView(kNotchChart.frame, kNotchChart.name, B_FOLLOW_ALL_SIDES, 0);
-  fChartArea->SetViewColor(ui_color(B_PANEL_BACKGROUND_COLOR));
-  fChartArea->SetLowColor(ui_color(B_PANEL_BACKGROUND_COLOR));
-  box->AddChild(fChartArea);
-  fChartArea->SetAccessibleName(be_locale->GetString("Kt and Kf chart"));
-
-  _BuildContextMenu();
+  fForm.AddField(kNotchFieldRows[kDiameterIndex], be_locale->GetString(units.diameterLabel), "");
+  fForm.AddField(kNotchFieldRows[kStrengthIndex], be_locale->GetString(units.strengthLabel), "");
+  fForm.AddDefaultButton(kNotchCalculateButton);
+  for (const FormLine& line : kNotchLineRows)
+    fForm.AddLine(line, "");
+  fForm.AddChart(kNotchChart, TextKey("Kt and Kf chart"),
+                 new ChartReadoutArea(kNotchChart.frame, kNotchChart.name,
+                                      NotchChartReader([this] { return _ChartPoint(); })));
+  fForm.AddContextMenu("NotchResultMenu");
   _ShowOutcome(std::nullopt);
-}
-
-// One menu for the chart and the result lines, with the main window's
-// shortcuts (Ctrl+C, Ctrl+Shift+C, Ctrl+S, wherever the focus is) and the
-// Menu key or Shift+F10 on Calculate!; "Copy result" only while a Kf is
-// shown.
-void NotchView::_BuildContextMenu()
-{
-  fContextMenu = std::make_unique<BPopUpMenu>("NotchResultMenu");
-  fCopyResultItem = new BMenuItem(be_locale->GetString("Copy result"),
-                                  new BMessage(MSG_NOTCH_COPY_RESULT), 'C');
-  fCopyResultItem->SetEnabled(false);
-  fContextMenu->AddItem(fCopyResultItem);
-  fContextMenu->AddItem(new BMenuItem(be_locale->GetString("Copy chart"),
-                                      new BMessage(MSG_NOTCH_COPY_CHART), 'C', B_SHIFT_KEY));
-  fContextMenu->AddItem(new BMenuItem(be_locale->GetString("Save chart as…"),
-                                      new BMessage(MSG_NOTCH_SAVE_CHART), 'S'));
-  fContextMenu->AttachTo(fChartArea);
-  for (BView* line : {fKtLine, fRadiusLine, fRootLine, fSensitivityLine, fKfLine})
-    fContextMenu->AttachTo(line);
-  fContextMenu->AttachKeyboardTo(fCalculateButton, fChartArea);
 }
 
 void NotchView::Draw(BRect)
 {
-  _DrawChart(fChartArea);
+  _DrawChart(fForm.Chart());
 }
 
 void NotchView::_DrawChart(BView* target) const
 {
-  if (!fResult || !fMainResult) {
+  if (const std::optional<NotchChartPoint> point = _ChartPoint())
+    DrawNotchChart(target, *point);
+  else
     DrawNotchChartFrame(target, fModel->ktAxis);
-    return;
-  }
-  const NotchChartPoint point{fModel,
-                              fMainResult->diameterRatio,
-                              fMainResult->radiusRatio,
-                              fResult->values.kt,
-                              fResult->values.kf,
-                              fResult->diameter,
-                              fResult->values.neuberConstantRoot};
-  DrawNotchChart(target, point);
+}
+
+std::optional<NotchChartPoint> NotchView::_ChartPoint() const
+{
+  if (!fResult || !fMainResult)
+    return std::nullopt;
+  return NotchChartPoint{fModel,
+                         fMainResult->diameterRatio,
+                         fMainResult->radiusRatio,
+                         fResult->values.kt,
+                         fResult->values.kf,
+                         fResult->diameter,
+                         fResult->values.neuberConstantRoot};
 }
 
 NotchFactorOutcome NotchView::_Evaluate() const
 {
-  return EvaluateNotchFactorTexts(CopyText(fDiameterText), CopyText(fStrengthText), fUnits,
-                                  fMainResult);
+  return EvaluateNotchFactorTexts(fForm.FieldText(kDiameterIndex),
+                                  fForm.FieldText(kStrengthIndex), fUnits, fMainResult);
 }
 
 void NotchView::_ShowOutcome(const std::optional<NotchFactorOutcome>& outcome)
@@ -212,13 +151,13 @@ void NotchView::_ShowOutcome(const std::optional<NotchFactorOutcome>& outcome)
   } else if (fMainResult) {
     lines.kt = "Kt : " + FactorText(fMainResult->kt);
   }
-  fKtLine->SetText(lines.kt.c_str());
-  fRadiusLine->SetText(lines.radius.c_str());
-  fRootLine->SetText(lines.neuberConstantRoot.c_str());
-  fSensitivityLine->SetText(lines.notchSensitivity.c_str());
-  fKfLine->SetText(lines.kf.c_str());
-  fBeyondLine->SetText(lines.beyondCharts != nullptr ? be_locale->GetString(lines.beyondCharts)
-                                                     : "");
+  fForm.SetLine(kKtIndex, lines.kt.c_str());
+  fForm.SetLine(kRadiusIndex, lines.radius.c_str());
+  fForm.SetLine(kRootIndex, lines.neuberConstantRoot.c_str());
+  fForm.SetLine(kSensitivityIndex, lines.notchSensitivity.c_str());
+  fForm.SetLine(kKfIndex, lines.kf.c_str());
+  fForm.SetLine(kBeyondIndex,
+                lines.beyondCharts != nullptr ? be_locale->GetString(lines.beyondCharts) : "");
   std::string belowCharts;
   if (lines.belowCharts != nullptr) {
     // Measured in the face controls show their text in (12 px, as the form's
@@ -226,11 +165,11 @@ void NotchView::_ShowOutcome(const std::optional<NotchFactorOutcome>& outcome)
     BFont font(be_plain_font);
     font.SetSize(kControlTextSize);
     belowCharts = WrappedToWidth(font, be_locale->GetString(lines.belowCharts),
-                                 fBelowChartsLine->Bounds().Width());
+                                 fForm.Line(kBelowChartsIndex)->Bounds().Width());
   }
-  fBelowChartsLine->SetText(belowCharts.c_str());
+  fForm.SetLine(kBelowChartsIndex, belowCharts.c_str());
   fResult = outcome;
-  fCopyResultItem->SetEnabled(fResult.has_value());
+  fForm.EnableCopyResult(fResult.has_value());
   _DescribeChart();
   Invalidate();
 }
@@ -239,7 +178,7 @@ void NotchView::_ShowOutcome(const std::optional<NotchFactorOutcome>& outcome)
 // Kf 1.58", or with no Kf "Kt and Kf chart for bending, no curve yet".
 void NotchView::_DescribeChart()
 {
-  fChartArea->SetAccessibleDescription(_ChartDescription().c_str());
+  fForm.Chart()->SetAccessibleDescription(_ChartDescription().c_str());
 }
 
 std::string NotchView::_ChartDescription() const
@@ -259,7 +198,7 @@ std::string NotchView::_ChartDescription() const
   return text;
 }
 
-void NotchView::SetMainResult(const LoadModel& model, const KtResult& result)
+void NotchView::SetMainResult(const NotchModel& model, const KtResult& result)
 {
   fModel = &model;
   fMainResult = result;
@@ -270,7 +209,7 @@ void NotchView::SetMainResult(const LoadModel& model, const KtResult& result)
     _ShowOutcome(std::nullopt);
 }
 
-void NotchView::ClearMainResult(const LoadModel& model)
+void NotchView::ClearMainResult(const NotchModel& model)
 {
   fModel = &model;
   fMainResult.reset();
@@ -287,15 +226,8 @@ void NotchView::Calculate()
     const ShellAlertKind kind = outcome.alertType == NotchAlertType::kInformation
                                     ? ShellAlertKind::kInformation
                                     : ShellAlertKind::kWarning;
-    ShowShellAlert(
-        kind, outcome.alert.title,
-        FillPlaceholders(be_locale->GetString(outcome.alert.message), outcome.alertValues),
-        outcome.alert.button);
-    // Back to the field at fault, its text selected to be typed over.
-    if (outcome.faultyField == NotchField::kDiameter)
-      fDiameterText->MakeFocus();
-    else if (outcome.faultyField == NotchField::kStrength)
-      fStrengthText->MakeFocus();
+    // Then back to the field at fault, its text selected to be typed over.
+    fForm.ShowAlert(kind, outcome);
     return;
   }
   _ShowOutcome(outcome);
@@ -307,12 +239,15 @@ void NotchView::SetUnits(UnitSystem units)
     return;
   // What is typed moves into the new units (32 mm becomes 1.25984 in), so
   // that a number never silently changes its meaning.
-  SwitchText(fDiameterText, fDiameterSwitch, fUnits, units);
-  SwitchText(fStrengthText, fStrengthSwitch, fUnits, units);
+  // A text that is no number stays in the field untouched.
+  fForm.SetFieldText(kDiameterIndex,
+                     fDiameterSwitch.Switch(fForm.FieldText(kDiameterIndex), fUnits, units));
+  fForm.SetFieldText(kStrengthIndex,
+                     fStrengthSwitch.Switch(fForm.FieldText(kStrengthIndex), fUnits, units));
   fUnits = units;
   const NotchUnits& texts = NotchUnitsOf(fUnits);
-  fDiameterText->SetLabel(be_locale->GetString(texts.diameterLabel));
-  fStrengthText->SetLabel(be_locale->GetString(texts.strengthLabel));
+  fForm.Field(kDiameterIndex)->SetLabel(be_locale->GetString(texts.diameterLabel));
+  fForm.Field(kStrengthIndex)->SetLabel(be_locale->GetString(texts.strengthLabel));
   _ShowOutcome(std::nullopt);
 }
 
@@ -328,7 +263,7 @@ void NotchView::CopyResult()
 
 void NotchView::CopyChart()
 {
-  CopyChartImage(fChartArea);
+  fForm.CopyChart();
 }
 
 void NotchView::SaveChart()
@@ -336,6 +271,6 @@ void NotchView::SaveChart()
   std::vector<double> diameterRatios;
   if (fResult && fMainResult)
     diameterRatios.push_back(fMainResult->diameterRatio);
-  SaveChartImageAs(fChartArea, [this](BView* target) { _DrawChart(target); }, _ChartDescription(),
-                   ProposedChartName("kf", fModel->geometry, fModel->load, diameterRatios));
+  SaveChartImageAs(fForm.Chart(), [this](BView* target) { _DrawChart(target); }, _ChartDescription(),
+                   ProposedChartName("kf", *fModel, diameterRatios));
 }

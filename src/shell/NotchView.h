@@ -7,20 +7,16 @@
 // from what it keeps, so a new result replaces the old curves.
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 
+#include "drawing/NotchChart.h"
 #include "model/NotchFactorCommand.h"
 #include "model/UnitConversion.h"
 #include "platform/View.h"
+#include "shell/ShellForm.h"
 
-class BButton;
-class BMenuItem;
-class BPopUpMenu;
-class BStringView;
-class BTextControl;
-struct LoadModel;
+struct NotchModel;
 
 class NotchView : public BView {
 public:
@@ -33,10 +29,10 @@ public:
   // A result of the main window under model: Kt is shown, and Kf computed
   // at once, without an alert, when both fields pass every check; otherwise
   // the other lines go back to their blanks.
-  void SetMainResult(const LoadModel& model, const KtResult& result);
+  void SetMainResult(const NotchModel& model, const KtResult& result);
   // The main window chose model: no Kt any more, every line blank and an
   // empty chart frame on model's axis.
-  void ClearMainResult(const LoadModel& model);
+  void ClearMainResult(const NotchModel& model);
   void Calculate();
   // The labels, the formulas and the ranges follow; the results go back to
   // their blanks (Kt stays: it is the main window's) and the typed numbers
@@ -51,7 +47,6 @@ public:
   void SaveChart();
 
 private:
-  void _BuildContextMenu();
   // The fields' texts through the checks, under the main window's result.
   NotchFactorOutcome _Evaluate() const;
   // Sets the lines to outcome (a result) or to the blanks with Kt as the
@@ -60,25 +55,15 @@ private:
   void _DescribeChart();
   std::string _ChartDescription() const;
   void _DrawChart(BView* target) const;
+  // What the chart shows curves for; none before a Kf.
+  std::optional<NotchChartPoint> _ChartPoint() const;
 
-  BTextControl* fDiameterText = nullptr;
-  BTextControl* fStrengthText = nullptr;
-  BButton* fCalculateButton = nullptr;
-  BStringView* fKtLine = nullptr;
-  BStringView* fRadiusLine = nullptr;
-  BStringView* fRootLine = nullptr;
-  BStringView* fSensitivityLine = nullptr;
-  BStringView* fKfLine = nullptr;
-  BStringView* fBeyondLine = nullptr;
-  BStringView* fBelowChartsLine = nullptr;
-  BView* fChartArea = nullptr;
-  std::unique_ptr<BPopUpMenu> fContextMenu;
-  BMenuItem* fCopyResultItem = nullptr;
+  ShellForm fForm;  // fields d, Sut; lines Kt, r, sqrt(a), q, Kf, beyond, below the charts
 
   UnitSystem fUnits = UnitSystem::kMillimetreMegapascal;
   SwitchedFieldText fDiameterSwitch{NotchQuantity::kLength};
   SwitchedFieldText fStrengthSwitch{NotchQuantity::kStrength};
-  const LoadModel* fModel;                   // the main window's model
+  const NotchModel* fModel;                  // the main window's model
   std::optional<KtResult> fMainResult;       // its last result, if any
   std::optional<NotchFactorOutcome> fResult;  // what the lines show, if a Kf
 };

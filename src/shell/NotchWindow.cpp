@@ -1,15 +1,19 @@
 #include "shell/NotchWindow.h"
 
+#include <string>
+
 #include "model/CalculateCommand.h"
 #include "model/ChartExtrapolation.h"
-#include "model/LoadModels.h"
 #include "model/TextKey.h"
+#include "platform/Application.h"
 #include "platform/Locale.h"
 #include "platform/Menu.h"
 #include "platform/MenuBar.h"
 #include "platform/MenuItem.h"
+#include "shell/MenuTriggers.h"
 #include "shell/NotchLayout.h"
 #include "shell/NotchView.h"
+#include "shell/ShellForm.h"
 
 namespace {
 
@@ -21,10 +25,9 @@ NotchLoad NotchLoadOf(LoadCase load)
   return load == LoadCase::kTorsion ? NotchLoad::kTorsion : NotchLoad::kBendingOrAxial;
 }
 
-void AddModel(BMessage& message, const LoadModel& model)
+void AddModel(BMessage& message, const NotchModel& model)
 {
-  message.AddInt32("geometry", static_cast<int32>(model.geometry));
-  message.AddInt32("load", static_cast<int32>(model.load));
+  message.AddString("model", model.identity);
 }
 
 }  // namespace
@@ -39,24 +42,19 @@ BMessage NotchResultMessage(const CalculateOutcome& outcome)
   return message;
 }
 
-BMessage NotchClearedMessage(const LoadModel& model)
+BMessage NotchClearedMessage(const NotchModel& model)
 {
   BMessage message(MSG_NOTCH_KT_CLEARED);
   AddModel(message, model);
   return message;
 }
 
-const LoadModel* NotchMessageModel(const BMessage& message)
+const NotchModel* NotchMessageModel(const BMessage& message, NotchModelList models)
 {
-  int32 geometry = 0;
-  int32 load = 0;
-  if (message.FindInt32("geometry", &geometry) != B_OK || message.FindInt32("load", &load) != B_OK)
+  std::string identity;
+  if (message.FindString("model", &identity) != B_OK)
     return nullptr;
-  for (const LoadModel* model : LoadModels()) {
-    if (static_cast<int32>(model->geometry) == geometry && static_cast<int32>(model->load) == load)
-      return model;
-  }
-  return nullptr;
+  return FindNotchModel(models, identity);
 }
 
 BRect NotchWindowFrame(BRect mainContent, BRect mainDecorated)
@@ -67,9 +65,10 @@ BRect NotchWindowFrame(BRect mainContent, BRect mainDecorated)
   return BRect(left, top, left + kNotchWindowWidth - 1, top + kNotchWindowHeight - 1);
 }
 
-NotchWindow::NotchWindow(BRect frame)
+NotchWindow::NotchWindow(BRect frame, NotchModelList models)
     : BWindow(frame, be_locale->GetString("Notch factor Kf"), B_TITLED_WINDOW, B_NOT_RESIZABLE,
-              B_CURRENT_WORKSPACE)
+              B_CURRENT_WORKSPACE),
+      fModels(models)
 {
   fView = new NotchView(MainViewFrame(frame), kNotchViewName);
   fView->SetViewColor(ui_color(B_PANEL_BACKGROUND_COLOR));
@@ -78,26 +77,29 @@ NotchWindow::NotchWindow(BRect frame)
   BMenuBar* bar = new BMenuBar(kMenuBarFrame, kNotchMenuBarName,
                                B_FOLLOW_LEFT_RIGHT | B_FOLLOW_TOP, B_ITEMS_IN_ROW, true);
   AddChild(bar);
-  BMenu* units = new BMenu(be_locale->GetString("Units"), B_ITEMS_IN_COLUMN);
+  BMenu* units = NewMenu(TextKey("Units"));
   units->SetRadioMode(true);
   bar->AddItem(units);
-  fMillimetreItem = new BMenuItem(
-      be_locale->GetString(NotchUnitsOf(UnitSystem::kMillimetreMegapascal).menuLabel),
-      new BMessage(MSG_NOTCH_UNITS_MILLIMETRE), 0, 0);
-  fInchItem = new BMenuItem(be_locale->GetString(NotchUnitsOf(UnitSystem::kInchKpsi).menuLabel),
-                            new BMessage(MSG_NOTCH_UNITS_INCH), 0, 0);
+  fMillimetreItem = NewMenuItem(NotchUnitsOf(UnitSystem::kMillimetreMegapascal).menuLabel,
+                                new BMessage(MSG_NOTCH_UNITS_MILLIMETRE));
+  fInchItem = NewMenuItem(NotchUnitsOf(UnitSystem::kInchKpsi).menuLabel,
+                          new BMessage(MSG_NOTCH_UNITS_INCH));
   units->AddItem(fMillimetreItem);
   units->AddItem(fInchItem);
   fMillimetreItem->SetMarked(true);
 
-  Show();
+  // Ctrl+W closes (hides) the window as its close button does; Ctrl+Q ends
+  // the program from here as the main window's close button does.
+  AddShortcut('W', B_COMMAND_KEY, new BMessage(B_QUIT_REQUESTED));
+  AddShortcut('Q', B_COMMAND_KEY, new BMessage(MSG_NOTCH_QUIT_APPLICATION));
+
 }
 
 void NotchWindow::MessageReceived(BMessage* message)
 {
   switch (message->what) {
     case MSG_NOTCH_KT_RESULT: {
-      const LoadModel* model = NotchMessageModel(*message);
+      const NotchModel* model = NotchMessageModel(*message, fModels);
       KtResult result{};
       if (model == nullptr || message->FindDouble("r/d", &result.radiusRatio) != B_OK ||
           message->FindDouble("D/d", &result.diameterRatio) != B_OK ||
@@ -110,7 +112,7 @@ void NotchWindow::MessageReceived(BMessage* message)
       return;
     }
     case MSG_NOTCH_KT_CLEARED:
-      if (const LoadModel* model = NotchMessageModel(*message))
+      if (const NotchModel* model = NotchMessageModel(*message, fModels))
         fView->ClearMainResult(*model);
       return;
     case MSG_NOTCH_ACTIVATE:
@@ -128,16 +130,12 @@ void NotchWindow::MessageReceived(BMessage* message)
       fInchItem->SetMarked(true);
       fView->SetUnits(UnitSystem::kInchKpsi);
       return;
-    case MSG_NOTCH_COPY_RESULT:
-      fView->CopyResult();
-      return;
-    case MSG_NOTCH_COPY_CHART:
-      fView->CopyChart();
-      return;
-    case MSG_NOTCH_SAVE_CHART:
-      fView->SaveChart();
+    case MSG_NOTCH_QUIT_APPLICATION:
+      be_app->PostMessage(B_QUIT_REQUESTED);
       return;
   }
+  if (DispatchExportCommand(message->what, kNotchFormCommands, *fView))
+    return;
   BWindow::MessageReceived(message);
 }
 

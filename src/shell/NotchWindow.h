@@ -6,40 +6,22 @@
 // ends with the application.
 #pragma once
 
+#include "model/NotchModels.h"
 #include "platform/Message.h"
 #include "platform/Window.h"
+#include "shell/Messages.h"
 
 class BMenuItem;
 class NotchView;
 struct CalculateOutcome;
-struct LoadModel;
-
-// The messages this window handles, as four-character codes.
-enum : uint32 {
-  // From the main window: a result, with "r/d", "D/d" and "Kt" (doubles, Kt
-  // as the model computed it) and "geometry" and "load" (int32, the model's
-  // Geometry and LoadCase).
-  MSG_NOTCH_KT_RESULT = 'NKtr',
-  // From the main window: another model is chosen ("geometry", "load"); its
-  // result is gone.
-  MSG_NOTCH_KT_CLEARED = 'NKtc',
-  // From the main window: show the window and bring it to the front.
-  MSG_NOTCH_ACTIVATE = 'NKac',
-  // The form, the Units menu, the context menu and the shortcut.
-  MSG_NOTCH_CALCULATE = 'NKca',
-  MSG_NOTCH_UNITS_MILLIMETRE = 'NKum',
-  MSG_NOTCH_UNITS_INCH = 'NKui',
-  MSG_NOTCH_COPY_RESULT = 'NKcr',
-  MSG_NOTCH_COPY_CHART = 'NKcc',
-  MSG_NOTCH_SAVE_CHART = 'NKsv',
-};
 
 // The message of a result of the main window, and of a change to model.
 BMessage NotchResultMessage(const CalculateOutcome& outcome);
-BMessage NotchClearedMessage(const LoadModel& model);
+BMessage NotchClearedMessage(const NotchModel& model);
 
-// The model a result or clear message names; null if none in LoadModels.
-const LoadModel* NotchMessageModel(const BMessage& message);
+// The model of models that a result or clear message names by its identity;
+// null if none.
+const NotchModel* NotchMessageModel(const BMessage& message, NotchModelList models);
 
 // The window's frame beside the main window's: to its right, a gap of 10 px
 // between the window manager's borders, at the same top. mainContent and
@@ -49,14 +31,16 @@ BRect NotchWindowFrame(BRect mainContent, BRect mainDecorated);
 
 class NotchWindow : public BWindow {
 public:
-  // Builds the window and shows it.
-  explicit NotchWindow(BRect frame);
+  // Builds the window; its maker shows it once its first message is queued.
+  // models: the list the main window's messages name their model in.
+  explicit NotchWindow(BRect frame, NotchModelList models = NotchModels());
 
   void MessageReceived(BMessage* message) override;
   // Closing hides the window; the application's end quits it.
   bool QuitRequested() override;
 
 private:
+  NotchModelList fModels;
   NotchView* fView;
   BMenuItem* fMillimetreItem;
   BMenuItem* fInchItem;

@@ -46,6 +46,41 @@ status_t WriteChartSvg(const BView* chartArea, const std::function<void(BView*)>
   return capture.WriteSvg(path.c_str(), error);
 }
 
+// A name part longer than this many bytes is shown shortened in an alert.
+constexpr size_t kLongestShownPart = 40;
+
+// The path as an alert shows it: a part of it too long to read (a name of
+// hundreds of letters, which the alert cannot wrap) keeps its first and last
+// letters around "…", cut between UTF-8 characters, so that the alert stays
+// within its width and still names the file.
+std::string ShownPath(const std::string& path)
+{
+  auto boundary = [&path](size_t at) {
+    while (at > 0 && at < path.size() && (static_cast<unsigned char>(path[at]) & 0xC0) == 0x80)
+      at--;
+    return at;
+  };
+  std::string shown;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = path.find('/', start);
+    if (end == std::string::npos)
+      end = path.size();
+    if (end - start > kLongestShownPart) {
+      const size_t headEnd = boundary(start + kLongestShownPart / 2);
+      const size_t tailStart = boundary(end - kLongestShownPart / 4);
+      shown += path.substr(start, headEnd - start) + "…" + path.substr(tailStart, end - tailStart);
+    } else {
+      shown += path.substr(start, end - start);
+    }
+    if (end == path.size())
+      break;
+    shown += '/';
+    start = end + 1;
+  }
+  return shown;
+}
+
 }  // namespace
 
 void CopyResultText(const CalculateOutcome& outcome)
@@ -66,10 +101,10 @@ void CopyChartImage(const BView* chartArea)
 
 void SaveChartAs(BView* chartArea, const ChartPile& pile)
 {
-  const LoadModel& model = pile.Model();
+  const NotchModel& model = pile.Model();
   SaveChartImageAs(
       chartArea, [&pile](BView* target) { pile.DrawAll(target); }, pile.Describe(),
-      ProposedChartName("kt", model.geometry, model.load, pile.DiameterRatios()));
+      ProposedChartName("kt", model, pile.DiameterRatios()));
 }
 
 void SaveChartImageAs(BView* chartArea, const std::function<void(BView*)>& drawAgain,
@@ -99,11 +134,16 @@ void SaveChartImageAs(BView* chartArea, const std::function<void(BView*)>& drawA
       status = WriteChartSvg(chartArea, drawAgain, title, choice.path, &error);
       break;
   }
-  if (status == B_NOT_A_REGULAR_FILE) {
+  if (status == B_OK) {
+    BFilePanel::KeepFolderOf(choice.path.c_str());
+  } else if (status == B_CANCELED) {
+    return;  // the program is ending: the file is as it was, nothing to say
+  } else if (status == B_NOT_A_REGULAR_FILE) {
     ShowShellAlert(ShellAlertKind::kWarning, kNotSavedTitle,
-                   FillPlaceholders(be_locale->GetString(kNotRegularText), {choice.path}));
-  } else if (status != B_OK) {
-    ShowShellAlert(ShellAlertKind::kWarning, kNotSavedTitle,
-                   FillPlaceholders(be_locale->GetString(kNotSavedText), {choice.path, error}));
+                   FillPlaceholders(be_locale->GetString(kNotRegularText), {ShownPath(choice.path)}));
+  } else {
+    ShowShellAlert(
+        ShellAlertKind::kWarning, kNotSavedTitle,
+        FillPlaceholders(be_locale->GetString(kNotSavedText), {ShownPath(choice.path), error}));
   }
 }

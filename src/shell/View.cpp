@@ -6,93 +6,47 @@
 #include "drawing/ChartFrame.h"
 #include "drawing/ShaftSketch.h"
 #include "model/CalculateCommand.h"
-#include "model/LoadModels.h"
-#include "model/TextTemplate.h"
-#include "platform/Box.h"
-#include "platform/Button.h"
-#include "platform/Locale.h"
-#include "platform/MenuItem.h"
-#include "platform/PopUpMenu.h"
-#include "platform/StringView.h"
-#include "platform/TextControl.h"
+#include "model/NotchModels.h"
+#include "model/TextKey.h"
+#include "shell/ChartReadoutArea.h"
 #include "shell/FormLayout.h"
 #include "shell/ResultExport.h"
-#include "shell/ShellAlert.h"
-#include "shell/Window.h"
 
 namespace {
 
-constexpr uint32 kFieldFlags = B_WILL_DRAW | B_NAVIGABLE;
-constexpr float kFieldDivider = 30;
-
-// The field's whole text, copied at once. A NUL inside a pasted text is part
-// of it (and makes it no number), so the copy takes the length, not strlen.
-std::string CopyText(const BTextControl* field)
-{
-  const char* text = field->Text();
-  if (text == nullptr)
-    return std::string();
-  return std::string(text, static_cast<size_t>(field->TextLength()));
-}
-
 constexpr const char* kInitialLabel = "Kt : 0.00";
+
+// The fields and the result line of the layout table.
+constexpr FormField kRadiusRatioRow = {kRadiusRatioField, 30, "r/d"};
+constexpr FormField kDiameterRatioRow = {kDiameterRatioField, 30, "D/d"};
+constexpr FormLine kResultLine = {kResultLabel, true};
 
 }  // namespace
 
 TarvexView::TarvexView(BRect frame, const char* name)
-    : BView(frame, name, B_FOLLOW_ALL_SIDES, B_WILL_DRAW), fPile(*LoadModels().front())
+    : BView(frame, name, B_FOLLOW_ALL_SIDES, B_WILL_DRAW),
+      fForm(kMainFormCommands),
+      fPile(*NotchModels().front())
 {
 }
 
 TarvexView::~TarvexView() = default;
 
-// Frames of the children are in the box's coordinates.
+// Tab goes r/d, D/d, Calculate! and round; Enter or Return in either field
+// presses Calculate!. One menu serves the chart and the result label, also
+// opened by the Menu key or Shift+F10 on Calculate!; "Copy result" is
+// enabled only while the label shows a result.
 void TarvexView::AttachedToWindow()
 {
-  BBox* box = new BBox(kFormBox.frame, kFormBox.name, B_FOLLOW_NONE,
-                       B_WILL_DRAW | B_FRAME_EVENTS | B_NAVIGABLE_JUMP, B_FANCY_BORDER);
-  box->SetLabel(be_locale->GetString("Calculation of concentration's factor Kt"));
-  AddChild(box);
+  fForm.AddBox(this, kFormBox, TextKey("Calculation of concentration's factor Kt"));
+  fForm.AddField(kRadiusRatioRow, "r/d :", "0.10");
+  fForm.AddField(kDiameterRatioRow, "D/d :", "1.2");
+  fForm.AddLine(kResultLine, kInitialLabel);
+  fForm.AddDefaultButton(kCalculateButton);
 
-  fRadiusRatioText =
-      new BTextControl(kRadiusRatioField.frame, kRadiusRatioField.name, "r/d :", "0.10", nullptr,
-                       B_FOLLOW_LEFT | B_FOLLOW_TOP, kFieldFlags);
-  fRadiusRatioText->SetDivider(kFieldDivider);
-  fRadiusRatioText->SetTarget(this);
-  box->AddChild(fRadiusRatioText);
-  fRadiusRatioText->SetAccessibleName("r/d");
-
-  fDiameterRatioText =
-      new BTextControl(kDiameterRatioField.frame, kDiameterRatioField.name, "D/d :", "1.2", nullptr,
-                       B_FOLLOW_LEFT | B_FOLLOW_TOP, kFieldFlags);
-  fDiameterRatioText->SetDivider(kFieldDivider);
-  fDiameterRatioText->SetTarget(this);
-  box->AddChild(fDiameterRatioText);
-  fDiameterRatioText->SetAccessibleName("D/d");
-
-  fResultLabel = new BStringView(kResultLabel.frame, kResultLabel.name, kInitialLabel,
-                                 B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW);
-  box->AddChild(fResultLabel);
-
-  // Tab goes r/d, D/d, Calculate! and round; Enter or Return in either
-  // field presses Calculate!, the form's default button.
-  BMessage* calculate = new BMessage(MSG_CALCULATE);
-  BButton* button = new BButton(kCalculateButton.frame, kCalculateButton.name,
-                                be_locale->GetString("Calculate!"), calculate, B_FOLLOW_ALL_SIDES,
-                                B_FULL_UPDATE_ON_RESIZE | B_WILL_DRAW | B_NAVIGABLE);
-  button->SetTarget(this);
-  box->AddChild(button);
-  // Outside a window (the drawing benchmark) there is no default button.
-  if (BWindow* window = Window())
-    window->SetDefaultButton(button);
-  fCalculateButton = button;
-
-  BView* chartArea = new BView(kChartArea.frame, kChartArea.name, B_FOLLOW_ALL_SIDES, 0);
-  chartArea->SetViewColor(ui_color(B_PANEL_BACKGROUND_COLOR));
-  chartArea->SetLowColor(ui_color(B_PANEL_BACKGROUND_COLOR));
-  box->AddChild(chartArea);
-  chartArea->SetAccessibleName(be_locale->GetString("Kt chart"));
-  fChartArea = chartArea;
+  BView* chartArea = fForm.AddChart(
+      kChartArea, TextKey("Kt chart"),
+      new ChartReadoutArea(kChartArea.frame, kChartArea.name, PileReader(fPile)));
   // The labels and markers lie over the chart in a layer of their own, laid
   // out afresh on every calculation; the chart shows through it.
   BView* labels = new BView(chartArea->Bounds(), kChartLabelsName, B_FOLLOW_ALL_SIDES, 0);
@@ -100,43 +54,16 @@ void TarvexView::AttachedToWindow()
   chartArea->AddChild(labels);
   _DescribeChart();
 
-  BView* sketchArea = new BView(kSketchArea.frame, kSketchArea.name, B_FOLLOW_ALL_SIDES, 0);
-  sketchArea->SetViewColor(ui_color(B_PANEL_BACKGROUND_COLOR));
-  sketchArea->SetLowColor(ui_color(B_PANEL_BACKGROUND_COLOR));
-  box->AddChild(sketchArea);
-  sketchArea->SetAccessibleName(be_locale->GetString("Sketch of the loaded shaft"));
-
-  _BuildContextMenu();
-}
-
-// One menu for the chart and the result label, also opened by the Menu key
-// or Shift+F10 on Calculate! (a field keeps its own edit menu). "Copy
-// result" is enabled only while the label shows a result. The shortcuts,
-// shown beside the items, work wherever the focus is in the window, in
-// every language: Ctrl+C (unless a field has a selection to copy),
-// Ctrl+Shift+C and Ctrl+S.
-void TarvexView::_BuildContextMenu()
-{
-  fContextMenu = std::make_unique<BPopUpMenu>("ResultMenu");
-  fCopyResultItem =
-      new BMenuItem(be_locale->GetString("Copy result"), new BMessage(MSG_COPY_RESULT), 'C');
-  fCopyResultItem->SetEnabled(fResult.has_value());
-  fContextMenu->AddItem(fCopyResultItem);
-  fContextMenu->AddItem(new BMenuItem(be_locale->GetString("Copy chart"),
-                                      new BMessage(MSG_COPY_CHART), 'C', B_SHIFT_KEY));
-  fContextMenu->AddItem(new BMenuItem(be_locale->GetString("Save chart as…"),
-                                      new BMessage(MSG_SAVE_CHART), 'S'));
-  fContextMenu->AttachTo(fChartArea);
-  fContextMenu->AttachTo(fResultLabel);
-  fContextMenu->AttachKeyboardTo(fCalculateButton, fChartArea);
+  fForm.AddArea(kSketchArea, TextKey("Sketch of the loaded shaft"));
+  fForm.AddContextMenu("ResultMenu");
 }
 
 // Both areas are drawn in full whatever the update rectangle says. The
 // curves go with the repaint, and so does what the chart says of them.
 void TarvexView::Draw(BRect)
 {
-  const LoadModel& model = fPile.Model();
-  DrawShaftSketch(this, model.load, model.geometry);
+  const NotchModel& model = fPile.Model();
+  DrawShaftSketch(this, model.sketchOutline, model.load);
   DrawChartFrame(this, model.ktAxis);
   if (!fPile.IsEmpty()) {
     fPile.Clear();
@@ -144,11 +71,9 @@ void TarvexView::Draw(BRect)
   }
 }
 
-void TarvexView::SetModel(const LoadModel& model)
+void TarvexView::SetModel(const NotchModel& model)
 {
-  fResultLabel->SetText(kInitialLabel);
-  fResult.reset();
-  fCopyResultItem->SetEnabled(false);
+  _ClearResult();
   // The repaint clears the curves; until then they are not this load's.
   fPile.SetModel(model);
   _DescribeChart();
@@ -159,42 +84,49 @@ void TarvexView::SetModel(const LoadModel& model)
 // chart for bending, no curve yet" (ChartPile).
 void TarvexView::_DescribeChart()
 {
-  fChartArea->SetAccessibleDescription(fPile.Describe().c_str());
+  fForm.Chart()->SetAccessibleDescription(fPile.Describe().c_str());
+}
+
+void TarvexView::_ClearResult()
+{
+  fForm.SetLine(0, kInitialLabel);
+  fResult.reset();
+  fForm.EnableCopyResult(false);
 }
 
 bool TarvexView::Calculate(const std::function<void()>& refused)
 {
-  const std::string radiusRatioText = CopyText(fRadiusRatioText);
-  const std::string diameterRatioText = CopyText(fDiameterRatioText);
+  const std::string radiusRatioText = fForm.FieldText(0);
+  const std::string diameterRatioText = fForm.FieldText(1);
   const CalculateOutcome outcome =
       EvaluateRatioTexts(fPile.Model(), radiusRatioText, diameterRatioText);
 
   switch (outcome.kind) {
     case OutcomeKind::Alert:
-      fResultLabel->SetText(kInitialLabel);
-      fResult.reset();
-      fCopyResultItem->SetEnabled(false);
+      _ClearResult();
       if (refused)
         refused();
-      ShowShellAlert(
-          ShellAlertKind::kWarning, outcome.alert.title,
-          FillPlaceholders(be_locale->GetString(outcome.alert.message), outcome.alertValues),
-          outcome.alert.button);
-      // Back to the entry to correct, its text selected to be typed over.
-      if (outcome.faultyField == RatioField::kRadiusRatio)
-        fRadiusRatioText->MakeFocus();
-      else if (outcome.faultyField == RatioField::kDiameterRatio)
-        fDiameterRatioText->MakeFocus();
+      // Then back to the entry to correct, its text selected.
+      fForm.ShowAlert(ShellAlertKind::kWarning, outcome);
       return false;
     case OutcomeKind::Result:
-      fResultLabel->SetText(outcome.label.c_str());
-      fPile.Plot(fChartArea, outcome);
+      fForm.SetLine(0, outcome.label.c_str());
+      fPile.Plot(fForm.Chart(), outcome);
       _DescribeChart();
       fResult = outcome;
-      fCopyResultItem->SetEnabled(true);
+      fForm.EnableCopyResult(true);
       return true;
   }
   return false;
+}
+
+// The chart goes back to its frame as on a repaint; the result shown, the
+// model and the fields stay, so the next press starts a new family.
+void TarvexView::ClearChart()
+{
+  fPile.Clear();
+  _DescribeChart();
+  Invalidate();
 }
 
 void TarvexView::CopyResult()
@@ -205,10 +137,10 @@ void TarvexView::CopyResult()
 
 void TarvexView::CopyChart()
 {
-  CopyChartImage(fChartArea);
+  fForm.CopyChart();
 }
 
 void TarvexView::SaveChart()
 {
-  SaveChartAs(fChartArea, fPile);
+  SaveChartAs(fForm.Chart(), fPile);
 }

@@ -1,25 +1,20 @@
 // TarvexView: the window's content. Attached to the window it builds the
-// input form and the context menu of the chart and the result; Draw repaints
-// the shaft sketch of the chosen load and the chart frame; Calculate turns
-// the two entry texts into a result and a plotted curve under the chosen
-// load model, or a warning. The curves shown are the chart's (ChartPile);
+// input form and the context menu of the chart and the result (ShellForm,
+// from the FormLayout table); Draw repaints the shaft sketch of the chosen
+// load and the chart frame; Calculate turns the two entry texts into a
+// result and a plotted curve under the chosen load model, or a warning. The curves shown are the chart's (ChartPile);
 // copying and saving the result are handed to ResultExport.
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <optional>
 
 #include "drawing/ChartPile.h"
 #include "model/CalculateCommand.h"
 #include "platform/View.h"
+#include "shell/ShellForm.h"
 
-class BMenuItem;
-class BPopUpMenu;
-class BStringView;
-class BButton;
-class BTextControl;
-struct LoadModel;
+struct NotchModel;
 
 class TarvexView : public BView {
 public:
@@ -40,7 +35,11 @@ public:
   // The window's choice of load: the label goes back to "Kt : 0.00", the
   // chart to its frame and the sketch to the new load; the fields keep
   // their texts and nothing is calculated. Copy result is disabled.
-  void SetModel(const LoadModel& model);
+  void SetModel(const NotchModel& model);
+
+  // The pile is cleared and the chart repainted to its frame alone.
+  void ClearChart();
+  const ChartPile& Pile() const { return fPile; }
 
   // Each does nothing when there is nothing to take: no result shown.
   void CopyResult();
@@ -48,17 +47,11 @@ public:
   void SaveChart();
 
 private:
-  void _BuildContextMenu();
   void _DescribeChart();
+  // The label back to "Kt : 0.00", no result, nothing to copy.
+  void _ClearResult();
 
-  BTextControl* fRadiusRatioText = nullptr;
-  BTextControl* fDiameterRatioText = nullptr;
-  BStringView* fResultLabel = nullptr;
-  BButton* fCalculateButton = nullptr;
-  BView* fChartArea = nullptr;
-
-  std::unique_ptr<BPopUpMenu> fContextMenu;
-  BMenuItem* fCopyResultItem = nullptr;
+  ShellForm fForm;  // fields r/d, D/d; line: the result label
   std::optional<CalculateOutcome> fResult;  // what the label shows, if any
   ChartPile fPile;                          // also which model is chosen
 };

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "model/LoadModels.h"
 #include "model/ModelsNote.h"
 #include "model/TextKey.h"
 #include "platform/Application.h"
@@ -11,8 +10,10 @@
 #include "platform/MenuBar.h"
 #include "platform/MenuItem.h"
 #include "shell/FormLayout.h"
+#include "shell/MenuTriggers.h"
 #include "shell/NotchWindow.h"
 #include "shell/ShellAlert.h"
+#include "shell/ShellForm.h"
 #include "shell/View.h"
 
 namespace {
@@ -34,28 +35,36 @@ constexpr const char* kAboutText = TextKey(
 
 }  // namespace
 
-TarvexWindow::TarvexWindow(BRect frame)
+TarvexWindow::TarvexWindow(BRect frame, NotchModelList models)
     : BWindow(frame, be_locale->GetString("Tarvex"), B_TITLED_WINDOW, B_NOT_RESIZABLE,
               B_CURRENT_WORKSPACE),
-      fModel(LoadModels().front())
+      fModels(models),
+      fModel(models.front())
 {
   fMainView = new TarvexView(MainViewFrame(frame), kTarvexViewName);
   fMainView->SetViewColor(ui_color(B_PANEL_BACKGROUND_COLOR));
   AddChild(fMainView);
+  // The view starts with the first of all models; a list that starts with
+  // another hands it its own.
+  if (fModel != NotchModels().front())
+    fMainView->SetModel(*fModel);
 
   fMenuBar = new BMenuBar(kMenuBarFrame, kMenuBarName, B_FOLLOW_LEFT_RIGHT | B_FOLLOW_TOP,
                           B_ITEMS_IN_ROW, true);
   AddChild(fMenuBar);
   _BuildModelMenu();
 
-  BMenu* fatigueMenu = new BMenu(be_locale->GetString("Fatigue"), B_ITEMS_IN_COLUMN);
+  BMenu* fatigueMenu = NewMenu(TextKey("Fatigue"));
   fMenuBar->AddItem(fatigueMenu);
-  fatigueMenu->AddItem(new BMenuItem(be_locale->GetString("Notch factor Kf…"),
-                                     new BMessage(MSG_OPEN_NOTCH_WINDOW), 0, 0));
+  fatigueMenu->AddItem(
+      NewMenuItem(TextKey("Notch factor Kf…"), new BMessage(MSG_OPEN_NOTCH_WINDOW)));
 
-  BMenu* aboutMenu = new BMenu(be_locale->GetString("About"), B_ITEMS_IN_COLUMN);
+  BMenu* aboutMenu = NewMenu(TextKey("About"));
   fMenuBar->AddItem(aboutMenu);
-  aboutMenu->AddItem(new BMenuItem(be_locale->GetString("About"), new BMessage(MSG_ABOUT), 0, 0));
+  aboutMenu->AddItem(NewMenuItem(TextKey("About"), new BMessage(MSG_ABOUT)));
+
+  // Ctrl+Q does what the close button does.
+  AddShortcut('Q', B_COMMAND_KEY, new BMessage(B_QUIT_REQUESTED));
 
   Show();
 }
@@ -65,15 +74,14 @@ TarvexWindow::TarvexWindow(BRect frame)
 // with radio mode off, the note about them.
 void TarvexWindow::_BuildModelMenu()
 {
-  fModelMenu = new BMenu(be_locale->GetString("Model"), B_ITEMS_IN_COLUMN);
+  fModelMenu = NewMenu(TextKey("Model"));
   fModelMenu->SetRadioMode(true);
   fMenuBar->AddItem(fModelMenu);
-  const LoadModel* previous = nullptr;
-  for (const LoadModel* model : LoadModels()) {
+  const NotchModel* previous = nullptr;
+  for (const NotchModel* model : fModels) {
     if (previous != nullptr && previous->geometry != model->geometry)
       fModelMenu->AddSeparatorItem();
-    BMenuItem* item = new BMenuItem(be_locale->GetString(model->menuLabel),
-                                    new BMessage(model->menuCommand), 0, 0);
+    BMenuItem* item = NewMenuItem(model->menuLabel, new BMessage(model->menuCommand));
     fModelMenu->AddItem(item);
     fModelItems.push_back(item);
     if (model == fModel)
@@ -82,8 +90,7 @@ void TarvexWindow::_BuildModelMenu()
   }
   fModelMenu->SetRadioMode(false);
   fModelMenu->AddSeparatorItem();
-  fModelMenu->AddItem(new BMenuItem(be_locale->GetString("About the models"),
-                                    new BMessage(MSG_ABOUT_MODELS), 0, 0));
+  fModelMenu->AddItem(NewMenuItem(TextKey("About the models"), new BMessage(MSG_ABOUT_MODELS)));
 }
 
 void TarvexWindow::MessageReceived(BMessage* message)
@@ -92,14 +99,8 @@ void TarvexWindow::MessageReceived(BMessage* message)
     case MSG_CALCULATE:
       _Calculate();
       return;
-    case MSG_COPY_RESULT:
-      fMainView->CopyResult();
-      return;
-    case MSG_COPY_CHART:
-      fMainView->CopyChart();
-      return;
-    case MSG_SAVE_CHART:
-      fMainView->SaveChart();
+    case MSG_CLEAR_CHART:
+      fMainView->ClearChart();
       return;
     case MSG_ABOUT_MODELS:
       _ShowModelsAlert();
@@ -111,7 +112,9 @@ void TarvexWindow::MessageReceived(BMessage* message)
       _OpenNotchWindow();
       return;
   }
-  if (const LoadModel* model = _ModelFor(message->what)) {
+  if (DispatchExportCommand(message->what, kMainFormCommands, *fMainView))
+    return;
+  if (const NotchModel* model = _ModelFor(message->what)) {
     _ChooseModel(*model);
     return;
   }
@@ -124,9 +127,9 @@ bool TarvexWindow::QuitRequested()
   return true;
 }
 
-const LoadModel* TarvexWindow::_ModelFor(uint32 command)
+const NotchModel* TarvexWindow::_ModelFor(uint32 command) const
 {
-  for (const LoadModel* model : LoadModels()) {
+  for (const NotchModel* model : fModels) {
     if (model->menuCommand == command)
       return model;
   }
@@ -136,14 +139,13 @@ const LoadModel* TarvexWindow::_ModelFor(uint32 command)
 // Choosing the load already chosen changes nothing; another one moves the
 // mark and hands the model to the view, which resets the label, repaints
 // and calculates nothing until Calculate! is pressed.
-void TarvexWindow::_ChooseModel(const LoadModel& model)
+void TarvexWindow::_ChooseModel(const NotchModel& model)
 {
   if (&model == fModel)
     return;
   fModel = &model;
-  const auto models = LoadModels();
-  for (size_t i = 0; i < models.size(); i++) {
-    if (models[i] == fModel)
+  for (size_t i = 0; i < fModels.size(); i++) {
+    if (fModels[i] == fModel)
       fModelItems[i]->SetMarked(true);
   }
   fMainView->SetModel(model);
@@ -171,18 +173,20 @@ void TarvexWindow::_Calculate()
 
 // The window is made only now, so that starting Tarvex costs nothing of it.
 // It follows this window's model and gets its last result, if any, as the
-// first message in its queue.
+// first message in its queue; it is shown only then, so that its first frame
+// already holds that result.
 void TarvexWindow::_OpenNotchWindow()
 {
   if (fNotchWindow.IsValid()) {
     fNotchWindow.SendMessage(MSG_NOTCH_ACTIVATE);
     return;
   }
-  NotchWindow* window = new NotchWindow(NotchWindowFrame(Frame(), DecoratorFrame()));
+  NotchWindow* window = new NotchWindow(NotchWindowFrame(Frame(), DecoratorFrame()), fModels);
   fNotchWindow = BMessenger(window);
   const BMessage first = fMainView->Result() ? NotchResultMessage(*fMainView->Result())
                                              : NotchClearedMessage(*fModel);
   fNotchWindow.SendMessage(&first);
+  window->Show();
 }
 
 // The note lines up its indented lines, so it is shown in the fixed-width

@@ -1,6 +1,6 @@
 // TarvexWindow: the application's main window. It builds the main view and
-// the menu bar, holds which load model is chosen (the Model menu's radio
-// group, one item per model of LoadModels), dispatches the commands
+// the menu bar, holds which notch model is chosen (the Model menu's radio
+// group, one item per model of its list), dispatches the commands
 // (Calculate!, the copies, the models, the note about them, About) to its
 // main view or its alerts, and ends the application when it is closed. It
 // opens the notch-factor window when first asked for and sends it each
@@ -9,31 +9,21 @@
 
 #include <vector>
 
+#include "model/NotchModels.h"
 #include "platform/Messenger.h"
 #include "platform/Window.h"
+#include "shell/Messages.h"
 
 class BMenu;
 class BMenuBar;
 class BMenuItem;
 class TarvexView;
-struct LoadModel;
-
-// The commands this window handles, as four-character message codes: what
-// the button, the menu items, the context menu and the shortcut send. A
-// model's own item sends the code its value carries (LoadModel::menuCommand).
-enum : uint32 {
-  MSG_CALCULATE = 'Calc',
-  MSG_ABOUT_MODELS = 'mnam',
-  MSG_ABOUT = 'mnab',
-  MSG_COPY_RESULT = 'cpyr',
-  MSG_COPY_CHART = 'cpyc',
-  MSG_SAVE_CHART = 'savc',
-  MSG_OPEN_NOTCH_WINDOW = 'mnkf',
-};
 
 class TarvexWindow : public BWindow {
 public:
-  explicit TarvexWindow(BRect frame);
+  // models: what the Model menu offers, the first chosen at start; the
+  // notch-factor window finds the models of its messages in the same list.
+  explicit TarvexWindow(BRect frame, NotchModelList models = NotchModels());
 
   void MessageReceived(BMessage* message) override;
   bool QuitRequested() override;
@@ -41,8 +31,8 @@ public:
 private:
   void _BuildModelMenu();
   // The model whose item sends command; null for any other code.
-  static const LoadModel* _ModelFor(uint32 command);
-  void _ChooseModel(const LoadModel& model);
+  const NotchModel* _ModelFor(uint32 command) const;
+  void _ChooseModel(const NotchModel& model);
   void _ShowModelsAlert();
   void _ShowAboutAlert();
   void _Calculate();
@@ -53,7 +43,8 @@ private:
   TarvexView* fMainView;
   BMenuBar* fMenuBar;
   BMenu* fModelMenu;
-  std::vector<BMenuItem*> fModelItems;  // in the order of LoadModels
-  const LoadModel* fModel;
+  NotchModelList fModels;
+  std::vector<BMenuItem*> fModelItems;  // in the order of fModels
+  const NotchModel* fModel;
   BMessenger fNotchWindow;  // to nothing until the window is first opened
 };

@@ -3,19 +3,24 @@
 // shows its alerts decorated with their titles over the main window, takes
 // the compositor's size when maximized with its content kept at its own size
 // (however often, whatever layouts come between), so does the notch-factor
-// window, and a close ends the program with 0.
+// window, an alert taller than the output fits it with its buttons and
+// belongs to its own window, and a close ends the program with 0.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QGuiApplication>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <cstdlib>
+#include <string>
 
 #include "RealWindowFixture.h"
+#include "model/BendingModel.h"
 #include "platform/Application.h"
+#include "platform/Locale.h"
 
 using namespace kit_testing;
 
@@ -158,7 +163,7 @@ TEST_F(WaylandTest, AMaximizedWindowShowsTheCompositorsSizeWithTheFormUnchanged)
 TEST_F(WaylandTest, TheNotchWindowIsDecoratedAndAMaximizedOneKeepsItsForm)
 {
   ASSERT_TRUE(PumpUntil([&] { return MainWindow()->isExposed(); }));
-  Menu(0)->actions()[1]->trigger();  // bending
+  Menu(0)->actions()[ModelItem(BendingModel())]->trigger();
   Settle();
   ASSERT_EQ(CalculatedLabel("0.09375", "1.1875"), QStringLiteral("Kt : 1.68"));
   Menu(1)->actions()[0]->trigger();
@@ -207,6 +212,68 @@ TEST_F(WaylandTest, TheNotchWindowIsDecoratedAndAMaximizedOneKeepsItsForm)
   }
 }
 
+// The note about the models (66 lines, 894 px of text) is taller than the
+// output (768 px, less weston's panel), which the program cannot see: its
+// window, frame included, takes at most 80 % of the output's height, its
+// text scrolls and its Ok button lies inside the window. Opened from the
+// main window while the notch-factor window was the last one shown, it still
+// belongs to the main window.
+TEST_F(WaylandTest, TheTallNoteFitsTheOutputWithOkOnItAndBelongsToItsWindow)
+{
+  ASSERT_TRUE(PumpUntil([&] { return MainWindow()->isExposed(); }));
+  Menu(1)->actions()[0]->trigger();
+  ASSERT_TRUE(PumpUntil([&] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (top->windowTitle() == QString::fromUtf8(be_locale->GetString("Notch factor Kf")) &&
+          top->windowHandle() != nullptr && top->windowHandle()->isExposed())
+        return true;
+    }
+    return false;
+  }));
+
+  Menu(0)->actions()[8]->trigger();
+  QMessageBox* box = WaitForAlert();
+  ASSERT_NE(box, nullptr);
+  QWidget* alertWindow = box->window();
+  QWindow* alert = alertWindow->windowHandle();
+  ASSERT_NE(alert, nullptr);
+  ASSERT_TRUE(PumpUntil([&] { return alert->isExposed(); }));
+  EXPECT_EQ(alert->title(), QString::fromUtf8(be_locale->GetString("About the models")));
+  EXPECT_EQ(alert->transientParent(), MainWindow());
+
+  const QScreen* output = alert->screen();
+  ASSERT_NE(output, nullptr);
+  const QMargins frame = alert->frameMargins();
+  EXPECT_TRUE(HasTitleBar(alert));
+  const int framedHeight = alertWindow->height() + frame.top() + frame.bottom();
+  EXPECT_LE(framedHeight, output->geometry().height() * 8 / 10);
+  EXPECT_GT(framedHeight, output->geometry().height() / 2) << "the note uses the room it has";
+  EXPECT_NE(box->findChild<QWidget*>(QStringLiteral("BAlertScroll")), nullptr)
+      << "the text scrolls";
+  QAbstractButton* ok = box->buttons().value(0);
+  ASSERT_NE(ok, nullptr);
+  const QRect okInWindow(ok->mapTo(alertWindow, QPoint(0, 0)), ok->size());
+  EXPECT_TRUE(alertWindow->rect().contains(okInWindow))
+      << "Ok at " << okInWindow.y() << ".." << okInWindow.bottom() << " of "
+      << alertWindow->height();
+
+  // A screenshot of the output on request, for a look at it.
+  if (const char* shots = std::getenv("TARVEX_WESTON_SHOT_DIR")) {
+    alertWindow->repaint();
+    FlushGuiEvents();
+    const std::string command =
+        std::string("cd '") + shots + "' && weston-screenshooter >/dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+  }
+
+  ok->click();
+  EXPECT_TRUE(PumpUntil([] { return CurrentAlert() == nullptr; }));
+  for (BWindow* live : BPrivate::WindowRegistry::Instance().LiveWindows()) {
+    if (live != window)
+      live->Quit();
+  }
+}
+
 // What the title bar's close button and the compositor's close request do;
 // the application then ends its loop and the program returns 0.
 TEST(WaylandProgram, ClosingTheWindowEndsTheProgramWithStatusZero)
@@ -225,8 +292,11 @@ int RunAndCloseOnce()
   // to be exposed); it stays below the close loop's bound for a hang at exit.
   QTimer::singleShot(50000, [] { std::_Exit(3); });
   QTimer::singleShot(0, [widget] {
-    PumpUntil([&] { return widget && widget->windowHandle()->isExposed(); });
-    if (widget)
+    // The widget gets its window once its first frame is drawn.
+    PumpUntil([&] {
+      return widget && widget->windowHandle() && widget->windowHandle()->isExposed();
+    });
+    if (widget && widget->windowHandle())
       widget->windowHandle()->close();
   });
   be_app->Run();

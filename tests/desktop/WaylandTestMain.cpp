@@ -9,13 +9,17 @@
 #include "platform/Application.h"
 
 int RunAndCloseOnce();
+int RunSession();
 
 // With --close-once the program starts the window, closes it and ends, once
-// (run-close-loop.sh runs it many times in a row); otherwise it runs the tests.
+// (run-close-loop.sh runs it many times in a row); with --session it runs a
+// whole session of the program (WaylandSession.cpp); otherwise it runs the
+// tests.
 int main(int argc, char** argv)
 {
   const bool closeOnce = argc == 2 && std::strcmp(argv[1], "--close-once") == 0;
-  if (!closeOnce)
+  const bool session = argc == 2 && std::strcmp(argv[1], "--session") == 0;
+  if (!closeOnce && !session)
     testing::InitGoogleTest(&argc, argv);
   if (std::getenv("WAYLAND_DISPLAY") == nullptr) {
     std::fprintf(stderr,
@@ -29,6 +33,8 @@ int main(int argc, char** argv)
   auto* app = new BApplication("application/x-vnd.brensa-tarvex");
   if (closeOnce)
     return RunAndCloseOnce();
+  if (session)
+    return RunSession();
   const int result = RUN_ALL_TESTS();
   delete app;
   return result;

@@ -13,12 +13,12 @@ namespace {
 
 using Op = BDrawingOp;
 
-BDrawingRecord RecordSketch(Geometry geometry, LoadCase load)
+BDrawingRecord RecordSketch(SketchOutline outline, LoadCase load)
 {
   TestForm form;
   BDrawingRecord record;
   form.SketchArea()->SetDrawingRecord(&record);
-  DrawShaftSketchInto(form.SketchArea(), geometry, load);
+  DrawShaftSketchInto(form.SketchArea(), outline, load);
   return record;
 }
 
@@ -68,7 +68,7 @@ void ExpectSameCalls(const BDrawingRecord& a, const BDrawingRecord& b)
 // R = 7; the groove's centre midway, at x 67.5, its walls at 60.5 and 74.5.
 TEST(GrooveSketchTest, TheGrooveReachesTheSmallDiameterInTheShaftsMiddle)
 {
-  const BDrawingRecord record = RecordSketch(Geometry::kUGroove, LoadCase::kAxialForce);
+  const BDrawingRecord record = RecordSketch(SketchOutline::kUGroove, LoadCase::kAxialForce);
   EXPECT_TRUE(HasLine(record, {25, 5}, {60.5f, 5}));
   EXPECT_TRUE(HasLine(record, {74.5f, 5}, {110, 5}));
   EXPECT_TRUE(HasLine(record, {25, 57}, {60.5f, 57}));
@@ -96,9 +96,9 @@ TEST(GrooveSketchTest, EachLoadIsDrawnAsAtTheShoulderAndEverythingStaysInTheArea
 {
   for (LoadCase load : {LoadCase::kAxialForce, LoadCase::kBending, LoadCase::kTorsion}) {
     SCOPED_TRACE(static_cast<int>(load));
-    const BDrawingRecord groove = RecordSketch(Geometry::kUGroove, load);
+    const BDrawingRecord groove = RecordSketch(SketchOutline::kUGroove, load);
     ExpectSameCalls(LoadCalls(groove),
-                    LoadCalls(RecordSketch(Geometry::kShoulderFillet, load)));
+                    LoadCalls(RecordSketch(SketchOutline::kShoulderFillet, load)));
     EXPECT_GT(LoadCalls(groove).size(), 3u);
     // The sketch area is 130 x 60.
     for (const BDrawingCall& call : groove) {

@@ -28,7 +28,7 @@ constexpr double kNotGiven = NAN;
 // The expected values are printed to five decimals.
 constexpr double kFiveDecimals = 0.5e-5 + 1e-9;
 
-CalculateOutcome Outcome(const LoadModel& model, const char* radiusText, const char* diameterText)
+CalculateOutcome Outcome(const NotchModel& model, const char* radiusText, const char* diameterText)
 {
   return EvaluateRatioTexts(model, radiusText, diameterText);
 }
@@ -99,7 +99,7 @@ struct CurvePoint {
 };
 
 struct PlotRow {
-  const LoadModel& model;
+  const NotchModel& model;
   const char* radiusText;
   const char* diameterText;
   double crossX, crossY;        // the entered point; NaN: not given
@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(Loads, KtCurvePlotCalls, testing::ValuesIn(kPlotRows));
 enum class Place { kFirst, kInside, kLast };
 
 struct OnCurveRow {
-  const LoadModel& model;
+  const NotchModel& model;
   const char* radiusText;
   const char* diameterText;
   Place place;
@@ -391,7 +391,7 @@ TEST(KtCurvePlotPixels, NoCurveOutsideTheFitsInterval)
 // ---- Kt beyond the float range
 
 struct OverflowRow {
-  const LoadModel& model;
+  const NotchModel& model;
   const char* radiusText;
   const char* diameterText;
   double kt;          // plotted in place of the outcome's own

@@ -29,9 +29,9 @@
 namespace {
 
 // The grooved models are looked at whether or not the menu lists them yet.
-const LoadModel& ModelFor(Geometry geometry, LoadCase load)
+const NotchModel& ModelFor(Geometry geometry, LoadCase load)
 {
-  for (const LoadModel* model :
+  for (const NotchModel* model :
        {&ForceModel(), &BendingModel(), &TorsionModel(), &GrooveForceModel(),
         &GrooveBendingModel(), &GrooveTorsionModel()}) {
     if (model->geometry == geometry && model->load == load)
@@ -51,7 +51,7 @@ TextSize Measured(const std::string& text)
 }
 
 // The curve as the chart draws it, on the model's own Kt axis.
-std::vector<PixelPoint> CurveOf(const LoadModel& model, const PreparedFit& fit)
+std::vector<PixelPoint> CurveOf(const NotchModel& model, const PreparedFit& fit)
 {
   std::vector<PixelPoint> points;
   const CurvePoints curve = ComputeCurvePoints(model, fit);
@@ -159,7 +159,7 @@ Pile BuildPile(const PileRow& row)
   pile.plot = LabelPlotBox();
   AddAxisKeepOut(pile.keepOut);
   for (const PileCurve& entry : row.curves) {
-    const LoadModel& model = ModelFor(entry.geometry, entry.load);
+    const NotchModel& model = ModelFor(entry.geometry, entry.load);
     const KtAxis& axis = model.ktAxis;
     const PreparedFit fit = model.prepare(entry.diameterRatio);
     pile.curves.push_back(LabelCurve{CurveOf(model, fit),

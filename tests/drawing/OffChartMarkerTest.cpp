@@ -22,7 +22,7 @@ namespace {
 
 struct MarkerRow {
   const char* what;
-  const LoadModel* model;
+  const NotchModel* model;
   double diameterRatio;
   double radiusRatio;
   double kt;  // NaN: the model's Kt at the point
@@ -37,7 +37,7 @@ std::ostream& operator<<(std::ostream& out, const MarkerRow& row)
   return out << row.what;
 }
 
-std::vector<PixelPoint> CurveOf(const LoadModel& model, const PreparedFit& fit)
+std::vector<PixelPoint> CurveOf(const NotchModel& model, const PreparedFit& fit)
 {
   const CurvePoints curve = ComputeCurvePoints(model, fit);
   std::vector<PixelPoint> points;

@@ -156,7 +156,7 @@ const std::vector<RecordRow> kTorsionCalls = {
 };
 
 struct SketchRow {
-  const LoadModel& model;
+  const NotchModel& model;
   const std::vector<RecordRow>* loadCalls;  // after the shaft's
   double tolerance;                         // of the load's calls
   int maxInkX;                              // the rightmost column ink may reach
@@ -173,11 +173,11 @@ const SketchRow kSketchRows[] = {
     {TorsionModel(), &kTorsionCalls, kHandComputed, 129},
 };
 
-BDrawingRecord RecordSketch(TestForm& form, const LoadModel& model)
+BDrawingRecord RecordSketch(TestForm& form, const NotchModel& model)
 {
   BDrawingRecord record;
   form.SketchArea()->SetDrawingRecord(&record);
-  DrawShaftSketch(&form, model.load, model.geometry);
+  DrawShaftSketch(&form, model.sketchOutline, model.load);
   form.SketchArea()->SetDrawingRecord(nullptr);
   return record;
 }
@@ -223,7 +223,7 @@ TEST(ShaftSketch, SetsTheSmallPlainFontOnTheSketchAreaOnly)
   TestForm form;
   BDrawingRecord chartRecord;
   form.ChartArea()->SetDrawingRecord(&chartRecord);
-  DrawShaftSketch(&form, LoadCase::kAxialForce, Geometry::kShoulderFillet);
+  DrawShaftSketch(&form, SketchOutline::kShoulderFillet, LoadCase::kAxialForce);
   EXPECT_TRUE(chartRecord.empty());
 
   BFont sketchFont;
@@ -247,7 +247,7 @@ TEST(ShaftSketch, EveryRepaintDrawsTheSameSketch)
 
 // ---- Pixels
 
-SurfacePixels Painted(TestForm& form, const LoadModel& model)
+SurfacePixels Painted(TestForm& form, const NotchModel& model)
 {
   form.SetModel(model);
   form.Invalidate();
@@ -262,7 +262,7 @@ bool IsDark(const QColor& color)
 TEST(ShaftSketchPixels, ShoulderLiesOnColumn75)
 {
   TestForm form;
-  DrawShaftSketch(&form, LoadCase::kAxialForce, Geometry::kShoulderFillet);
+  DrawShaftSketch(&form, SketchOutline::kShoulderFillet, LoadCase::kAxialForce);
   const SurfacePixels pixels(form.SketchArea());
   ASSERT_EQ(pixels.Width(), 131);
   ASSERT_EQ(pixels.Height(), 61);

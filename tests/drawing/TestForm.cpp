@@ -27,7 +27,7 @@ TestForm::TestForm()
 
 void TestForm::Draw(BRect)
 {
-  DrawShaftSketch(this, fModel->load, fModel->geometry);
+  DrawShaftSketch(this, fModel->sketchOutline, fModel->load);
   DrawChartFrame(this, fModel->ktAxis);
 }
 

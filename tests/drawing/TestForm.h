@@ -8,7 +8,7 @@
 #include <QColor>
 #include <QImage>
 
-#include "model/LoadModel.h"
+#include "model/NotchModel.h"
 #include "platform/View.h"
 
 constexpr rgb_color kPanelColor = {216, 216, 216, 255};
@@ -21,7 +21,7 @@ public:
 
   // The model whose sketch and frame the next Draw shows, as the shell's
   // view takes them from its model; axial force at first.
-  void SetModel(const LoadModel& model) { fModel = &model; }
+  void SetModel(const NotchModel& model) { fModel = &model; }
 
   BView* ChartArea() const { return fChartArea; }
   BView* SketchArea() const { return fSketchArea; }
@@ -29,7 +29,7 @@ public:
 private:
   BView* fChartArea;
   BView* fSketchArea;
-  const LoadModel* fModel;
+  const NotchModel* fModel;
 };
 
 // A copy of what a view's surface holds now, read in the view's own

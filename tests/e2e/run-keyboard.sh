@@ -63,7 +63,10 @@ saved="$HOME/Pictures/kt-shoulder-axial-Dd-1_5.png"
 for _ in $(seq 200); do [[ -s "$saved" ]] && break; sleep 0.05; done
 [[ -s "$saved" ]] || fail "no $saved: $(find "$HOME" -type f)"
 [[ "$(head -c 8 "$saved" | od -An -tx1 | tr -d ' ')" == 89504e470d0a1a0a ]] || fail "not a PNG"
-grep -q "Pictures" "$XDG_CONFIG_HOME/tarvex/tarvex.conf" || fail "the folder was not kept"
+# The folder is kept once the file is written, just after it appears.
+folder_kept() { grep -q "Pictures" "$XDG_CONFIG_HOME/tarvex/tarvex.conf" 2>/dev/null; }
+for _ in $(seq 200); do folder_kept && break; sleep 0.05; done
+folder_kept || fail "the folder was not kept"
 
 "$wm_close" "$window"
 status=0

@@ -21,8 +21,12 @@ CatalogTexts CatalogTexts::ForLanguage(const std::string& poDir, const std::stri
   for (const std::string& error : catalog.errors)
     texts.fErrors.push_back(path.string() + ": " + error);
   for (const PoEntry& entry : catalog.entries) {
-    if (entry.context.empty() && !entry.fuzzy && !entry.translation.empty())
+    if (entry.fuzzy || entry.translation.empty())
+      continue;
+    if (entry.context.empty())
       texts.fTranslations[entry.key] = entry.translation;
+    else
+      texts.fTriggers[entry.context] = entry.translation;
   }
   return texts;
 }
@@ -31,4 +35,11 @@ std::string CatalogTexts::Shown(const std::string& key) const
 {
   const auto found = fTranslations.find(key);
   return found != fTranslations.end() ? found->second : key;
+}
+
+std::string CatalogTexts::ShownTrigger(const std::string& label,
+                                       const std::string& englishTrigger) const
+{
+  const auto found = fTriggers.find(label);
+  return found != fTriggers.end() ? found->second : englishTrigger;
 }

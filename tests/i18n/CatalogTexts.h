@@ -18,9 +18,13 @@ public:
   // The catalog's translation of key, or the key itself where the language
   // has no catalog or the entry is empty or fuzzy (msgfmt leaves both out).
   std::string Shown(const std::string& key) const;
+  // The catalog's trigger of the menu label whose key is label (its entry
+  // of that context), or englishTrigger where it has none.
+  std::string ShownTrigger(const std::string& label, const std::string& englishTrigger) const;
 
 private:
   bool fHasCatalog = false;
   std::map<std::string, std::string> fTranslations;
+  std::map<std::string, std::string> fTriggers;  // by label
   std::vector<std::string> fErrors;
 };

@@ -2,6 +2,7 @@
 // looked-up text shows the catalog's wording, everything else stays as it
 // stands, and numbers keep the decimal point whatever the locale's separator.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "ExpectedLanguage.h"
 #include "RealWindowFixture.h"
 #include "ExportTesting.h"
+#include "model/BendingModel.h"
 #include "model/ModelsNote.h"
 #include "model/TextTemplate.h"
 #include "platform/DrawingRecord.h"
@@ -81,7 +83,7 @@ TEST_F(I18nTest, WindowMenusBoxAndButtonShowTheCatalogsTexts)
   QMenuBar* bar = MenuBar();
   ASSERT_NE(bar, nullptr);
   ASSERT_EQ(bar->actions().size(), 3);
-  ASSERT_EQ(Menu(0)->actions().size(), 9);
+  ASSERT_EQ(Menu(0)->actions().size(), AboutModelsItem() + 1);
   ASSERT_EQ(Menu(1)->actions().size(), 1);
   ASSERT_EQ(Menu(2)->actions().size(), 1);
   QWidget* box = WidgetOf(window->FindView(kBoxName));
@@ -89,27 +91,23 @@ TEST_F(I18nTest, WindowMenusBoxAndButtonShowTheCatalogsTexts)
 
   const LookedUpRow rows[] = {
       {"window title", "Tarvex", [&] { return WindowWidgetOf(window)->windowTitle(); }},
-      {"first menu", "Model", [&] { return bar->actions()[0]->text(); }},
-      {"its first item", "Circular Sect. - Force", [&] { return Menu(0)->actions()[0]->text(); }},
-      {"its second item", "Circular Sect. - Bending",
-       [&] { return Menu(0)->actions()[1]->text(); }},
-      {"its third item", "Circular Sect. - Torsion",
-       [&] { return Menu(0)->actions()[2]->text(); }},
-      {"the first grooved item", "Grooved Sect. - Force",
-       [&] { return Menu(0)->actions()[4]->text(); }},
-      {"the last grooved item", "Grooved Sect. - Torsion",
-       [&] { return Menu(0)->actions()[6]->text(); }},
-      {"its note", "About the models", [&] { return Menu(0)->actions()[8]->text(); }},
-      {"second menu", "Fatigue", [&] { return bar->actions()[1]->text(); }},
-      {"its item", "Notch factor Kf…", [&] { return Menu(1)->actions()[0]->text(); }},
-      {"third menu", "About", [&] { return bar->actions()[2]->text(); }},
-      {"its item", "About", [&] { return Menu(2)->actions()[0]->text(); }},
+      {"first menu", "Model", [&] { return MenuLabel(bar->actions()[0]); }},
+      {"its note", "About the models",
+       [&] { return MenuLabel(Menu(0)->actions()[AboutModelsItem()]); }},
+      {"second menu", "Fatigue", [&] { return MenuLabel(bar->actions()[1]); }},
+      {"its item", "Notch factor Kf…", [&] { return MenuLabel(Menu(1)->actions()[0]); }},
+      {"third menu", "About", [&] { return MenuLabel(bar->actions()[2]); }},
+      {"its item", "About", [&] { return MenuLabel(Menu(2)->actions()[0]); }},
       {"box label", kBoxKey, [&] { return box->accessibleName(); }},
       {"button label", "Calculate!", [&] { return CalculateButton()->text(); }},
   };
   for (const LookedUpRow& row : rows) {
     SCOPED_TRACE(std::string(row.where) + ", key \"" + row.key + "\"");
     EXPECT_EQ(row.shown(), Shown(row.key));
+  }
+  for (const NotchModel* model : NotchModels()) {
+    SCOPED_TRACE(std::string("the Model menu's item, key \"") + model->menuLabel + "\"");
+    EXPECT_EQ(MenuLabel(Menu(0)->actions()[ModelItem(*model)]), Shown(model->menuLabel));
   }
 }
 
@@ -154,13 +152,13 @@ TEST_F(I18nTest, AlertsShowTheCatalogsTitleMessageAndButton)
         CalculateButton()->click();
         break;
       case Trigger::kBendingCalculate:
-        Menu(0)->actions()[1]->trigger();
+        Menu(0)->actions()[ModelItem(BendingModel())]->trigger();
         Settle();
         Enter(row.radiusRatio, row.diameterRatio);
         CalculateButton()->click();
         break;
       case Trigger::kModelsNote:
-        Menu(0)->actions()[8]->trigger();
+        Menu(0)->actions()[AboutModelsItem()]->trigger();
         break;
       case Trigger::kAboutItem:
         Menu(2)->actions()[0]->trigger();
@@ -313,7 +311,8 @@ TEST_F(I18nTest, TheContextMenuAndTheCopiedResultSpeakTheLanguage)
   QMenu* menu = export_testing::OpenContextMenu(WidgetOf(chart));
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(export_testing::ItemTexts(menu),
-            (QStringList{Shown("Copy result"), Shown("Copy chart"), Shown("Save chart as…")}));
+            (QStringList{Shown("Copy result"), Shown("Copy chart"), Shown("Save chart as…"),
+                         Shown("Clear chart")}));
   menu->close();
 
   int rows = 0;
@@ -334,6 +333,98 @@ TEST_F(I18nTest, TheContextMenuAndTheCopiedResultSpeakTheLanguage)
         << export_testing::ClipboardText().toStdString();
   }
   EXPECT_EQ(rows, 3) << "no copied lines for " << ExpectedLanguage();
+}
+
+}  // namespace
+
+// --- Menus from the keyboard
+
+namespace {
+
+// Every menu bar of every window the program has open: found on the widgets,
+// so that a menu or window added later is checked without a word here.
+std::vector<QMenuBar*> OpenMenuBars()
+{
+  std::vector<QMenuBar*> bars;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (!top->isVisible())
+      continue;
+    for (QMenuBar* bar : top->findChildren<QMenuBar*>())
+      bars.push_back(bar);
+  }
+  return bars;
+}
+
+// The faults of one row of choices (a bar's titles, a menu's items): each
+// with a trigger that stands in its label, no two alike.
+void CheckTriggers(const QString& where, const QList<QAction*>& actions)
+{
+  QStringList taken;
+  for (const QAction* action : actions) {
+    if (action->isSeparator())
+      continue;
+    const QString label = MenuLabel(action);
+    const QString trigger = MenuTriggerOf(action);
+    SCOPED_TRACE((where + " / \"" + label + "\"").toStdString());
+    EXPECT_FALSE(trigger.isEmpty()) << "no trigger";
+    EXPECT_TRUE(label.contains(trigger, Qt::CaseInsensitive)) << trigger.toStdString();
+    EXPECT_FALSE(taken.contains(trigger)) << "\"" << trigger.toStdString() << "\" twice";
+    taken.append(trigger);
+  }
+}
+
+void CheckMenu(const QString& where, const QMenu* menu)
+{
+  CheckTriggers(where, menu->actions());
+  for (const QAction* action : menu->actions()) {
+    if (action->menu() != nullptr)
+      CheckMenu(where + " > " + MenuLabel(action), action->menu());
+  }
+}
+
+TEST_F(I18nTest, EveryMenuTitleAndItemHasATriggerOfItsOwnInItsBarAndMenu)
+{
+  // The notch-factor window too: the first item of the Fatigue menu.
+  Menu(1)->actions().at(0)->trigger();
+  ASSERT_TRUE(PumpUntil([] { return OpenMenuBars().size() >= 2; }));
+  SettleWindow(window);
+
+  const std::vector<QMenuBar*> bars = OpenMenuBars();
+  EXPECT_EQ(bars.size(), 2u) << "the main window's and the notch-factor window's";
+  for (const QMenuBar* bar : bars) {
+    const QString where = bar->window()->windowTitle();
+    ASSERT_FALSE(bar->actions().isEmpty()) << where.toStdString();
+    CheckTriggers(where, bar->actions());
+    for (const QAction* title : bar->actions())
+      CheckMenu(where + " > " + MenuLabel(title), title->menu());
+  }
+
+  // Only the application's end quits the other windows; the test ends them
+  // by hand.
+  auto& registry = BPrivate::WindowRegistry::Instance();
+  for (BWindow* live : registry.LiveWindows()) {
+    if (live != window)
+      live->Quit();
+  }
+  EXPECT_TRUE(PumpUntil([&] { return registry.LiveWindows().size() == 1; }));
+}
+
+// Each catalog chooses its own letters: the one shown is the catalog's
+// choice for that label, not the English letter (which need not stand in
+// the translation at all); without a catalog, the English one.
+TEST_F(I18nTest, TheMenuTitlesShowTheCatalogsTriggers)
+{
+  const QMenuBar* bar = MenuBar();
+  struct TitleRow {
+    const char* key;
+    const char* english;
+  };
+  const TitleRow titles[] = {{"Model", "M"}, {"Fatigue", "t"}, {"About", "A"}};
+  for (int i = 0; i < 3; i++) {
+    SCOPED_TRACE(titles[i].key);
+    const std::string trigger = Catalog().ShownTrigger(titles[i].key, titles[i].english);
+    EXPECT_EQ(MenuTriggerOf(bar->actions()[i]), QString::fromStdString(trigger).toLower());
+  }
 }
 
 }  // namespace

@@ -20,6 +20,10 @@
 #include <string>
 
 #include "KitTesting.h"
+#include "ModelMenuItems.h"
+#include "model/BendingModel.h"
+#include "model/GrooveBendingModel.h"
+#include "model/TorsionModel.h"
 #include "shell/FormLayout.h"
 #include "shell/Window.h"
 #include "drawing/AreaNames.h"
@@ -197,15 +201,17 @@ void RunSession(TarvexWindow* window)
   form.calculate->click();
   DismissAlert("D/d out of range");
 
-  // Bending, torsion, then the grooved shaft in bending (past the menu's
-  // separator): each resets the label, then calculates its own.
+  // Bending, torsion, then the grooved shaft in bending: each resets the
+  // label, then calculates its own.
   struct ModelStep {
     int item;
     const char* diameterRatio;
     const char* label;
   };
   for (auto [item, diameterRatio, label] :
-       {ModelStep{1, "1.2", "Kt : 1.67"}, {2, "1.2", "Kt : 1.36"}, {5, "2", "Kt : 1.92"}}) {
+       {ModelStep{ModelMenuItem(BendingModel()), "1.2", "Kt : 1.67"},
+        {ModelMenuItem(TorsionModel()), "1.2", "Kt : 1.36"},
+        {ModelMenuItem(GrooveBendingModel()), "2", "Kt : 1.92"}}) {
     ChooseMenuItem(form, 0, item);
     if (!kit_testing::PumpUntil([&] { return form.result->text() == "Kt : 0.00"; },
                                 kStepTimeoutMs))
@@ -217,7 +223,7 @@ void RunSession(TarvexWindow* window)
       Fail(std::string("model ") + std::to_string(item) + " did not show \"" + label + "\"");
   }
   NotchFactor(form);
-  ChooseMenuItem(form, 0, 8);
+  ChooseMenuItem(form, 0, AboutModelsMenuItem());
   DismissAlert("About the models");
   ChooseMenuItem(form, 2, 0);
   DismissAlert("About");

@@ -270,7 +270,7 @@ TEST(CalculateCommand, ResultCarriesRatiosCoefficientsAndKt)
 // more gives the alert, the next double a result that fits the label whole.
 TEST(CalculateCommand, KtLimitAtItsEdge)
 {
-  const LoadModel& force = ForceModel();
+  const NotchModel& force = ForceModel();
   for (const char* diameterText : {"1.01", "1.2", "3"}) {
     SCOPED_TRACE(diameterText);
     const PreparedFit fit = force.prepare(std::strtod(diameterText, nullptr));

@@ -10,7 +10,7 @@
 #include "model/CalculateCommand.h"
 #include "model/ChartExtrapolation.h"
 #include "model/ForceModel.h"
-#include "model/LoadModels.h"
+#include "model/NotchModels.h"
 #include "model/NotchFactorCommand.h"
 #include "model/RatioText.h"
 #include "model/ResultText.h"
@@ -41,7 +41,7 @@ Edge FindEdge(double diameterRatio)
   return Edge{off, on};
 }
 
-CalculateOutcome Evaluate(const LoadModel& model, double radiusRatio, double diameterRatio)
+CalculateOutcome Evaluate(const NotchModel& model, double radiusRatio, double diameterRatio)
 {
   return EvaluateRatioTexts(model, RoundTripText(radiusRatio), RoundTripText(diameterRatio));
 }
@@ -82,7 +82,7 @@ TEST(ChartExtrapolation, TheForceFitIsMarkedFromTheFirstRatioPastTheChartsSmalle
 // of another model lies on the charts: their ranges end first.
 TEST(ChartExtrapolation, NoOtherModelGetsThere)
 {
-  for (const LoadModel* model : LoadModels()) {
+  for (const NotchModel* model : NotchModels()) {
     if (model == &ForceModel())
       continue;
     const RatioInterval range = model->diameterRange;

@@ -4,16 +4,17 @@
 #pragma once
 
 #include "model/CalculateCommand.h"
+#include "model/RangeAlerts.h"
 
 enum class Verdict { kResult, kRadiusAlert, kDiameterAlert, kRangeAlert };
 
-inline Verdict VerdictOf(const LoadModel& model, const CalculateOutcome& outcome)
+inline Verdict VerdictOf(const NotchModel& model, const CalculateOutcome& outcome)
 {
   if (outcome.kind == OutcomeKind::Result)
     return Verdict::kResult;
-  if (outcome.alert.message == model.diameterAlert.message)
+  if (outcome.alert.message == DiameterRangeAlert(model).message)
     return Verdict::kDiameterAlert;
-  if (outcome.alert.message == model.rangeAlert.message)
+  if (model.hasStepRatioRange && outcome.alert.message == FitRangeAlert(model).message)
     return Verdict::kRangeAlert;
   return Verdict::kRadiusAlert;
 }

@@ -2,7 +2,7 @@
 // order with the texts the shell and the note read from it.
 #include "model/CalculateCommand.h"
 #include "model/ForceModel.h"
-#include "model/LoadModels.h"
+#include "model/NotchModels.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ namespace {
 // --- The axial-force model
 
 // Kt of the original fit, bit for bit, as hexadecimal floating literals. They
-// were computed once by a throwaway program built from src/model/KtModel.cpp
+// were computed once by a throwaway program built from src/model/ForceFit.cpp
 // as it stood at commit c7e543d (the fit before any other load existed),
 // calling ComputeKtCoefficients and EvaluateKt; its output was the same at
 // -O0, -O2 and -O3. A change to the force model's arithmetic shows in these
@@ -69,53 +69,6 @@ TEST(ForceCommandTest, GivesTheOriginalResultForTheInitialTexts)
   EXPECT_EQ(outcome.coefficients.a, 0x1.93b78fe2fe14fp-1);
   EXPECT_EQ(outcome.kt, 0x1.b1dd7673a4f6dp+0) << std::hexfloat << outcome.kt;
   EXPECT_EQ(EvaluateRatioTexts("0.10", "1.2").model, &ForceModel());
-}
-
-// --- The list and what others read from it
-
-TEST(LoadModelsTest, ListsTheShoulderThenTheGrooveInMenuOrderWithTheirTexts)
-{
-  struct Row {
-    const char* menuLabel;
-    const char* loadName;
-    Geometry geometry;
-    LoadCase load;
-    const char* stepRatioName;
-    double ktAxisTop;
-  };
-  const Row rows[] = {
-      {"Circular Sect. - Force", "axial force", Geometry::kShoulderFillet, LoadCase::kAxialForce,
-       "t/r", 4.0},
-      {"Circular Sect. - Bending", "bending", Geometry::kShoulderFillet, LoadCase::kBending, "t/r",
-       4.0},
-      {"Circular Sect. - Torsion", "torsion", Geometry::kShoulderFillet, LoadCase::kTorsion, "t/r",
-       4.0},
-      {"Grooved Sect. - Force", "U-groove under axial force", Geometry::kUGroove,
-       LoadCase::kAxialForce, "h/r", 8.0},
-      {"Grooved Sect. - Bending", "U-groove in bending", Geometry::kUGroove, LoadCase::kBending,
-       "h/r", 8.0},
-      {"Grooved Sect. - Torsion", "U-groove in torsion", Geometry::kUGroove, LoadCase::kTorsion,
-       "h/r", 8.0},
-  };
-  const auto models = LoadModels();
-  ASSERT_EQ(models.size(), std::size(rows));
-  for (size_t i = 0; i < std::size(rows); i++) {
-    SCOPED_TRACE(rows[i].menuLabel);
-    EXPECT_STREQ(models[i]->menuLabel, rows[i].menuLabel);
-    EXPECT_STREQ(models[i]->loadName, rows[i].loadName);
-    EXPECT_EQ(models[i]->geometry, rows[i].geometry);
-    EXPECT_EQ(models[i]->load, rows[i].load);
-    EXPECT_STREQ(models[i]->stepRatioName, rows[i].stepRatioName);
-    EXPECT_EQ(models[i]->ktAxis.top, rows[i].ktAxisTop);
-    for (size_t j = 0; j < i; j++)
-      EXPECT_NE(models[i]->menuCommand, models[j]->menuCommand) << rows[j].menuLabel;
-  }
-  EXPECT_STREQ(models[0]->source, "Tarvex's own curve fit");
-  EXPECT_FALSE(models[0]->hasStepRatioRange);
-  EXPECT_EQ(models[1]->stepRatioRange.highest, 20.0);
-  EXPECT_EQ(models[2]->stepRatioRange.lowest, 0.25);
-  EXPECT_STREQ(models[2]->diameterAlert.message,
-               "The value of D/d entered is out of validity range\n( 1.09 <= D/d <= 2)");
 }
 
 }  // namespace

@@ -7,13 +7,13 @@
 #include "model/GrooveForceModel.h"
 #include "model/GroovePolynomial.h"
 #include "model/GrooveTorsionModel.h"
-#include "model/LoadModel.h"
+#include "model/NotchModel.h"
 
 enum class Groove { kForce, kBending, kTorsion };
 
 inline constexpr Groove kGrooves[] = {Groove::kForce, Groove::kBending, Groove::kTorsion};
 
-inline const LoadModel& ModelOf(Groove groove)
+inline const NotchModel& ModelOf(Groove groove)
 {
   switch (groove) {
     case Groove::kForce:
@@ -26,7 +26,7 @@ inline const LoadModel& ModelOf(Groove groove)
   return GrooveForceModel();
 }
 
-inline const StepFilletPolynomial& TableOf(Groove groove)
+inline const PilkeyPolynomial& TableOf(Groove groove)
 {
   switch (groove) {
     case Groove::kForce:

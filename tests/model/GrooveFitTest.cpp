@@ -73,7 +73,7 @@ class GrooveFitTest : public testing::TestWithParam<FitRow> {};
 TEST_P(GrooveFitTest, MatchesTheIndependentValue)
 {
   const FitRow& row = GetParam();
-  const LoadModel& model = ModelOf(row.groove);
+  const NotchModel& model = ModelOf(row.groove);
   const PreparedFit fit = model.prepare(row.diameterRatio);
   ASSERT_TRUE(model.holds(fit, row.radiusRatio));
   EXPECT_NEAR(model.evaluate(fit, row.radiusRatio), row.kt, row.tolerance);
@@ -111,7 +111,7 @@ TEST(SemicircularGrooveTest, TheLowerSetsGiveThePublishedForms)
 {
   // r/d = (D/d - 1)/2 makes h/r = 1; D/d 1.6 reaches r/d 0.30.
   for (Groove groove : {Groove::kBending, Groove::kTorsion}) {
-    const LoadModel& model = ModelOf(groove);
+    const NotchModel& model = ModelOf(groove);
     for (double diameterRatio : {1.1, 1.2, 1.3, 1.45, 1.6}) {
       SCOPED_TRACE(std::string(NameOf(groove)) + " D/d " + std::to_string(diameterRatio));
       const double radiusRatio = (diameterRatio - 1.0) / 2.0;
@@ -148,12 +148,12 @@ TEST(GrooveSetGapTest, IsWhatThePublishedTablesGive)
   };
   for (const GapRow& row : rows) {
     SCOPED_TRACE(NameOf(row.groove));
-    const StepFilletPolynomial& table = TableOf(row.groove);
+    const PilkeyPolynomial& table = TableOf(row.groove);
     double largest = 0.0;
     for (int step = 0; step <= 119; step++) {
       const double diameterRatio = 1.01 + 0.01 * step;
       const double radiusRatio = (diameterRatio - 1.0) / 4.0;
-      const PreparedFit fit = PrepareStepFillet(diameterRatio);
+      const PreparedFit fit = PreparePilkey(diameterRatio);
       const double lower = EvaluateOneSet(table, 0, fit, radiusRatio);
       const double upper = EvaluateOneSet(table, 1, fit, radiusRatio);
       largest = std::max(largest, std::fabs((upper - lower) / lower * 100.0));
@@ -168,7 +168,7 @@ TEST(GrooveSetGapTest, EachSideIsTheModelsOwnSet)
 {
   for (Groove groove : kGrooves) {
     SCOPED_TRACE(NameOf(groove));
-    const LoadModel& model = ModelOf(groove);
+    const NotchModel& model = ModelOf(groove);
     const PreparedFit fit = model.prepare(1.4);  // h = 0.2, h/r = 2 at r/d 0.1
     EXPECT_EQ(model.evaluate(fit, 0.1), EvaluateOneSet(TableOf(groove), 0, fit, 0.1));
     EXPECT_EQ(model.evaluate(fit, 0.099), EvaluateOneSet(TableOf(groove), 1, fit, 0.099));

@@ -65,7 +65,7 @@ class GrooveCheckTest : public testing::TestWithParam<CheckRow> {};
 TEST_P(GrooveCheckTest, GivesTheFirstFailingCheck)
 {
   const CheckRow& row = GetParam();
-  const LoadModel& model = ModelOf(row.groove);
+  const NotchModel& model = ModelOf(row.groove);
   const CalculateOutcome outcome = EvaluateRatioTexts(model, row.radiusText, row.diameterText);
   EXPECT_EQ(VerdictOf(model, outcome), row.verdict) << outcome.alert.message;
   EXPECT_EQ(outcome.model, &model);
@@ -122,7 +122,7 @@ double Parse(const std::string& text)
 TEST(GrooveRangeAlertTest, ItsBoundsAreAcceptedAndTheirSurroundingsAreNot)
 {
   for (Groove groove : kGrooves) {
-    const LoadModel& model = ModelOf(groove);
+    const NotchModel& model = ModelOf(groove);
     for (double diameterRatio = 1.01; diameterRatio <= 3.0; diameterRatio += 0.0037) {
       SCOPED_TRACE(std::string(NameOf(groove)) + " D/d " + std::to_string(diameterRatio));
       const CalculateOutcome outcome =
@@ -188,7 +188,7 @@ TEST(GrooveModelTest, CarriesItsLoadStressAndTexts)
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(NameOf(row.groove));
-    const LoadModel& model = ModelOf(row.groove);
+    const NotchModel& model = ModelOf(row.groove);
     EXPECT_EQ(model.load, row.load);
     EXPECT_STREQ(model.menuLabel, row.menuLabel);
     EXPECT_STREQ(model.nominalStress, row.nominalStress);

@@ -21,7 +21,7 @@
 
 namespace {
 
-KfDesignInput Input(const LoadModel& model, double diameterRatio,
+KfDesignInput Input(const NotchModel& model, double diameterRatio,
                     UnitSystem units = UnitSystem::kMillimetreMegapascal)
 {
   const bool metric = units == UnitSystem::kMillimetreMegapascal;
@@ -57,7 +57,7 @@ TEST(KfTargetReference, ShoulderInBendingCannotReachKf130)
 // sqrt(a) = 1.24 - 2.25e-3 S + 1.60e-6 S^2 - 4.11e-10 S^3 (Shigley Eq. 6-35a).
 TEST(KfTargetReference, KfOfRadiusRatioIsNeubersFormula)
 {
-  const LoadModel& model = BendingModel();
+  const NotchModel& model = BendingModel();
   const double s = 690.0;
   const double rootA = 1.24 - 2.25e-3 * s + 1.60e-6 * s * s - 4.11e-10 * s * s * s;
   const double rd = 0.1;
@@ -98,7 +98,7 @@ enum class Aim {
 
 struct TargetCase {
   const char* name;
-  const LoadModel& (*model)();
+  const NotchModel& (*model)();
   double diameterRatio;
   UnitSystem units;
   Aim aim;

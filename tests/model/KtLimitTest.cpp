@@ -2,7 +2,7 @@
 // reaches it. The edges are found here by bisection over r/d with the model
 // and printf's rounding, not taken from the limit's own constant.
 #include "model/KtLimit.h"
-#include "model/LoadModels.h"
+#include "model/NotchModels.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +93,7 @@ std::pair<double, double> Bisect(double trueEnd, double falseEnd, Predicate pred
 
 TEST(KtLimit, TheForceFitReachesItAtTinyFillets)
 {
-  const LoadModel& force = *LoadModels()[0];
+  const NotchModel& force = *NotchModels()[0];
   ASSERT_EQ(force.load, LoadCase::kAxialForce);
   for (double diameterRatio : {1.01, 1.05, 1.2, 2.0, 3.0}) {
     SCOPED_TRACE(testing::Message() << "D/d " << diameterRatio);
@@ -128,7 +128,7 @@ TEST(KtLimit, TheForceFitReachesItAtTinyFillets)
 // intervals start far above the force fit's edge.
 TEST(KtLimit, BendingAndTorsionNeverReachIt)
 {
-  for (const LoadModel* model : LoadModels()) {
+  for (const NotchModel* model : NotchModels()) {
     if (model->load == LoadCase::kAxialForce)
       continue;
     for (int step = 0; step <= 40; step++) {

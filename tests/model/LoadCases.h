@@ -5,12 +5,12 @@
 
 #include "model/BendingModel.h"
 #include "model/ForceModel.h"
-#include "model/LoadModel.h"
+#include "model/NotchModel.h"
 #include "model/TorsionModel.h"
 
 enum class Load { kAxialForce, kBending, kTorsion };
 
-inline const LoadModel& ModelOf(Load load)
+inline const NotchModel& ModelOf(Load load)
 {
   switch (load) {
     case Load::kAxialForce:

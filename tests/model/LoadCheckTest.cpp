@@ -63,7 +63,7 @@ class CheckTest : public testing::TestWithParam<CheckRow> {};
 TEST_P(CheckTest, GivesTheFirstFailingCheck)
 {
   const CheckRow& row = GetParam();
-  const LoadModel& model = ModelOf(row.load);
+  const NotchModel& model = ModelOf(row.load);
   const CalculateOutcome outcome = EvaluateRatioTexts(model, row.radiusText, row.diameterText);
   EXPECT_EQ(VerdictOf(model, outcome), row.verdict) << outcome.alert.message;
   EXPECT_EQ(outcome.model, &model);

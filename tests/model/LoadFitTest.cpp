@@ -4,7 +4,7 @@
 // and the label the command writes from a fit.
 #include "LoadCases.h"
 #include "model/CalculateCommand.h"
-#include "model/KtModel.h"
+#include "model/ForceFit.h"
 
 #include <gtest/gtest.h>
 
@@ -114,7 +114,7 @@ class FitTest : public testing::TestWithParam<FitRow> {};
 TEST_P(FitTest, MatchesTheIndependentValue)
 {
   const FitRow& row = GetParam();
-  const LoadModel& model = ModelOf(row.load);
+  const NotchModel& model = ModelOf(row.load);
   const PreparedFit fit = model.prepare(row.diameterRatio);
   ASSERT_TRUE(model.holds(fit, row.radiusRatio));
   EXPECT_NEAR(model.evaluate(fit, row.radiusRatio), row.kt, row.tolerance);

@@ -62,7 +62,7 @@ TEST(RangeAlertTest, NamesTheIntervalForTheEnteredDiameterRatio)
 TEST(RangeAlertTest, ItsBoundsAreAcceptedAndTheirSurroundingsAreNot)
 {
   for (Load load : {Load::kBending, Load::kTorsion}) {
-    const LoadModel& model = ModelOf(load);
+    const NotchModel& model = ModelOf(load);
     for (double diameterRatio = model.diameterRange.lowest;
          diameterRatio <= model.diameterRange.highest; diameterRatio += 0.0037) {
       SCOPED_TRACE(std::string(NameOf(load)) + " D/d " + std::to_string(diameterRatio));

@@ -55,7 +55,7 @@ TEST(NotchCurves, LeavesOutTheOpenEndAndRefusesTooFewSamples)
 // the Kt and Kf of the command.
 TEST(NotchCurves, TheEnteredPointLiesOnBothCurves)
 {
-  const LoadModel& model = BendingModel();
+  const NotchModel& model = BendingModel();
   const PreparedFit fit = model.prepare(1.1875);
   const auto kt = [&model, &fit](double radiusRatio) { return model.evaluate(fit, radiusRatio); };
   const RatioInterval interval{0.09375, 0.3};

@@ -11,7 +11,7 @@
 
 #include "model/BendingModel.h"
 #include "model/CalculateCommand.h"
-#include "model/LoadModels.h"
+#include "model/NotchModels.h"
 #include "model/NotchFactorCommand.h"
 #include "model/TextTemplate.h"
 
@@ -298,7 +298,7 @@ TEST(NotchFactorCommand, LabelsFollowTheUnitSystem)
 // also where narrowing to float decides the last digit.
 TEST(NotchFactorCommand, KtLineMatchesTheMainWindowsLabel)
 {
-  for (const LoadModel* model : LoadModels()) {
+  for (const NotchModel* model : NotchModels()) {
     for (int i = 1; i <= 300; i++) {
       for (const char* diameterRatio : {"1.1", "1.2", "1.5", "2.0"}) {
         const std::string radiusRatio = std::to_string(i / 1000.0);

@@ -46,9 +46,9 @@ Written Compute(const Section& row)
   const double ma = std::stod(row.texts[4]), mm = std::stod(row.texts[5]);
   const double ta = std::stod(row.texts[6]), tm = std::stod(row.texts[7]);
 
-  const LoadModel& bending =
+  const NotchModel& bending =
       row.geometry == Geometry::kUGroove ? GrooveBendingModel() : BendingModel();
-  const LoadModel& torsion =
+  const NotchModel& torsion =
       row.geometry == Geometry::kUGroove ? GrooveTorsionModel() : TorsionModel();
   const double kt = bending.evaluate(bending.prepare(row.diameterRatio), row.radiusRatio);
   const double kts = torsion.evaluate(torsion.prepare(row.diameterRatio), row.radiusRatio);

@@ -140,6 +140,39 @@ TEST(PixelModel, RepaintClearsToTheViewColour)
   EXPECT_EQ(area.CountChanged(), 0);
 }
 
+// A 3 px pen lights the line's row and one on either side at full colour;
+// lines of one colour but two widths, batched together, keep their widths;
+// and the pen stays as set until it is set again.
+TEST(PixelModel, PenSizeWidensLinesAndStaysUntilSetAgain)
+{
+  Area area;
+  EXPECT_EQ(area.view.PenSize(), 1.0f);
+  area.view.SetPenSize(3);
+  area.view.StrokeLine(BPoint(30, 50), BPoint(200, 50));
+  area.view.SetPenSize(1);
+  area.view.StrokeLine(BPoint(30, 100), BPoint(200, 100));
+  area.view.SetPenSize(0);  // refused: the pen stays at 1
+  area.view.SetPenSize(std::numeric_limits<float>::quiet_NaN());
+  area.view.StrokeLine(BPoint(30, 150), BPoint(200, 150));
+  EXPECT_EQ(area.view.PenSize(), 1.0f);
+  for (int y : {49, 50, 51})
+    EXPECT_EQ(area.Pixel(100, y), QColor(Qt::black)) << "row " << y;
+  EXPECT_TRUE(area.Untouched(100, 48));
+  EXPECT_TRUE(area.Untouched(100, 52));
+  for (int y : {99, 101, 149, 151})
+    EXPECT_TRUE(area.Untouched(100, y)) << "row " << y;
+  EXPECT_EQ(area.Pixel(100, 150), QColor(Qt::black));
+
+  BDrawingRecord record;
+  area.view.SetDrawingRecord(&record);
+  area.view.SetPenSize(2.5f);
+  area.view.SetPenSize(-1);
+  area.view.SetDrawingRecord(nullptr);
+  ASSERT_EQ(record.size(), 1u);  // a refused size is not recorded
+  EXPECT_EQ(record[0].op, BDrawingOp::SetPenSize);
+  EXPECT_EQ(record[0].size, 2.5f);
+}
+
 TEST(DrawingRecord, HoldsTheExactFloatsAndColours)
 {
   Area area;

@@ -199,6 +199,27 @@ TEST_F(ExportTest, AnSvgWritesANamedGroupAroundItsCalls)
   EXPECT_EQ(QImage(Path("plain.png")), QImage(Path("grouped.png")));
 }
 
+// A wider pen is kept on its path, and the same points drawn once at 1 px
+// and once at 3 px are two paths: the wide one is not left out as a repeat.
+TEST_F(ExportTest, AnSvgKeepsThePenSizeOfEachPath)
+{
+  BView view(BRect(0, 0, 99, 99), "drawView", B_FOLLOW_ALL_SIDES, 0);
+  std::string error;
+  {
+    BVectorCapture capture(&view);
+    view.SetHighColor({0, 114, 178, 255});
+    for (float size : {1.0f, 3.0f}) {
+      view.SetPenSize(size);
+      view.MovePenTo(BPoint(10, 10));
+      view.StrokeLine(BPoint(40, 40));
+    }
+    ASSERT_EQ(capture.WriteSvg(Path("pens.svg").toUtf8().constData(), &error), B_OK) << error;
+  }
+  const QByteArray svg = Read("pens.svg");
+  EXPECT_EQ(svg.count("d=\"M10,10 L40,40\""), 2) << svg.toStdString();
+  EXPECT_TRUE(svg.contains("stroke-width=\"3\"")) << svg.toStdString();
+}
+
 TEST_F(ExportTest, AWriteThatFailsSaysWhyAndLeavesNothing)
 {
   QFile blocker(Path("plain-file"));

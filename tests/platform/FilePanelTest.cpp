@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -19,12 +20,14 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <string>
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -37,6 +40,8 @@
 #include "platform/View.h"
 #include "platform/ViewExport.h"
 #include "platform/Window.h"
+#include "platform/internal/dialogs/PanelFolder.h"
+#include "platform/internal/files/WholeFile.h"
 #include "platform/internal/threads/WindowRegistry.h"
 
 using namespace kit_testing;
@@ -80,6 +85,9 @@ public:
       fArea->StrokeLine(BPoint(0, 0), BPoint(99, 49));
       std::string error;
       written = WriteViewPng(fArea, path.c_str(), &error);
+      // As the application does: the folder is kept once the save worked.
+      if (written == B_OK)
+        BFilePanel::KeepFolderOf(path.c_str());
     }
     std::lock_guard lock(fMutex);
     fStatus = status;
@@ -385,6 +393,157 @@ TEST_F(FilePanelTest, TheFolderSavedIntoIsKeptInTheSettingsFileForTheNextPanel)
   }
 }
 
+// Catches what the process writes to stderr (fd 2) while it lives.
+class StderrCatch {
+public:
+  StderrCatch() : fSaved(dup(2))
+  {
+    fFile = std::tmpfile();
+    fflush(stderr);
+    dup2(fileno(fFile), 2);
+  }
+  ~StderrCatch()
+  {
+    Release();
+    std::fclose(fFile);
+  }
+  QString Text()
+  {
+    Release();
+    std::rewind(fFile);
+    QByteArray bytes;
+    char buffer[512];
+    while (size_t got = std::fread(buffer, 1, sizeof buffer, fFile))
+      bytes.append(buffer, static_cast<qsizetype>(got));
+    return QString::fromUtf8(bytes);
+  }
+
+private:
+  void Release()
+  {
+    if (fSaved < 0)
+      return;
+    fflush(stderr);
+    dup2(fSaved, 2);
+    close(fSaved);
+    fSaved = -1;
+  }
+  int fSaved;
+  FILE* fFile;
+};
+
+ssize_t NoSpaceLeft(int, const void*, size_t)
+{
+  errno = ENOSPC;
+  return -1;
+}
+
+struct SettingsFileRow {
+  const char* situation;
+  std::optional<QByteArray> bytes;  // the file's bytes; none: it is a folder
+  bool ours;
+};
+
+// The settings file is read and written only when it is ours: absent, empty
+// or text of INI groups and keys with our group, as QSettings writes it.
+TEST(SettingsFile, OnlyOurOwnSettingsFileIsTakenAsOurs)
+{
+  QByteArray random(4096, '\0');
+  std::mt19937 bytes(25);
+  for (char& byte : random)
+    byte = static_cast<char>(bytes() & 0xff);
+  const SettingsFileRow rows[] = {
+      {"as written", QByteArray("[SavePanel]\nFolder=/home/u/Pictures\n"), true},
+      {"with a comment and CRLF", QByteArray("; kept\r\n[SavePanel]\r\nFolder=/tmp\r\n"), true},
+      {"empty", QByteArray(""), true},
+      {"random bytes", random, false},
+      {"text with a NUL", QByteArray("[SavePanel]\nFolder=/tmp\n\0x", 26), false},
+      {"another program's INI", QByteArray("[Window]\nwidth=3\n"), false},
+      {"plain text", QByteArray("remember the milk\n"), false},
+      {"ours, but larger than any of ours",
+       QByteArray("[SavePanel]\nFolder=/tmp\n") + QByteArray(70000, ';'), false},
+      {"a folder", std::nullopt, false},
+  };
+  QTemporaryDir folder;
+  for (const SettingsFileRow& row : rows) {
+    SCOPED_TRACE(row.situation);
+    const QString path = folder.filePath(QString::fromUtf8(row.situation));
+    if (row.bytes) {
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      ASSERT_EQ(file.write(*row.bytes), row.bytes->size());
+    } else {
+      ASSERT_TRUE(QDir().mkdir(path));
+    }
+    EXPECT_EQ(BPrivate::IsOwnSettingsFile(path.toStdString()), row.ours);
+  }
+  EXPECT_TRUE(BPrivate::IsOwnSettingsFile(folder.filePath("absent").toStdString()));
+}
+
+// A settings file that is not ours is never written: random bytes stay
+// byte for byte, a folder stays a folder; the panel opens in the first-time
+// folder each time, and stderr says once in the run that no folder is kept.
+TEST_F(FilePanelTest, ASettingsFileNotOursIsLeftAsItIsAndSaidOnce)
+{
+  QByteArray random(1000, '\0');
+  std::mt19937 bytes(9);
+  for (char& byte : random)
+    byte = static_cast<char>(bytes() & 0xff);
+  StderrCatch caught;
+  for (const std::optional<QByteArray>& content : {std::optional<QByteArray>(random),
+                                                   std::optional<QByteArray>()}) {
+    SCOPED_TRACE(content ? "random bytes" : "a folder");
+    OwnHome home;
+    const QString settingsFile = home.Config() + "/tarvex/tarvex.conf";
+    QDir().mkpath(content ? home.Config() + "/tarvex" : settingsFile);
+    if (content) {
+      QFile file(settingsFile);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(*content);
+    }
+    QTemporaryDir chosen;
+    for (int save = 0; save < 2; save++) {
+      QFileDialog* panel = OpenPanel();
+      ASSERT_NE(panel, nullptr);
+      EXPECT_EQ(QDir::cleanPath(panel->directory().absolutePath()), QDir::cleanPath(home.Home()));
+      QString asked;
+      TypeAndSave(panel, kPngRow, chosen.filePath("chart.png"), QMessageBox::Yes, &asked);
+      ASSERT_TRUE(WaitForResult().has_value());
+      EXPECT_EQ(window->written.load(), B_OK);
+    }
+    if (content)
+      EXPECT_EQ(Read(settingsFile), *content);
+    else
+      EXPECT_TRUE(QFileInfo(settingsFile).isDir());
+  }
+  const QString said = caught.Text();
+  EXPECT_EQ(said.count(QStringLiteral("tarvex.conf")), 1) << said.toStdString();
+  EXPECT_TRUE(said.contains(QStringLiteral("will not be kept"))) << said.toStdString();
+}
+
+// A save that failed ("No space left on device") keeps nothing of its
+// folder: the next panel opens where it would have opened without it.
+TEST_F(FilePanelTest, AFailedSaveKeepsNoFolder)
+{
+  OwnHome home;
+  QTemporaryDir chosen;
+  QFileDialog* panel = OpenPanel();
+  ASSERT_NE(panel, nullptr);
+  BPrivate::SetWholeFileWriteForTesting(NoSpaceLeft);
+  QString asked;
+  TypeAndSave(panel, kPngRow, chosen.filePath("full.png"), QMessageBox::Yes, &asked);
+  ASSERT_TRUE(WaitForResult().has_value());
+  BPrivate::SetWholeFileWriteForTesting(nullptr);
+  EXPECT_EQ(window->written.load(), B_ERROR);
+  EXPECT_FALSE(QFile::exists(home.Config() + "/tarvex/tarvex.conf"));
+  EXPECT_FALSE(QFile::exists(chosen.filePath("full.png")));
+  panel = OpenPanel();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(QDir::cleanPath(panel->directory().absolutePath()), QDir::cleanPath(home.Home()));
+  panel->reject();
+  ASSERT_TRUE(WaitForResult().has_value());
+}
+
 // Ends the test program if the GUI thread stops answering: a frozen panel
 // would otherwise hang the test until CTest kills it, saying nothing.
 class FreezeWatch {
@@ -470,7 +629,7 @@ private:
 // waits for the next kernel message, forever. Here no file is read at all.
 // The panel lists no FIFO (Qt counts them as system files), but a name
 // typed into it is looked up at once, in the GUI thread, icon and type; the
-// panel opened again starts in the FIFO's folder, listing it anew.
+// panel opened again lists the FIFO's folder anew.
 TEST_F(FilePanelTest, NeitherProcNorAFifoCanFreezeThePanel)
 {
   OwnHome home;
@@ -520,9 +679,13 @@ TEST_F(FilePanelTest, NeitherProcNorAFifoCanFreezeThePanel)
   ASSERT_EQ(stat(fifos.filePath("pipe.png").toUtf8().constData(), &status), 0);
   EXPECT_TRUE(S_ISFIFO(status.st_mode));
 
+  // That save wrote nothing, so its folder is not kept; shown again, the
+  // FIFO's folder is listed anew.
   panel = OpenPanel();
   ASSERT_NE(panel, nullptr);
-  EXPECT_EQ(panel->directory().absolutePath(), QDir(fifos.path()).absolutePath());
+  EXPECT_EQ(QDir::cleanPath(panel->directory().absolutePath()), QDir::cleanPath(home.Home()));
+  panel->setDirectory(fifos.path());
+  EXPECT_TRUE(PumpUntil([&] { return ShowsEveryType(panel); }));
   panel->reject();
   // Closing the panel ends its file model, which waits for the thread that
   // read the folders: a read blocked for good would hang here.

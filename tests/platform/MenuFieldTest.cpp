@@ -93,6 +93,9 @@ protected:
   {
     window = new FieldWindow;
     window->Show();
+    // The widget appears only once the window has published its first
+    // frame; a click before that would reach a hidden box.
+    ASSERT_TRUE(WaitUntilShown(window->field));
     box = WidgetOf(window->field)->findChild<QComboBox*>();
     ASSERT_NE(box, nullptr);
     label = WidgetOf(window->field)->findChild<QLabel*>();

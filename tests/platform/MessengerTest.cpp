@@ -138,8 +138,11 @@ TEST_F(MessengerTest, IsRefusedOnceTheWindowHasQuit)
 
 TEST_F(MessengerTest, ActivateBringsAShownWindowToTheFront)
 {
+  // Each window appears once its own thread has drawn it: the sender is
+  // shown after the receiver is up, so that it comes in front.
   receiver = new MessageWindow("Receiver", atReceiver);
   receiver->Show();
+  ASSERT_TRUE(PumpUntil([&] { return WindowWidgetOf(receiver)->isVisible(); }));
   sender = new MessageWindow("Sender", atSender);
   sender->Show();
   QWidget* front = WindowWidgetOf(sender);

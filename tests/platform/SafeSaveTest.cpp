@@ -1,7 +1,8 @@
 // Saving a view over what is already there: a full file system leaves the old
 // file byte for byte and no temporary file, with the system's reason; a
 // FIFO, a device or a folder is never replaced (and a FIFO never opened);
-// a link replaces its target; the longest name a folder allows works.
+// a link replaces its target; the longest name a folder allows works; a
+// save removes the temporaries a killed save left, and nothing else.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -11,6 +12,8 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -253,6 +256,86 @@ TEST(SafeSave, TheLongestNameIsWrittenNewAndReplaced)
     EXPECT_EQ(Read(path), first);
   }
   EXPECT_EQ(Entries(folder.path()).size(), 2) << Entries(folder.path()).join(' ').toStdString();
+}
+
+// What a folder may hold beside a save's own temporaries: each entry, made
+// as it says, and whether the next save into the folder may remove it.
+enum class Entry { kFile, kLockedFile, kOtherUsersFile, kLink, kFolder, kFifo };
+
+struct StaleRow {
+  const char* name;
+  Entry entry;
+  bool removed;
+};
+
+TEST(SafeSave, ASaveRemovesTheUnlockedTemporariesOfAKilledSaveAndNothingElse)
+{
+  const StaleRow rows[] = {
+      {".tarvex-a1b2c3.part", Entry::kFile, true},  // a killed save's
+      {".tarvex-zz.part", Entry::kFile, true},
+      {".tarvex-d4e5f6.part", Entry::kLockedFile, false},  // a save still writing
+      {".tarvex-other0.part", Entry::kOtherUsersFile, false},
+      {".tarvex-link01.part", Entry::kLink, false},
+      {".tarvex-dir000.part", Entry::kFolder, false},
+      {".tarvex-fifo00.part", Entry::kFifo, false},
+      {".tarvex-g7h8i9", Entry::kFile, false},  // not a temporary's name
+      {"tarvex-j0k1l2.part", Entry::kFile, false},
+      {".tarvex-m3n4o5.part.png", Entry::kFile, false},
+      {".tarvex-.part", Entry::kFile, false},
+      {"link-target", Entry::kFile, false},
+  };
+  QTemporaryDir folder;
+  int lockedFd = -1;
+  QStringList kept;
+  for (const StaleRow& row : rows) {
+    const QString path = folder.filePath(QString::fromUtf8(row.name));
+    const QByteArray name = path.toUtf8();
+    switch (row.entry) {
+      case Entry::kFile:
+      case Entry::kOtherUsersFile:
+        ASSERT_TRUE(WriteFile(path, row.name));
+        break;
+      case Entry::kLockedFile:
+        ASSERT_TRUE(WriteFile(path, row.name));
+        lockedFd = open(name.constData(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(lockedFd, 0);
+        ASSERT_EQ(flock(lockedFd, LOCK_EX), 0);
+        break;
+      case Entry::kLink:
+        ASSERT_EQ(symlink("link-target", name.constData()), 0);
+        break;
+      case Entry::kFolder:
+        ASSERT_TRUE(QDir().mkdir(path));
+        break;
+      case Entry::kFifo:
+        ASSERT_EQ(mkfifo(name.constData(), 0644), 0);
+        break;
+    }
+    // Another user's file can be made only by root; anyone else skips it.
+    const bool otherUser = row.entry == Entry::kOtherUsersFile;
+    if (otherUser && (geteuid() != 0 || chown(name.constData(), 65534, 65534) != 0)) {
+      EXPECT_TRUE(QFile::remove(path));
+      continue;
+    }
+    if (!row.removed)
+      kept << QString::fromUtf8(row.name);
+  }
+
+  std::string error;
+  ASSERT_EQ(Save(Format::Png, folder.filePath("chart.png"), &error), B_OK) << error;
+  kept << QStringLiteral("chart.png");
+  kept.sort();
+  EXPECT_EQ(Entries(folder.path()), kept);
+  for (const StaleRow& row : rows) {
+    if (!row.removed && (row.entry == Entry::kFile || row.entry == Entry::kLockedFile)) {
+      EXPECT_EQ(Read(folder.filePath(QString::fromUtf8(row.name))), QByteArray(row.name));
+    }
+  }
+
+  // Once its writer is gone (its lock with it), the locked one goes too.
+  close(lockedFd);
+  ASSERT_EQ(Save(Format::Svg, folder.filePath("chart.svg"), &error), B_OK) << error;
+  EXPECT_FALSE(Entries(folder.path()).contains(QStringLiteral(".tarvex-d4e5f6.part")));
 }
 
 }  // namespace

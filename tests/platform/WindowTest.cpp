@@ -30,7 +30,9 @@ protected:
   {
     window = new FormWindow(log);
     window->Show();
+    // The window appears once its first frame is published.
     ASSERT_TRUE(PumpUntil([&] { return log.draws.load() > 0; }));
+    ASSERT_TRUE(PumpUntil([&] { return WindowWidgetOf(window)->isVisible(); }));
   }
 
   void TearDown() override

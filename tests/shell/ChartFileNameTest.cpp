@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "model/BendingModel.h"
+#include "model/ForceModel.h"
+#include "model/GrooveTorsionModel.h"
 #include "shell/ChartFileName.h"
 
 namespace {
@@ -44,8 +47,7 @@ TEST(ChartFileName, TheExtensionDecidesAndANameWithoutOneGetsTheChosenTypes)
 
 struct ProposedRow {
   const char* prefix;
-  Geometry geometry;
-  LoadCase load;
+  const NotchModel* model;
   std::vector<double> piled;
   const char* proposed;
 };
@@ -53,16 +55,16 @@ struct ProposedRow {
 TEST(ChartFileName, TheProposedNameSaysWhatTheChartShowsWithoutADotBeforeTheExtension)
 {
   const ProposedRow rows[] = {
-      {"kt", Geometry::kShoulderFillet, LoadCase::kBending, {1.2, 2.0}, "kt-shoulder-bending-Dd-1_2-2.png"},
-      {"kt", Geometry::kShoulderFillet, LoadCase::kBending, {}, "kt-shoulder-bending.png"},
-      {"kf", Geometry::kShoulderFillet, LoadCase::kBending, {1.2}, "kf-shoulder-bending-Dd-1_2.png"},
-      {"kt", Geometry::kShoulderFillet, LoadCase::kAxialForce, {1.05, 1.2, 1.05, 1.2000001},
+      {"kt", &BendingModel(), {1.2, 2.0}, "kt-shoulder-bending-Dd-1_2-2.png"},
+      {"kt", &BendingModel(), {}, "kt-shoulder-bending.png"},
+      {"kf", &BendingModel(), {1.2}, "kf-shoulder-bending-Dd-1_2.png"},
+      {"kt", &ForceModel(), {1.05, 1.2, 1.05, 1.2000001},
        "kt-shoulder-axial-Dd-1_05-1_2.png"},  // each value once, as shown
-      {"kt", Geometry::kUGroove, LoadCase::kTorsion, {3.0, 1.006}, "kt-groove-torsion-Dd-3-1_01.png"},
+      {"kt", &GrooveTorsionModel(), {3.0, 1.006}, "kt-groove-torsion-Dd-3-1_01.png"},
   };
   for (const ProposedRow& row : rows) {
     SCOPED_TRACE(row.proposed);
-    EXPECT_EQ(ProposedChartName(row.prefix, row.geometry, row.load, row.piled), row.proposed);
+    EXPECT_EQ(ProposedChartName(row.prefix, *row.model, row.piled), row.proposed);
   }
 }
 
@@ -73,7 +75,7 @@ TEST(ChartFileName, AProposedNameIsAtMostAHundredCharactersWithFurtherValuesLeft
   for (int i = 0; i < 60; i++)
     piled.push_back(1.01 + 0.01 * i);
   const std::string name =
-      ProposedChartName("kt", Geometry::kShoulderFillet, LoadCase::kBending, piled);
+      ProposedChartName("kt", BendingModel(), piled);
   EXPECT_LE(name.size(), kProposedNameLimit);
   EXPECT_GT(name.size(), kProposedNameLimit - 6) << name;  // no room for one more value
   EXPECT_EQ(name.rfind("kt-shoulder-bending-Dd-1_01-1_02-1_03-", 0), 0u) << name;

@@ -5,6 +5,9 @@
 #include <QTest>
 
 #include "RealWindowFixture.h"
+#include "model/BendingModel.h"
+#include "model/ForceModel.h"
+#include "model/TorsionModel.h"
 #include "ExportTesting.h"
 
 using namespace kit_testing;
@@ -15,7 +18,8 @@ using ShellTest = RealWindowFixture;
 namespace {
 
 const QStringList kMenuItems = {QStringLiteral("Copy result"), QStringLiteral("Copy chart"),
-                                QStringLiteral("Save chart as…")};
+                                QStringLiteral("Save chart as…"),
+                                QStringLiteral("Clear chart")};
 constexpr const char* kSentinel = "left from before";
 
 class CopyResultTest : public ShellTest {
@@ -122,9 +126,11 @@ struct LoadRow {
 TEST_F(CopyResultTest, TheLineNamesTheChosenLoadAndSource)
 {
   const LoadRow rows[] = {
-      {1, "(r/d 0.1, D/d 1.2, bending; Pilkey's polynomial for Peterson's Chart 3.10)"},
-      {2, "(r/d 0.1, D/d 1.2, torsion; Pilkey's polynomial for Peterson's Chart 3.12)"},
-      {0, "(r/d 0.1, D/d 1.2, axial force; Tarvex's own curve fit)"},
+      {ModelItem(BendingModel()),
+       "(r/d 0.1, D/d 1.2, bending; Pilkey's polynomial for Peterson's Chart 3.10)"},
+      {ModelItem(TorsionModel()),
+       "(r/d 0.1, D/d 1.2, torsion; Pilkey's polynomial for Peterson's Chart 3.12)"},
+      {ModelItem(ForceModel()), "(r/d 0.1, D/d 1.2, axial force; Tarvex's own curve fit)"},
   };
   for (const LoadRow& row : rows) {
     SCOPED_TRACE(row.afterKt);

@@ -10,17 +10,20 @@
 #include <string>
 
 #include "RealWindowFixture.h"
+#include "model/BendingModel.h"
+#include "model/ForceModel.h"
+#include "model/TorsionModel.h"
 
 using namespace kit_testing;
 
 namespace {
 
-constexpr int kForce = 0;
-constexpr int kBending = 1;
-constexpr int kTorsion = 2;
-
 class ModelMenuTest : public RealWindowFixture {
 protected:
+  const int kForce = ModelItem(ForceModel());
+  const int kBending = ModelItem(BendingModel());
+  const int kTorsion = ModelItem(TorsionModel());
+
   void Choose(int item)
   {
     Menu(0)->actions()[item]->trigger();

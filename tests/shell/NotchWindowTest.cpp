@@ -12,7 +12,11 @@
 #include "ExportTesting.h"
 #include "NotchWindowFixture.h"
 #include "drawing/ChartMapping.h"
-#include "model/LoadModels.h"
+#include "model/BendingModel.h"
+#include "model/ForceModel.h"
+#include "model/GrooveBendingModel.h"
+#include "model/NotchModels.h"
+#include "model/TorsionModel.h"
 #include "platform/DrawingRecord.h"
 #include "shell/ChartFileName.h"
 #include "shell/NotchLayout.h"
@@ -67,7 +71,7 @@ TEST_F(NotchWindowTest, OpensBesideTheMainWindowOnceComesToTheFrontAndHidesWhenC
 
 TEST_F(NotchWindowTest, AResultArrivesAlsoInAWindowOpenedAfterItAndAChangeOfModelClearsIt)
 {
-  MainResult(1, "0.09375", "1.1875");  // Shigley's shoulder in bending
+  MainResult(ModelItem(BendingModel()), "0.09375", "1.1875");  // Shigley's shoulder in bending
   OpenNotch();
   EXPECT_TRUE(Shows(kNotchKtLineName, "Kt : 1.68"));
   EXPECT_TRUE(Shows(kNotchKfLineName, "Kf : 0.00"));
@@ -86,7 +90,7 @@ TEST_F(NotchWindowTest, AResultArrivesAlsoInAWindowOpenedAfterItAndAChangeOfMode
 
   // A new result with both fields passing: recomputed, no alert; r = 0.15 d
   // lies past the charts' 4 mm.
-  MainResult(1, "0.15", "1.1875");
+  MainResult(ModelItem(BendingModel()), "0.15", "1.1875");
   EXPECT_EQ(CurrentAlert(), nullptr);
   EXPECT_TRUE(Shows(kNotchRadiusLineName, "r : 4.80 mm"));
   EXPECT_TRUE(Shows(kNotchBeyondLineName, "r beyond 4 mm: past the charts' data"));
@@ -94,7 +98,7 @@ TEST_F(NotchWindowTest, AResultArrivesAlsoInAWindowOpenedAfterItAndAChangeOfMode
 
   // A new result while a field fails: Kt only, and no alert.
   Type("32", "2000");
-  MainResult(1, "0.09375", "1.1875");
+  MainResult(ModelItem(BendingModel()), "0.09375", "1.1875");
   EXPECT_EQ(CurrentAlert(), nullptr);
   EXPECT_TRUE(Shows(kNotchKtLineName, "Kt : 1.68"));
   EXPECT_TRUE(Shows(kNotchKfLineName, "Kf : 0.00"));
@@ -102,7 +106,7 @@ TEST_F(NotchWindowTest, AResultArrivesAlsoInAWindowOpenedAfterItAndAChangeOfMode
   Type("32", "690");
   PressNotchCalculate();
   ASSERT_TRUE(Shows(kNotchKfLineName, "Kf : 1.58"));
-  Menu(0)->actions()[2]->trigger();  // torsion
+  Menu(0)->actions()[ModelItem(TorsionModel())]->trigger();
   Settle();
   SettleNotch();
   EXPECT_TRUE(Shows(kNotchKtLineName, "Kt : 0.00"));
@@ -144,34 +148,37 @@ struct AlertRow {
 
 TEST_F(NotchWindowTest, TheChecksAlertInOrderWithTheirUnitSystemsTexts)
 {
+  const int kForce = ModelItem(ForceModel());
+  const int kBending = ModelItem(BendingModel());
+  const int kTorsion = ModelItem(TorsionModel());
   const AlertRow rows[] = {
-      {1, 0, "3,2", "x", "d is not a number",
+      {kBending, 0, "3,2", "x", "d is not a number",
        "The text entered for d is not a number.\nWrite it with a decimal point, as in 32.0"},
-      {1, 0, "0", "x", "d out of range", "d must be greater than 0\nand at most 10000 mm."},
-      {1, 0, "10000.01", "x", "d out of range", "d must be greater than 0\nand at most 10000 mm."},
-      {1, 1, "393.71", "x", "d out of range", "d must be greater than 0\nand at most 393.7 in."},
-      {1, 0, "inf", "x", "d is not a number",
+      {kBending, 0, "0", "x", "d out of range", "d must be greater than 0\nand at most 10000 mm."},
+      {kBending, 0, "10000.01", "x", "d out of range", "d must be greater than 0\nand at most 10000 mm."},
+      {kBending, 1, "393.71", "x", "d out of range", "d must be greater than 0\nand at most 393.7 in."},
+      {kBending, 0, "inf", "x", "d is not a number",
        "The text entered for d is not a number.\nWrite it with a decimal point, as in 32.0"},
-      {1, 0, "0X20", "x", "d is not a number",
+      {kBending, 0, "0X20", "x", "d is not a number",
        "The text entered for d is not a number.\nWrite it with a decimal point, as in 32.0"},
-      {1, 0, "32", "0x1.54p8", "Sut is not a number",
+      {kBending, 0, "32", "0x1.54p8", "Sut is not a number",
        "The text entered for Sut is not a number.\nWrite it with a decimal point, as in 690.0"},
-      {1, 0, "32", "690 MPa", "Sut is not a number",
+      {kBending, 0, "32", "690 MPa", "Sut is not a number",
        "The text entered for Sut is not a number.\nWrite it with a decimal point, as in 690.0"},
-      {1, 0, "32", "339.99", "Sut out of range",
+      {kBending, 0, "32", "339.99", "Sut out of range",
        "For steels under bending or axial force the fit holds\nfor 340 <= Sut <= 1700 MPa"},
-      {2, 0, "32", "1500.01", "Sut out of range",
+      {kTorsion, 0, "32", "1500.01", "Sut out of range",
        "For steels under torsion the fit holds\nfor 340 <= Sut <= 1500 MPa"},
-      {1, 1, "x", "x", "d is not a number",
+      {kBending, 1, "x", "x", "d is not a number",
        "The text entered for d is not a number.\nWrite it with a decimal point, as in 1.25"},
-      {1, 1, "1.25", "x", "Sut is not a number",
+      {kBending, 1, "1.25", "x", "Sut is not a number",
        "The text entered for Sut is not a number.\nWrite it with a decimal point, as in 100.0"},
-      {0, 1, "1.25", "49.3", "Sut out of range",
+      {kForce, 1, "1.25", "49.3", "Sut out of range",
        "For steels under bending or axial force the fit holds\nfor 50 <= Sut <= 250 kpsi"},
-      {2, 1, "1.25", "220.5", "Sut out of range",
+      {kTorsion, 1, "1.25", "220.5", "Sut out of range",
        "For steels under torsion the fit holds\nfor 50 <= Sut <= 220 kpsi"},
   };
-  MainResult(1, "0.09375", "1.1875");
+  MainResult(ModelItem(BendingModel()), "0.09375", "1.1875");
   OpenNotch();
   for (const AlertRow& row : rows) {
     SCOPED_TRACE(std::string(row.diameter) + " / " + row.strength);
@@ -184,9 +191,10 @@ TEST_F(NotchWindowTest, TheChecksAlertInOrderWithTheirUnitSystemsTexts)
     EXPECT_TRUE(Shows(kNotchKfLineName, "Kf : 0.00"));
   }
   // The range ends pass as typed, in each unit system.
-  const AlertRow ends[] = {{1, 0, "32", "340", "", ""},  {1, 0, "32", "1700", "", ""},
-                           {2, 0, "32", "1500", "", ""}, {1, 1, "1.25", "50", "", ""},
-                           {1, 1, "1.25", "250", "", ""}, {2, 1, "1.25", "220", "", ""}};
+  const AlertRow ends[] = {
+      {kBending, 0, "32", "340", "", ""},    {kBending, 0, "32", "1700", "", ""},
+      {kTorsion, 0, "32", "1500", "", ""},   {kBending, 1, "1.25", "50", "", ""},
+      {kBending, 1, "1.25", "250", "", ""},  {kTorsion, 1, "1.25", "220", "", ""}};
   for (const AlertRow& row : ends) {
     SCOPED_TRACE(row.strength);
     MainResult(row.model, "0.1", "1.2");
@@ -200,11 +208,11 @@ TEST_F(NotchWindowTest, TheChecksAlertInOrderWithTheirUnitSystemsTexts)
 
 TEST_F(NotchWindowTest, SwitchingUnitsResetsTheResultsAndConvertsWhatWasTyped)
 {
-  MainResult(1, "0.09375", "1.1875");
+  MainResult(ModelItem(BendingModel()), "0.09375", "1.1875");
   OpenNotch();
   EXPECT_TRUE(UnitsMenu()->actions().at(0)->isChecked());
-  EXPECT_EQ(UnitsMenu()->actions().at(0)->text(), QStringLiteral("mm, MPa"));
-  EXPECT_EQ(UnitsMenu()->actions().at(1)->text(), QStringLiteral("in, kpsi"));
+  EXPECT_EQ(MenuLabel(UnitsMenu()->actions().at(0)), QStringLiteral("mm, MPa"));
+  EXPECT_EQ(MenuLabel(UnitsMenu()->actions().at(1)), QStringLiteral("in, kpsi"));
   Type("32", " 690.0");
   PressNotchCalculate();
   ASSERT_TRUE(Shows(kNotchKfLineName, "Kf : 1.58"));
@@ -261,7 +269,7 @@ int CountCalls(const BDrawingRecord& record, BDrawingOp op, rgb_color color)
 
 TEST_F(NotchWindowTest, TheChartDrawsBothCurvesWithTheirMarksAndLabelsOnTheModelsAxis)
 {
-  MainResult(1, "0.1", "1.2");
+  MainResult(ModelItem(BendingModel()), "0.1", "1.2");
   OpenNotch();
   BDrawingRecord record;
   RunInWindow(notch, [&] { notchChart->SetDrawingRecord(&record); });
@@ -283,7 +291,7 @@ TEST_F(NotchWindowTest, TheChartDrawsBothCurvesWithTheirMarksAndLabelsOnTheModel
   EXPECT_EQ(kfSegments, ktSegments);
   EXPECT_EQ(CountCalls(seen, BDrawingOp::StrokeLine, green), 3);
 
-  const LoadModel& bending = *LoadModels()[1];
+  const NotchModel& bending = *NotchModels()[1];
   const KtAxis& axis = bending.ktAxis;
   const PreparedFit fit = bending.prepare(1.2);
   const double ktAtPoint = bending.evaluate(fit, 0.1);
@@ -335,7 +343,7 @@ TEST_F(NotchWindowTest, TheChartDrawsBothCurvesWithTheirMarksAndLabelsOnTheModel
   const double kfNarrow = ExpectedKf(bending.evaluate(fit, 0.05), 0.05 * 32, 690);
   ASSERT_GT(std::fabs(kfWide - kfNarrow) * PixelsPerKt(axis), 6);
   ASSERT_TRUE(BlueNear(80, kfNarrow, axis));
-  MainResult(1, "0.1", "2.0");
+  MainResult(ModelItem(BendingModel()), "0.1", "2.0");
   EXPECT_TRUE(PumpUntil([&] { return BlueNear(80, kfWide, axis); }));
   EXPECT_FALSE(BlueNear(80, kfNarrow, axis));
   EXPECT_TRUE(PumpUntil([&] {
@@ -346,7 +354,7 @@ TEST_F(NotchWindowTest, TheChartDrawsBothCurvesWithTheirMarksAndLabelsOnTheModel
 
 TEST_F(NotchWindowTest, CtrlCAndTheContextMenuCopyTheLineAndTheSavePanelProposesItsName)
 {
-  MainResult(1, "0.09375", "1.1875");
+  MainResult(ModelItem(BendingModel()), "0.09375", "1.1875");
   OpenNotch();
   QMenu* menu = OpenContextMenu(WidgetOf(notchChart));
   ASSERT_NE(menu, nullptr);
@@ -389,7 +397,7 @@ TEST_F(NotchWindowTest, CtrlCAndTheContextMenuCopyTheLineAndTheSavePanelProposes
 // selected; "No Kt yet" concerns no field.
 TEST_F(NotchWindowTest, ReturnCalculatesAndAfterAnAlertTheFocusIsOnTheFieldAtFault)
 {
-  MainResult(1, "0.09375", "1.1875");
+  MainResult(ModelItem(BendingModel()), "0.09375", "1.1875");
   OpenNotch();
   struct KeyRow {
     const char* diameter;
@@ -426,14 +434,12 @@ TEST_F(NotchWindowTest, ReturnCalculatesAndAfterAnAlertTheFocusIsOnTheFieldAtFau
   }
 }
 
-// The grooved shaft in bending (the Model menu's sixth item, past its
-// separator): its taller axis, and its name in the copied line and the file.
+// The grooved shaft in bending: its taller axis, and its name in the copied
+// line and the file.
 TEST_F(NotchWindowTest, AGroovedModelsResultUsesItsOwnAxisAndNamesTheGroove)
 {
-  const LoadModel& groove = *LoadModels()[4];
-  ASSERT_EQ(groove.geometry, Geometry::kUGroove);
-  ASSERT_EQ(groove.load, LoadCase::kBending);
-  MainResult(5, "0.05", "2");
+  const NotchModel& groove = GrooveBendingModel();
+  MainResult(ModelItem(groove), "0.05", "2");
   OpenNotch();
   BDrawingRecord record;
   RunInWindow(notch, [&] { notchChart->SetDrawingRecord(&record); });
@@ -467,7 +473,91 @@ TEST_F(NotchWindowTest, AGroovedModelsResultUsesItsOwnAxisAndNamesTheGroove)
   QTest::keyClick(WindowWidgetOf(notch), Qt::Key_C, Qt::ControlModifier);
   EXPECT_TRUE(PumpUntil([&] { return ClipboardText().contains(QStringLiteral(", U-groove in bending;")); }))
       << ClipboardText().toStdString();
-  EXPECT_EQ(ProposedChartName("kf", groove.geometry, groove.load, {2.0}), "kf-groove-bending-Dd-2.png");
+  EXPECT_EQ(ProposedChartName("kf", groove, {2.0}), "kf-groove-bending-Dd-2.png");
+}
+
+// --- Models known by their identity
+
+// A second model of a known geometry and load (a flat bar's shoulder in
+// bending, drawn like the round one, with the round one's fit for the test),
+// in a list of the test's own: the notch-factor window must take each model
+// from the main window as itself, and give each its own file name.
+const NotchModel& FlatBarBending()
+{
+  static const NotchModel model = [] {
+    NotchModel flat = BendingModel();
+    flat.identity = "flat-shoulder-bending";
+    flat.menuCommand = 'mmfb';
+    flat.menuLabel = "Flat Bar - Bending";
+    flat.fileNameWords = "flat-shoulder-bending";
+    flat.notchName = "flat bar's shoulder in bending";
+    return flat;
+  }();
+  return model;
+}
+
+NotchModelList ModelsWithAFlatBar()
+{
+  static const NotchModel* const kModels[] = {&ForceModel(), &BendingModel(), &FlatBarBending()};
+  return kModels;
+}
+
+class SameGeometryAndLoadTest : public NotchWindowTest {
+protected:
+  SameGeometryAndLoadTest() { models = ModelsWithAFlatBar(); }
+
+  // The Kf line copied and the file name proposed for the notch chart.
+  std::pair<QString, QString> CopiedLineAndName()
+  {
+    Type("32", "600");
+    PressNotchCalculate();
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    QTest::keyClick(WindowWidgetOf(notch), Qt::Key_C, Qt::ControlModifier);
+    PumpUntil([&] { return ClipboardText() != QStringLiteral("before"); });
+    const QString line = ClipboardText();
+    QMenu* menu = OpenContextMenu(WidgetOf(notchChart));
+    if (menu == nullptr)
+      return {line, QString()};
+    Choose(menu, 2);
+    QFileDialog* panel = WaitForSavePanel();
+    if (panel == nullptr)
+      return {line, QString()};
+    const QString name = panel->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+    panel->reject();
+    SettleNotch();
+    return {line, name};
+  }
+};
+
+TEST_F(SameGeometryAndLoadTest, EachModelReachesTheNotchWindowAsItselfWithItsOwnFileName)
+{
+  ASSERT_EQ(Menu(0)->actions()[ModelItem(FlatBarBending(), models)]->text(),
+            QStringLiteral("Flat Bar - Bending"));
+  struct Row {
+    const NotchModel* model;
+    const char* named;  // in the copied line
+    const char* fileName;
+  };
+  const Row rows[] = {
+      {&FlatBarBending(), "Sut 600 MPa, flat bar's shoulder in bending;",
+       "kf-flat-shoulder-bending-Dd-1_2.png"},
+      {&BendingModel(), "Sut 600 MPa, shoulder fillet in bending;",
+       "kf-shoulder-bending-Dd-1_2.png"},
+      {&FlatBarBending(), "Sut 600 MPa, flat bar's shoulder in bending;",
+       "kf-flat-shoulder-bending-Dd-1_2.png"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.fileName);
+    MainResult(ModelItem(*row.model, models), "0.1", "1.2");
+    if (notch == nullptr)
+      OpenNotch();
+    const auto [line, name] = CopiedLineAndName();
+    EXPECT_TRUE(line.contains(QString::fromUtf8(row.named))) << line.toStdString();
+    EXPECT_EQ(name, QString::fromUtf8(row.fileName));
+  }
+  // The main window's own file name follows its model too.
+  EXPECT_NE(ProposedChartName("kt", FlatBarBending(), {1.2}),
+            ProposedChartName("kt", BendingModel(), {1.2}));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "ExportTesting.h"
 #include "NotchWindowFixture.h"
 #include "model/KtLimit.h"
-#include "model/LoadModels.h"
+#include "model/NotchModels.h"
 #include "model/NotchFactorCommand.h"
 
 using namespace kit_testing;

@@ -3,15 +3,20 @@
 // surface's pixels; the SVG holds every curve as vector segments and renders
 // like the PNG; a name decides the format; a failed save warns and leaves
 // nothing behind.
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QKeySequence>
 #include <QTest>
 #include <QFile>
 #include <QPainter>
+#include <QSettings>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <sys/stat.h>
@@ -23,6 +28,7 @@
 #include "drawing/ChartMapping.h"
 #include "platform/DrawingRecord.h"
 #include "model/ForceModel.h"
+#include "platform/internal/files/WholeFile.h"
 
 using namespace kit_testing;
 using namespace export_testing;
@@ -437,7 +443,7 @@ TEST_F(SaveChartTest, TheMenusShortcutsWorkEverywhereAndTheKeyboardOpensTheMenu)
   QStringList shortcuts;
   for (const QAction* action : menu->actions())
     shortcuts << action->shortcut().toString(QKeySequence::PortableText);
-  EXPECT_EQ(shortcuts, (QStringList{"Ctrl+C", "Ctrl+Shift+C", "Ctrl+S"}));
+  EXPECT_EQ(shortcuts, (QStringList{"Ctrl+C", "Ctrl+Shift+C", "Ctrl+S", "Ctrl+L"}));
   menu->close();
 
   for (QWidget* focus : {static_cast<QWidget*>(Field(kRadiusRatioFieldName)),
@@ -483,6 +489,66 @@ TEST_F(SaveChartTest, TheMenusShortcutsWorkEverywhereAndTheKeyboardOpensTheMenu)
     if (qobject_cast<QMenu*>(top) != nullptr && top->isVisible())
       top->close();
   }
+}
+
+// The settings file in a folder of the test's own, for as long as it lives.
+class OwnSettings {
+public:
+  OwnSettings() : fOld(std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "")
+  {
+    setenv("XDG_CONFIG_HOME", fDir.path().toUtf8().constData(), 1);
+  }
+  ~OwnSettings() { setenv("XDG_CONFIG_HOME", fOld.c_str(), 1); }
+  QString File() const { return fDir.filePath("tarvex/tarvex.conf"); }
+
+private:
+  QTemporaryDir fDir;
+  std::string fOld;
+};
+
+ssize_t NoSpaceLeft(int, const void*, size_t)
+{
+  errno = ENOSPC;
+  return -1;
+}
+
+// A name longer than the folder allows (256 bytes) leaves Save pressable,
+// and pressing it gives the alert of a failed save with the system's reason;
+// a full disk gives its own. Neither writes a file or keeps the folder; the
+// save that works keeps it.
+TEST_F(SaveChartTest, ANameTooLongOrAFullDiskWarnsAndKeepsNoFolder)
+{
+  OwnSettings settings;
+  const QString tooLong = InFolder((std::string(252, 'n') + ".png").c_str());
+  ChooseFromChartMenu(2);
+  QFileDialog* panel = WaitForSavePanel();
+  ASSERT_NE(panel, nullptr);
+  panel->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(tooLong);
+  QPushButton* save =
+      panel->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Save);
+  ASSERT_NE(save, nullptr);
+  FlushGuiEvents();
+  ASSERT_TRUE(save->isEnabled()) << "Save greyed out for a 256-byte name";
+  save->click();
+  // The name, too long for the alert to wrap, is shown shortened around "…".
+  const QString shown = InFolder((std::string(20, 'n') + "…" + std::string(6, 'n') + ".png").c_str());
+  ExpectWarning(QStringLiteral("Chart not saved"),
+                {shown + QStringLiteral(":\n"), QString::fromUtf8(std::strerror(ENAMETOOLONG))});
+
+  BPrivate::SetWholeFileWriteForTesting(NoSpaceLeft);
+  ChooseFromChartMenu(2);
+  ASSERT_TRUE(AnswerSavePanel(InFolder("full.png"), kPngFilterRow));
+  ExpectWarning(QStringLiteral("Chart not saved"),
+                {InFolder("full.png"), QString::fromUtf8(std::strerror(ENOSPC))});
+  BPrivate::SetWholeFileWriteForTesting(nullptr);
+  EXPECT_TRUE(FolderEntries().isEmpty()) << FolderEntries().join(' ').toStdString();
+  EXPECT_FALSE(QFile::exists(settings.File())) << "a folder kept after failed saves";
+
+  Save(InFolder("chart.png"), kPngFilterRow);
+  EXPECT_EQ(CurrentAlert(), nullptr);
+  EXPECT_EQ(FolderEntries(), QStringList{QStringLiteral("chart.png")});
+  QSettings kept(settings.File(), QSettings::IniFormat);
+  EXPECT_EQ(QDir::cleanPath(kept.value("SavePanel/Folder").toString()), QDir::cleanPath(folder.path()));
 }
 
 TEST_F(SaveChartTest, CancellingThePanelWritesNothing)

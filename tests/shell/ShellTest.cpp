@@ -182,47 +182,63 @@ TEST_F(ShellTest, AfterAnAlertTheFocusIsOnTheFieldAtFaultWithItsTextSelected)
   }
 }
 
-TEST_F(ShellTest, MenusHoldTheModelsTheirNoteAndAboutWithoutShortcuts)
+TEST_F(ShellTest, MenusHoldTheModelsTheirNoteAndAboutWithTriggersAndNoShortcuts)
 {
   auto* bar = qobject_cast<QMenuBar*>(WidgetOf(window->FindView(kMenuBarName)));
   ASSERT_EQ(bar->actions().size(), 3);
-  EXPECT_EQ(bar->actions()[0]->text(), QStringLiteral("Model"));
-  EXPECT_EQ(bar->actions()[1]->text(), QStringLiteral("Fatigue"));
-  EXPECT_EQ(bar->actions()[2]->text(), QStringLiteral("About"));
+  // Alt+F stays free for a File menu.
+  struct TitleRow {
+    const char* text;
+    const char* trigger;
+  };
+  const TitleRow titles[] = {{"Model", "m"}, {"Fatigue", "t"}, {"About", "a"}};
+  for (int i = 0; i < 3; i++) {
+    EXPECT_EQ(MenuLabel(bar->actions()[i]), QString::fromUtf8(titles[i].text));
+    EXPECT_EQ(MenuTriggerOf(bar->actions()[i]), QString::fromUtf8(titles[i].trigger));
+  }
 
-  // The three loads in radio mode, force chosen; a separator; the note.
+  // Every model of the list in radio mode, the first chosen, a separator
+  // between geometries; a separator; the note.
+  QMenu* modelMenu = Menu(0);
+  ASSERT_EQ(modelMenu->actions().size(), AboutModelsItem() + 1);
+  for (const NotchModel* model : models) {
+    SCOPED_TRACE(model->menuLabel);
+    QAction* action = modelMenu->actions()[ModelItem(*model)];
+    EXPECT_EQ(MenuLabel(action), QString::fromUtf8(model->menuLabel));
+    EXPECT_FALSE(MenuTriggerOf(action).isEmpty());
+    EXPECT_TRUE(action->isCheckable());
+    EXPECT_EQ(action->isChecked(), model == models.front());
+    EXPECT_TRUE(action->shortcut().isEmpty());
+  }
+  for (size_t i = 1; i < models.size(); i++) {
+    const bool newGeometry = models[i - 1]->geometry != models[i]->geometry;
+    EXPECT_EQ(modelMenu->actions()[ModelItem(*models[i]) - 1]->isSeparator(), newGeometry)
+        << models[i]->menuLabel;
+  }
+  EXPECT_TRUE(modelMenu->actions()[AboutModelsItem() - 1]->isSeparator());
+
   struct ItemRow {
     int menu;
     int item;
-    const char* text;  // nullptr for the separator
+    const char* text;
+    const char* trigger;
     bool checkable;
-    bool checked;
   };
   const ItemRow rows[] = {
-      {0, 0, "Circular Sect. - Force", true, true},
-      {0, 1, "Circular Sect. - Bending", true, false},
-      {0, 2, "Circular Sect. - Torsion", true, false},
-      {0, 3, nullptr, false, false},
-      {0, 4, "Grooved Sect. - Force", true, false},
-      {0, 5, "Grooved Sect. - Bending", true, false},
-      {0, 6, "Grooved Sect. - Torsion", true, false},
-      {0, 7, nullptr, false, false},
-      {0, 8, "About the models", false, false},
-      {1, 0, "Notch factor Kf\u2026", false, false},
-      {2, 0, "About", false, false},
+      {0, AboutModelsItem(), "About the models", "a", false},
+      {1, 0, "Notch factor Kf\u2026", "n", false},
+      {2, 0, "About", "a", false},
   };
-  ASSERT_EQ(Menu(0)->actions().size(), 9);
   ASSERT_EQ(Menu(1)->actions().size(), 1);
   ASSERT_EQ(Menu(2)->actions().size(), 1);
   for (const ItemRow& row : rows) {
     SCOPED_TRACE(std::to_string(row.menu) + "/" + std::to_string(row.item));
     QAction* action = Menu(row.menu)->actions()[row.item];
-    EXPECT_EQ(action->isSeparator(), row.text == nullptr);
-    if (row.text != nullptr) {
-      EXPECT_EQ(action->text(), QString::fromUtf8(row.text));
-    }
+    EXPECT_FALSE(action->isSeparator());
+    EXPECT_EQ(MenuLabel(action), QString::fromUtf8(row.text));
+    EXPECT_EQ(MenuTriggerOf(action), QString::fromUtf8(row.trigger));
     EXPECT_EQ(action->isCheckable(), row.checkable);
-    EXPECT_EQ(action->isChecked(), row.checked);
+    EXPECT_FALSE(action->isChecked());
     EXPECT_TRUE(action->shortcut().isEmpty());
   }
 }
@@ -239,7 +255,7 @@ struct MenuAlertRow {
 TEST_F(ShellTest, TheModelsNoteAndAboutShowTheirTextsInTheFixedFont)
 {
   const MenuAlertRow rows[] = {
-      {0, 8, "About the models", QMessageBox::Information, true,
+      {0, AboutModelsItem(), "About the models", QMessageBox::Information, true,
        "Circular Sect. - Force\n"
        "  Tarvex's own curve fit\n"
        "  0 < r/d <= 0.30, 1.01 <= D/d <= 3\n"

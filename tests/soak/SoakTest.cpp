@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <malloc.h>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -100,6 +101,49 @@ TEST_F(SoakTest, TenThousandPressesKeepResidentMemoryWithinOneMebibyte)
               kBatch * kBatches, afterAll / 1024);
   EXPECT_LE(std::labs(afterAll - afterFirstBatch), kAllowance)
       << "resident memory moved by " << (afterAll - afterFirstBatch) / 1024 << " KiB";
+}
+
+namespace {
+
+// Bytes the program holds in malloc'd blocks now (glibc's count).
+long LiveHeapBytes()
+{
+  return static_cast<long>(mallinfo2().uordblks);
+}
+
+}  // namespace
+
+// The chart's pile holds at most 100 curves: once it is full, 100 distinct
+// D/d values pressed over and over must not make the program hold more.
+// Counts the live heap (and shows the resident set beside it).
+TEST_F(SoakTest, ThreeThousandPressesOverAFullPileHoldNoMoreHeap)
+{
+#if defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "3,000 laid-out presses take too long under ThreadSanitizer";
+#endif
+  if (!kResidentMemoryIsMeaningful)
+    GTEST_SKIP() << "the heap is counted in the build without AddressSanitizer";
+  constexpr int kDistinct = 100;
+  constexpr int kPresses = 3000;
+  constexpr long kAllowance = 256 * 1024;
+  long heapAfterFirst = 0;
+  long residentAfterFirst = 0;
+  for (int press = 0; press < kPresses; press++) {
+    char diameterRatio[16];
+    std::snprintf(diameterRatio, sizeof diameterRatio, "%.2f", 1.10 + 0.01 * (press % kDistinct));
+    Enter("0.10", diameterRatio);
+    PressCalculate();
+    if (getenv("W4_STOP") && press + 1 == atoi(getenv("W4_STOP"))) { Settle(); std::fflush(stdout); std::_Exit(0); }
+    if (press == kDistinct - 1) {
+      heapAfterFirst = LiveHeapBytes();
+      residentAfterFirst = ResidentBytes();
+    }
+  }
+  const long heapGrowth = LiveHeapBytes() - heapAfterFirst;
+  const long residentGrowth = ResidentBytes() - residentAfterFirst;
+  std::printf("after %d presses, beyond the first %d: live heap %+ld bytes, resident %+ld KiB\n",
+              kPresses, kDistinct, heapGrowth, residentGrowth / 1024);
+  EXPECT_LE(heapGrowth, kAllowance) << "the live heap grew by " << heapGrowth << " bytes";
 }
 
 // ---- a flood of queued presses

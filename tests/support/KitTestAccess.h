@@ -1,6 +1,7 @@
 // The tests' way into the kit's private side: the widget side of a view or a
-// window, a window's message queue, a view's surface, the publishing at the end of a message, and the
-// last message code no handler took. The kit's public classes name this class
+// window, a window's message queue, a view's surface, a repaint and the
+// publishing at the end of a message, and the last message code no handler
+// took. The kit's public classes name this class
 // as a friend and nothing else; what the tests do with it is theirs.
 #pragma once
 
@@ -34,6 +35,11 @@ public:
     std::vector<std::shared_ptr<ViewBridge>> changed;
     view->_PublishTree(changed);
   }
+
+  // What a window's thread does on a repaint message, for a window that was
+  // never shown (so runs no thread): every view cleared and drawn afresh.
+  // The caller holds the window's lock.
+  static void Repaint(BWindow* window) { window->_Repaint(); }
 
   // The code of the last message that went down the whole handler chain.
   static uint32 LastUnhandled(const BWindow* window) { return window->fLastUnhandled.load(); }

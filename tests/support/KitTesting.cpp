@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QElapsedTimer>
+#include <QKeySequence>
 #include <QThread>
 #include <atomic>
 #include <cstdio>
@@ -242,6 +243,27 @@ void RunInWindow(BWindow* window, std::function<void()> work, int timeoutMs)
   // test program.
   if (!PumpUntil([&] { return done->load(); }, timeoutMs))
     GiveUp("RunInWindow: the window thread did not answer", timeoutMs);
+}
+
+QString MenuLabel(const QAction* action)
+{
+  const QString text = action->text();
+  QString label;
+  for (qsizetype i = 0; i < text.size(); i++) {
+    if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+      i++;
+    label += text[i];
+  }
+  return label;
+}
+
+QString MenuTriggerOf(const QAction* action)
+{
+  const QKeySequence mnemonic = QKeySequence::mnemonic(action->text());
+  if (mnemonic.isEmpty())
+    return QString();
+  const QKeyCombination combination = mnemonic[0];
+  return QKeySequence(combination.key()).toString().toLower();
 }
 
 }  // namespace kit_testing

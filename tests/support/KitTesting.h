@@ -3,6 +3,7 @@
 // view, find and press alerts, and read published pixels.
 #pragma once
 
+#include <QAction>
 #include <QImage>
 #include <QMessageBox>
 #include <QWidget>
@@ -62,5 +63,12 @@ bool WaitUntilShown(const BView* view, int timeoutMs = kWaitMs);
 // Runs work in the window's thread with the window locked, and waits for it
 // (a window that does not answer within timeoutMs ends the test program).
 void RunInWindow(BWindow* window, std::function<void()> work, int timeoutMs = kWaitMs);
+
+// A menu title's or item's text as the user reads it: without the '&' that
+// marks its trigger ("&&" stands for one '&').
+QString MenuLabel(const QAction* action);
+// The trigger Qt found in the action's text, as a lower-case letter; empty
+// when it has none.
+QString MenuTriggerOf(const QAction* action);
 
 }  // namespace kit_testing

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include <string>
 
 #include "KitTesting.h"
+#include "ModelMenuItems.h"
 #include "shell/View.h"
 #include "shell/FormLayout.h"
 #include "shell/Window.h"
@@ -33,12 +35,19 @@ protected:
 
   void SetUp() override
   {
-    window = new TarvexWindow(BRect(20, 20, 400, 390));
+    window = new TarvexWindow(BRect(20, 20, 400, 390), models);
     windowWidget = kit_testing::WindowWidgetOf(window);
     chart = window->FindView(kChartAreaName);
     ASSERT_NE(chart, nullptr);
-    // The first repaint has happened once the Kt axis shows.
+    // The first repaint has happened once the Kt axis shows; the window
+    // appears with it and asks for the focus, which a Wayland compositor may
+    // not grant.
     ASSERT_TRUE(kit_testing::PumpUntil([&] { return IsBlack(Chart(30, 100)); }, fWaitMs));
+    ASSERT_TRUE(kit_testing::PumpUntil([&] { return windowWidget->isVisible(); }, fWaitMs));
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+      ASSERT_TRUE(kit_testing::PumpUntil(
+          [&] { return QApplication::activeWindow() == windowWidget; }, fWaitMs));
+    }
   }
 
   void TearDown() override
@@ -77,6 +86,16 @@ protected:
     return bar->actions().at(index)->menu();
   }
 
+  // The Model menu's items, from the model list (ModelMenuItems.h).
+  static int ModelItem(const NotchModel& model, NotchModelList models = NotchModels())
+  {
+    return ModelMenuItem(model, models);
+  }
+  static int AboutModelsItem(NotchModelList models = NotchModels())
+  {
+    return AboutModelsMenuItem(models);
+  }
+
   void Enter(const std::string& radiusRatio, const std::string& diameterRatio)
   {
     Field(kRadiusRatioFieldName)->setText(QString::fromStdString(radiusRatio));
@@ -109,6 +128,8 @@ protected:
   // the GUI thread has shown what it published (kit_testing::SettleWindow).
   void Settle() { kit_testing::SettleWindow(window, fWaitMs); }
 
+  // The models the window offers; a test may set another list before SetUp.
+  NotchModelList models = NotchModels();
   TarvexWindow* window = nullptr;
   QPointer<QWidget> windowWidget;
   BView* chart = nullptr;

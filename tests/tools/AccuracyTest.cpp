@@ -7,7 +7,7 @@
 #include "LoadComparisons.h"
 #include "NotchComparisons.h"
 #include "PublishedFits.h"
-#include "model/KtModel.h"
+#include "model/ForceFit.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 # its placeholders reordered pass. One copy with a line feed dropped shows
 # that the project's own rules run on the real catalog too.
 #   cmake -DSOURCE_DIR=<top of the tree> -DWORK_DIR=<scratch folder>
-#         -DCHECKER=<tarvex-catalog-check> -P CatalogFaults.cmake
-foreach(required SOURCE_DIR WORK_DIR CHECKER)
+#         -DCHECKER=<tarvex-catalog-check> -DBUILT_KEYS=<tarvex-built-keys> -P CatalogFaults.cmake
+foreach(required SOURCE_DIR WORK_DIR CHECKER BUILT_KEYS)
   if(NOT DEFINED ${required})
     message(FATAL_ERROR "CatalogFaults.cmake needs -D${required}=...")
   endif()
@@ -29,7 +29,7 @@ function(check_case name from to expected)
   file(WRITE ${po} "${text}")
   execute_process(
     COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${SOURCE_DIR} -DWORK_DIR=${WORK_DIR}/${name}
-            -DCHECKER=${CHECKER} -DCATALOGS=${po}
+            -DCHECKER=${CHECKER} -DBUILT_KEYS=${BUILT_KEYS} -DCATALOGS=${po}
             -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/CheckCatalogs.cmake
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
   set(caught TRUE)
@@ -67,6 +67,12 @@ check_case(placeholder_added "${stress}" "${unflagged} \"Nennspannung %1 (%2)\""
            "for argument 2, as in 'msgstr', doesn't exist in 'msgid'")
 check_case(placeholders_reordered "msgstr \"Kt-Kurve für %1, D/d %2;"
            "msgstr \"Kt-Kurve (D/d %2) für %1;" "")
+# A key built from a model's range (tarvex-built-keys) is checked as a
+# source's: here the D/d alert of the shoulder under torsion.
+set(narrow "\"( 1.09 <= D/d <= 2)\"\nmsgstr \"\"\n")
+check_case(built_key_untranslated
+           "${narrow}\"Der eingegebene Wert von D/d liegt außerhalb des Gültigkeitsbereichs\\n\"\n\"( 1.09 <= D/d <= 2)\"\n"
+           "${narrow}" "this message is untranslated")
 check_case(line_feed_dropped "Gültigkeitsbereichs\\n\"" "Gültigkeitsbereichs \""
            "0 line feeds in the translation, 1 in the key")
 

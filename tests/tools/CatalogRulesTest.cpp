@@ -160,14 +160,29 @@ std::ostream& operator<<(std::ostream& out, const CatalogRow& row)
 
 std::vector<PoEntry> TemplateEntries()
 {
-  return {MakeEntry("Model", ""), MakeEntry("Ok", ""), MakeEntry(kRangeKey, ""),
-          MakeEntry(kAboutKey, ""), MakeEntry(kIntervalKey, "")};
+  return {MakeEntry("Model", ""),
+          MakeEntry("Ok", ""),
+          MakeEntry(kRangeKey, ""),
+          MakeEntry(kAboutKey, ""),
+          MakeEntry(kIntervalKey, ""),
+          MakeEntry("M", "", false, "Model"),
+          MakeEntry("A", "", false, "About the models"),
+          MakeEntry("U", "", false, "Units")};
 }
 
 std::vector<PoEntry> GoodCatalog()
 {
-  return {MakeEntry("Model", "Modell"), MakeEntry("Ok", "OK"), MakeEntry(kRangeKey, kRangeGerman),
-          MakeEntry(kAboutKey, kAboutGerman), MakeEntry(kIntervalKey, kIntervalGerman)};
+  return {MakeEntry("Model", "Modell"),
+          MakeEntry("Ok", "OK"),
+          MakeEntry(kRangeKey, kRangeGerman),
+          MakeEntry(kAboutKey, kAboutGerman),
+          MakeEntry(kIntervalKey, kIntervalGerman),
+          MakeEntry("About the models",
+                    "\xc3\x9c"
+                    "ber die Modelle"),
+          MakeEntry("M", "M", false, "Model"),
+          MakeEntry("A", "\xc3\x9c", false, "About the models"),
+          MakeEntry("U", "n", false, "Units")};
 }
 
 std::vector<PoEntry> CatalogWith(const std::string_view key, const PoEntry& replacement)
@@ -236,6 +251,26 @@ std::vector<CatalogRow> CatalogRows()
       {"an About line flush left",
        CatalogWith(kAboutKey, MakeEntry(kAboutKey, AboutWithLine(1, "Kerbformzahl Kt"))),
        {"line 2 \"Kerbformzahl Kt\" is not centred on 33 characters"}},
+      // A trigger stands in its label's translation, or in the label's key
+      // where the catalog leaves the label untranslated ("Units" here).
+      {"a trigger in the other case of its label's letter",
+       CatalogWith("M", MakeEntry("M", "m", false, "Model")),
+       {}},
+      {"a trigger that its translated label lacks",
+       CatalogWith("M", MakeEntry("M", "X", false, "Model")),
+       {"\"M\" (trigger of \"Model\"): \"X\" is not one character of \"Modell\""}},
+      {"a trigger of the English label where the label is translated",
+       CatalogWith("A", MakeEntry("A", "A", false, "About the models")),
+       {"\"A\" (trigger of \"About the models\")"}},
+      {"a trigger of two characters",
+       CatalogWith("M", MakeEntry("M", "Mo", false, "Model")),
+       {"\"Mo\" is not one character"}},
+      {"a non-ASCII trigger of the other case",
+       CatalogWith("A", MakeEntry("A", "\xc3\xbc", false, "About the models")),
+       {"(trigger of \"About the models\")"}},
+      {"a trigger that the untranslated label's key lacks",
+       CatalogWith("U", MakeEntry("U", "E", false, "Units")),
+       {"\"E\" is not one character of \"Units\""}},
       {"an About line too wide",
        CatalogWith(kAboutKey,
                    MakeEntry(kAboutKey, AboutWithLine(4, "der Autoren und Autorinnen von Tarvex"))),

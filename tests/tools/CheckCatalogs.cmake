@@ -6,10 +6,10 @@
 # every key of the template (none missing, empty or fuzzy), and the project's
 # own rules (line feeds, centring) run on top.
 #   cmake -DSOURCE_DIR=<top of the tree> -DWORK_DIR=<scratch folder>
-#         -DCHECKER=<tarvex-catalog-check> [-DCATALOGS=<a.po;b.po>]
+#         -DCHECKER=<tarvex-catalog-check> -DBUILT_KEYS=<tarvex-built-keys> [-DCATALOGS=<a.po;b.po>]
 #         -P CheckCatalogs.cmake
 # CATALOGS, when given, replaces the catalogs of po/LINGUAS.
-foreach(required SOURCE_DIR WORK_DIR CHECKER)
+foreach(required SOURCE_DIR WORK_DIR CHECKER BUILT_KEYS)
   if(NOT DEFINED ${required})
     message(FATAL_ERROR "CheckCatalogs.cmake needs -D${required}=...")
   endif()

@@ -2,7 +2,7 @@
 
 #include "PublishedFits.h"
 #include "ReportFormat.h"
-#include "model/KtModel.h"
+#include "model/ForceFit.h"
 
 #include <array>
 #include <cmath>

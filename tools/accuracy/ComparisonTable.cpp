@@ -20,7 +20,7 @@ std::optional<double> Difference(const LoadComparisonRow& row)
 
 }  // namespace
 
-std::optional<double> ModelKt(const LoadModel& model, double diameterRatio, double radiusRatio)
+std::optional<double> ModelKt(const NotchModel& model, double diameterRatio, double radiusRatio)
 {
   const PreparedFit fit = model.prepare(diameterRatio);
   if (!model.holds(fit, radiusRatio))

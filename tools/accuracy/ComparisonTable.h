@@ -5,7 +5,7 @@
 // writes the rows.
 #pragma once
 
-#include "model/LoadModel.h"
+#include "model/NotchModel.h"
 
 #include <optional>
 #include <string>
@@ -19,7 +19,7 @@ struct LoadComparisonRow {
 };
 
 // The model's Kt, or empty where its fit does not hold.
-std::optional<double> ModelKt(const LoadModel& model, double diameterRatio, double radiusRatio);
+std::optional<double> ModelKt(const NotchModel& model, double diameterRatio, double radiusRatio);
 
 // The rows as a Markdown table with the columns D/d, r/d, the depth ratio
 // (named by ratioName, "t/r" or "h/r", (D/d - 1)/2 over r/d), Tarvex, the

@@ -23,7 +23,7 @@ namespace {
 // Roark's shoulder sets share theirs, and each load's two sets meet at
 // h/r = 2 to within 0.06 % (FormatSetGapReport prints it), which a slipped
 // digit or sign would not leave so.
-constexpr StepFilletPolynomial kRoarkGrooveForce = {
+constexpr PilkeyPolynomial kRoarkGrooveForce = {
     {0.25, 50.0},
     2,
     {{
@@ -40,7 +40,7 @@ constexpr StepFilletPolynomial kRoarkGrooveForce = {
     }},
 };
 
-constexpr StepFilletPolynomial kRoarkGrooveBending = {
+constexpr PilkeyPolynomial kRoarkGrooveBending = {
     {0.25, 50.0},
     2,
     {{
@@ -57,7 +57,7 @@ constexpr StepFilletPolynomial kRoarkGrooveBending = {
     }},
 };
 
-constexpr StepFilletPolynomial kRoarkGrooveTorsion = {
+constexpr PilkeyPolynomial kRoarkGrooveTorsion = {
     {0.25, 50.0},
     2,
     {{
@@ -78,7 +78,7 @@ constexpr std::array kLoads = {GrooveLoad::kForce, GrooveLoad::kBending, GrooveL
 constexpr std::array kDiameterRatios = {1.01, 1.02, 1.05, 1.1, 1.2, 1.5, 2.0, 3.0};
 constexpr std::array kRadiusRatios = {0.02, 0.05, 0.1, 0.2, 0.3};
 
-const StepFilletPolynomial& RoarkTable(GrooveLoad load)
+const PilkeyPolynomial& RoarkTable(GrooveLoad load)
 {
   switch (load) {
     case GrooveLoad::kForce:
@@ -91,7 +91,7 @@ const StepFilletPolynomial& RoarkTable(GrooveLoad load)
   return kRoarkGrooveForce;
 }
 
-const StepFilletPolynomial& PilkeyTable(GrooveLoad load)
+const PilkeyPolynomial& PilkeyTable(GrooveLoad load)
 {
   switch (load) {
     case GrooveLoad::kForce:
@@ -104,7 +104,7 @@ const StepFilletPolynomial& PilkeyTable(GrooveLoad load)
   return kPilkeyGrooveForce;
 }
 
-const LoadModel& ModelOf(GrooveLoad load)
+const NotchModel& ModelOf(GrooveLoad load)
 {
   switch (load) {
     case GrooveLoad::kForce:
@@ -130,13 +130,13 @@ const char* NameOf(GrooveLoad load)
   return "?";
 }
 
-SetGap LargestGap(const StepFilletPolynomial& table)
+SetGap LargestGap(const PilkeyPolynomial& table)
 {
   SetGap largest{0.0, 0.0};
   for (int step = 0; step <= 119; step++) {
     const double diameterRatio = 1.01 + 0.01 * step;
     const double radiusRatio = (diameterRatio - 1.0) / 4.0;
-    const PreparedFit fit = PrepareStepFillet(diameterRatio);
+    const PreparedFit fit = PreparePilkey(diameterRatio);
     const double lower = EvaluateOneSet(table, 0, fit, radiusRatio);
     const double upper = EvaluateOneSet(table, 1, fit, radiusRatio);
     const double percent = (upper - lower) / lower * 100.0;
@@ -157,11 +157,11 @@ std::string GapCells(const SetGap& gap)
 
 std::optional<double> RoarkGrooveKt(GrooveLoad load, double diameterRatio, double radiusRatio)
 {
-  const StepFilletPolynomial& table = RoarkTable(load);
-  const PreparedFit fit = PrepareStepFillet(diameterRatio);
-  if (!StepFilletHolds(table, fit, radiusRatio))
+  const PilkeyPolynomial& table = RoarkTable(load);
+  const PreparedFit fit = PreparePilkey(diameterRatio);
+  if (!PilkeyHolds(table, fit, radiusRatio))
     return std::nullopt;
-  return EvaluateStepFillet(table, fit, radiusRatio);
+  return EvaluatePilkey(table, fit, radiusRatio);
 }
 
 std::vector<LoadComparisonRow> BuildGrooveRows(GrooveLoad load)
@@ -179,7 +179,7 @@ std::vector<LoadComparisonRow> BuildGrooveRows(GrooveLoad load)
 
 std::string FormatGrooveReport(GrooveLoad load, const std::vector<LoadComparisonRow>& rows)
 {
-  const StepFilletPolynomial& pilkey = PilkeyTable(load);
+  const PilkeyPolynomial& pilkey = PilkeyTable(load);
   std::string text = std::string("## Grooved shaft, ") + NameOf(load) +
                      ": Pilkey's polynomial against Roark's Table 17.1\n\n";
   text +=

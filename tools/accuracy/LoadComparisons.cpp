@@ -23,7 +23,7 @@ namespace {
 // Roark's 5th edition (Table 37, case 17b) and prints all twelve values of
 // the first set in its worked example. For the second set no second copy was
 // found; it rests on eng-calculations.com alone.
-constexpr StepFilletPolynomial kRoarkBending = {
+constexpr PilkeyPolynomial kRoarkBending = {
     {0.25, 20.0},
     2,
     {{
@@ -70,10 +70,10 @@ constexpr std::array kTorsionRadiusRatios = {0.02, 0.05, 0.1, 0.15, 0.2, 0.3};
 
 std::optional<double> RoarkBendingKt(double diameterRatio, double radiusRatio)
 {
-  const PreparedFit fit = PrepareStepFillet(diameterRatio);
-  if (!StepFilletHolds(kRoarkBending, fit, radiusRatio))
+  const PreparedFit fit = PreparePilkey(diameterRatio);
+  if (!PilkeyHolds(kRoarkBending, fit, radiusRatio))
     return std::nullopt;
-  return EvaluateStepFillet(kRoarkBending, fit, radiusRatio);
+  return EvaluatePilkey(kRoarkBending, fit, radiusRatio);
 }
 
 std::optional<double> PowerLawTorsionKt(double diameterRatio, double radiusRatio)

@@ -34,7 +34,36 @@ const PoEntry* FindEntry(const std::vector<PoEntry>& entries, const PoEntry& wan
   return found == entries.end() ? nullptr : &*found;
 }
 
+// The translation of key without context, or key itself where the catalog
+// has none.
+std::string_view LabelShown(const std::vector<PoEntry>& entries, std::string_view key)
+{
+  const auto found = std::find_if(entries.begin(), entries.end(), [key](const PoEntry& entry) {
+    return entry.context.empty() && entry.key == key;
+  });
+  if (found == entries.end() || found->translation.empty() || found->fuzzy)
+    return key;
+  return found->translation;
+}
+
+char AsciiLower(char c)
+{
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 }  // namespace
+
+bool IsTriggerOf(std::string_view trigger, std::string_view label)
+{
+  if (trigger.empty() || CountCharacters(trigger) != 1)
+    return false;
+  if (label.find(trigger) != std::string_view::npos)
+    return true;
+  if (trigger.size() != 1)
+    return false;
+  return std::any_of(label.begin(), label.end(),
+                     [t = AsciiLower(trigger[0])](char c) { return AsciiLower(c) == t; });
+}
 
 int CountLineFeeds(std::string_view text)
 {
@@ -81,6 +110,15 @@ std::vector<std::string> CheckCatalog(const std::vector<PoEntry>& templateEntrie
     const PoEntry* entry = FindEntry(catalogEntries, wanted);
     if (entry == nullptr || entry->translation.empty() || entry->fuzzy)
       continue;
+    if (!wanted.context.empty()) {
+      const std::string_view label = LabelShown(catalogEntries, wanted.context);
+      if (!IsTriggerOf(entry->translation, label)) {
+        problems.push_back(name + " (trigger of " + Quoted(wanted.context) + "): \"" +
+                           entry->translation + "\" is not one character of \"" +
+                           std::string(label) + "\"");
+      }
+      continue;
+    }
     const int keyLineFeeds = CountLineFeeds(wanted.key);
     const int translationLineFeeds = CountLineFeeds(entry->translation);
     if (keyLineFeeds != translationLineFeeds) {

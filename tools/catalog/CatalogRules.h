@@ -1,7 +1,7 @@
 // The project's own rules for a translation catalog against the message
-// template: each translation with as many line feeds as its key, and a text
+// template: each translation with as many line feeds as its key, a text
 // laid out for a fixed-width font (the About text) still centred line by
-// line. Whether every key is translated, and none fuzzy, is left to gettext's
+// line, and each menu trigger one character of its label's translation. Whether every key is translated, and none fuzzy, is left to gettext's
 // msgcmp, and whether each keeps its key's placeholders to msgfmt's
 // qt-format check; reading the files is left to the caller.
 #pragma once
@@ -30,6 +30,15 @@ bool IsFixedLayout(std::string_view key);
 // exactly: "        factor of stress Kt" (8 blanks, 19 characters) is, on 33,
 // since 7 blanks would leave 7 on either side. An empty line is centred.
 bool IsCentredLine(std::string_view line, int width);
+
+// An entry with a context is a menu label's trigger: the context is the
+// label's key, the key the English trigger. Its translation must be one
+// character standing in the label's translation (in the label's key where
+// the catalog leaves the label untranslated), in either case for ASCII
+// letters, as the kit finds it. Whether the letters of one menu clash
+// depends on what the windows put in each menu, and is checked on the
+// windows themselves.
+bool IsTriggerOf(std::string_view trigger, std::string_view label);
 
 // One message per fault, naming the key; empty when the catalog passes. Keys
 // that the catalog lacks, leaves empty or marks fuzzy are msgcmp's to report

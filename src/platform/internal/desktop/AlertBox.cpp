@@ -1,14 +1,21 @@
 #include "platform/internal/desktop/AlertBox.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QLabel>
 #include <QGridLayout>
 #include <QLayout>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
+#include "platform/internal/desktop/AlertRoom.h"
 #include "platform/internal/desktop/DisplayConnection.h"
 #include "platform/internal/desktop/LastFrame.h"
 #include "platform/internal/desktop/WindowSize.h"
@@ -31,20 +38,19 @@ void AlertBox::showEvent(QShowEvent* event)
 
 // A text taller than the screen would push the buttons below its edge (the
 // note about the models, 66 lines, is 894 px tall): it is shown in a
-// scrolling area as tall as the screen leaves room for, the buttons under
-// it. A text that fits is left as it is.
+// scrolling area as tall as the screen leaves room for under the alert's
+// frame (AlertRoom), the buttons under it. A text that fits is left as it
+// is.
 void AlertBox::_KeepButtonsOnScreen()
 {
   auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
   auto* grid = qobject_cast<QGridLayout*>(layout());
-  const QScreen* shownOn = screen();
-  if (label == nullptr || grid == nullptr || shownOn == nullptr ||
+  if (label == nullptr || grid == nullptr || AlertArea(this).isEmpty() ||
       qobject_cast<QScrollArea*>(label->parentWidget()->parentWidget()) != nullptr)
     return;
-  // The room left by the box's other rows and margins and by a title bar.
-  constexpr int kTitleBarRoom = 40;
+  // The room left by the box's other rows and margins.
   const int beside = grid->totalSizeHint().height() - label->sizeHint().height();
-  const int room = shownOn->availableGeometry().height() - beside - kTitleBarRoom;
+  const int room = AlertContentRoom(this) - beside;
   if (label->sizeHint().height() <= room || room <= 0)
     return;
 
@@ -80,13 +86,14 @@ void AlertBox::_KeepTextLines()
   label->setMinimumWidth(std::min(lineWidth, _RoomForText()));
 }
 
-// The widest the text may be with the box still on the screen: the screen's
-// width less the icon, the spacing and the box's margins.
+// The widest the text may be with the box still on the screen: the alert's
+// area less its frame, the icon, the spacing and the box's margins.
 int AlertBox::_RoomForText() const
 {
-  const QScreen* shownOn = screen();
-  if (shownOn == nullptr)
+  const QRect area = AlertArea(this);
+  if (area.isEmpty())
     return QWIDGETSIZE_MAX;
+  const QMargins frame = AlertFrameMargins(this);
   int beside = 0;
   if (const auto* icon = findChild<QLabel*>(QStringLiteral("qt_msgbox_icon_label")))
     beside += icon->sizeHint().width();
@@ -94,7 +101,7 @@ int AlertBox::_RoomForText() const
     const QMargins margins = boxLayout->contentsMargins();
     beside += margins.left() + margins.right() + std::max(0, boxLayout->spacing());
   }
-  return std::max(1, shownOn->availableGeometry().width() - beside);
+  return std::max(1, area.width() - frame.left() - frame.right() - beside);
 }
 
 AlertWindow::AlertWindow(QWidget* owner, AlertBox* box) : QDialog(owner), fBox(box)
@@ -104,12 +111,64 @@ AlertWindow::AlertWindow(QWidget* owner, AlertBox* box) : QDialog(owner), fBox(b
   setAttribute(Qt::WA_DeleteOnClose);
   box->setParent(this, Qt::Widget);
   KeepWindowAroundContent(this, box, ContentPlace::kCentred);
+  qApp->installEventFilter(this);
+  if (owner != nullptr) {
+    owner->window()->installEventFilter(this);
+    if (QWindow* native = owner->window()->windowHandle())
+      native->installEventFilter(this);
+  }
   connect(box, &QDialog::finished, this, [this] {
     EndAfterLastFrame(this, [window = QPointer<AlertWindow>(this)] {
       if (window)
         window->close();
     });
   });
+}
+
+// The owner window becomes active when the window manager gives it the focus
+// on a click (Qt blocks the click itself); the alert, still open, takes the
+// activation back at once, so that its keys (Return, Escape) keep working.
+bool AlertWindow::eventFilter(QObject* watched, QEvent* event)
+{
+  const QEvent::Type type = event->type();
+  if (type == QEvent::KeyPress && _PressesDefault(watched, static_cast<QKeyEvent*>(event)))
+    return true;
+  const bool ownerActivated = (type == QEvent::WindowActivate && watched->isWidgetType()) ||
+                              (type == QEvent::FocusIn && !watched->isWidgetType());
+  if (ownerActivated && fBox->isVisible() && !fTakingBack) {
+    fTakingBack = true;
+    QTimer::singleShot(0, this, [this] {
+      fTakingBack = false;
+      if (!fBox->isVisible())
+        return;
+      raise();
+      activateWindow();
+    });
+  }
+  return false;
+}
+
+// Return or Enter anywhere in the alert presses its default button, as
+// Qt's dialog does only while no other widget takes the key first: after a
+// click in the scrolling text (or on its scroll bar) that area has the
+// focus, and the key never reached the box. A focused button presses
+// itself.
+bool AlertWindow::_PressesDefault(QObject* watched, QKeyEvent* key)
+{
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (widget == nullptr || widget->window() != this || !fBox->isVisible())
+    return false;
+  const Qt::KeyboardModifiers held =
+      key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+  if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || held != 0)
+    return false;
+  if (qobject_cast<QAbstractButton*>(QApplication::focusWidget()) != nullptr)
+    return false;
+  QPushButton* button = fBox->defaultButton();
+  if (button == nullptr || !button->isVisible() || !button->isEnabled())
+    return false;
+  button->click();
+  return true;
 }
 
 void AlertWindow::closeEvent(QCloseEvent* event)
@@ -127,18 +186,25 @@ void AlertWindow::closeEvent(QCloseEvent* event)
 // The dialog centred itself over its owner before the box inside had its
 // size; by now the window has it (under X11, where the position counts).
 // Centred over an owner near a screen's edge, a tall alert (the note about
-// the models) would reach past it, its title bar out of reach: it is kept
-// inside the screen's available area, top-left first where it is larger.
+// the models) would reach past it, its title bar out of reach: its frame
+// (the window manager's margins around it, AlertRoom) is kept inside the
+// screen's available area, top-left first where it is larger. Under
+// Wayland the compositor places it, over its transient parent, the owner.
 void AlertWindow::showEvent(QShowEvent* event)
 {
   QDialog::showEvent(event);
-  if (OnWayland() || parentWidget() == nullptr)
+  if (parentWidget() == nullptr)
     return;
-  const QRect owner = parentWidget()->window()->frameGeometry();
-  QPoint topLeft = owner.center() - rect().center();
-  if (const QScreen* screen = parentWidget()->window()->screen()) {
-    const QRect area = screen->availableGeometry();
-    const QSize frame = frameGeometry().size();
+  QWidget* owner = parentWidget()->window();
+  if (OnWayland()) {
+    if (windowHandle() != nullptr && owner->windowHandle() != nullptr)
+      windowHandle()->setTransientParent(owner->windowHandle());
+    return;
+  }
+  const QMargins margins = AlertFrameMargins(this);
+  const QSize frame = size().grownBy(margins);
+  QPoint topLeft = owner->frameGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2);
+  if (const QRect area = AlertArea(this); !area.isEmpty()) {
     topLeft.setX(std::max(area.left(), std::min(topLeft.x(), area.right() + 1 - frame.width())));
     topLeft.setY(std::max(area.top(), std::min(topLeft.y(), area.bottom() + 1 - frame.height())));
   }

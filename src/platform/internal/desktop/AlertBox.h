@@ -13,6 +13,8 @@
 #include <QDialog>
 #include <QMessageBox>
 
+class QKeyEvent;
+
 namespace BPrivate {
 
 class AlertBox : public QMessageBox {
@@ -31,7 +33,10 @@ private:
 // The alert's top-level window: as large as its box, or, maximized under
 // Wayland, the compositor's size with the box at its own size in the middle.
 // Closing it by its title bar closes the box, which counts as its escape
-// button; when the box is done, the window closes and deletes itself.
+// button; when the box is done, the window closes and deletes itself. While
+// the box is open it keeps the keyboard: the window it blocks, activated by
+// a click, hands the activation straight back to the alert, and Return
+// presses the default button wherever the focus is in the alert.
 class AlertWindow : public QDialog {
 public:
   AlertWindow(QWidget* owner, AlertBox* box);
@@ -41,9 +46,13 @@ public:
 protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  bool _PressesDefault(QObject* watched, QKeyEvent* key);
+
   AlertBox* fBox;
+  bool fTakingBack = false;
 };
 
 }  // namespace BPrivate

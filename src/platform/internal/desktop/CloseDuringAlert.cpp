@@ -50,6 +50,24 @@ bool IsBlockedByModal(const QWidget* window)
   return false;
 }
 
+// Qt's X event reader thread reads each event into memory libxcb allocates
+// and hands it to the GUI thread through the lock-free queue of Qt's xcb
+// plugin; the GUI thread frees it after the filters have seen it. That
+// queue's atomics are in a library not built with the thread sanitizer, so
+// the sanitizer sees no order between libxcb's allocation and a read here.
+// This is the only place the filter reads an event: it copies the 32 bytes
+// every X event has (a client message is no longer) into a value of the
+// filter's own, and touches nothing else, so tests/sanitizers/tsan.supp can
+// name it without hiding any other access. Kept out of line so that it stays
+// a frame of its own.
+[[gnu::noinline]] xcb_client_message_event_t CopyOfHandedOverXcbEvent(const void* message)
+{
+  static_assert(sizeof(xcb_client_message_event_t) == 32);
+  xcb_client_message_event_t copy;
+  std::memcpy(&copy, message, sizeof copy);
+  return copy;
+}
+
 WindowWidget* WindowOf(xcb_window_t id)
 {
   for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -67,13 +85,12 @@ public:
   {
     if (type != "xcb_generic_event_t")
       return false;
-    const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+    const xcb_client_message_event_t client = CopyOfHandedOverXcbEvent(message);
+    if ((client.response_type & 0x7f) != XCB_CLIENT_MESSAGE)
       return false;
-    const auto* client = static_cast<const xcb_client_message_event_t*>(message);
-    if (client->format != 32 || !_IsDeleteWindow(client))
+    if (client.format != 32 || !_IsDeleteWindow(client))
       return false;
-    WindowWidget* window = WindowOf(client->window);
+    WindowWidget* window = WindowOf(client.window);
     if (window == nullptr || !IsBlockedByModal(window))
       return false;
     window->PostQuitRequest();
@@ -81,14 +98,14 @@ public:
   }
 
 private:
-  bool _IsDeleteWindow(const xcb_client_message_event_t* client)
+  bool _IsDeleteWindow(const xcb_client_message_event_t& client)
   {
     if (fProtocols == XCB_ATOM_NONE) {
       fProtocols = InternAtom(fConnection, "WM_PROTOCOLS");
       fDeleteWindow = InternAtom(fConnection, "WM_DELETE_WINDOW");
     }
-    return fProtocols != XCB_ATOM_NONE && client->type == fProtocols &&
-           client->data.data32[0] == fDeleteWindow;
+    return fProtocols != XCB_ATOM_NONE && client.type == fProtocols &&
+           client.data.data32[0] == fDeleteWindow;
   }
 
   xcb_connection_t* fConnection;

@@ -2,8 +2,13 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPushButton>
+#include <climits>
+#include <unistd.h>
 
 #include "platform/internal/desktop/AlertBox.h"
 #include "platform/internal/dialogs/NameOnlyIcons.h"
@@ -20,6 +25,43 @@ SaveDialog::SaveDialog(QWidget* parent, const QString& title, const QStringList&
   setAcceptMode(QFileDialog::AcceptSave);
   setFileMode(QFileDialog::AnyFile);
   setNameFilters(filters);
+  // Qt greys out Save, whenever it updates the button, for a name longer
+  // than the folder allows; the filter gives it back (see accept).
+  if (auto* buttons = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))) {
+    if (QPushButton* save = buttons->button(QDialogButtonBox::Save))
+      save->installEventFilter(this);
+  }
+}
+
+bool SaveDialog::NameTooLong(const QString& path)
+{
+  const QFileInfo info(path);
+  const long limit = pathconf(QFile::encodeName(info.absolutePath()).constData(), _PC_NAME_MAX);
+  return QFile::encodeName(info.fileName()).size() > (limit > 0 ? limit : NAME_MAX);
+}
+
+// The name field's text as a path: relative to the shown folder unless it
+// starts at the root.
+QString SaveDialog::_TypedPath() const
+{
+  const auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  if (name == nullptr || name->text().isEmpty())
+    return QString();
+  const QString text = name->text();
+  return text.startsWith(QLatin1Char('/')) ? text : directory().absoluteFilePath(text);
+}
+
+bool SaveDialog::eventFilter(QObject* watched, QEvent* event)
+{
+  if (event->type() == QEvent::EnabledChange) {
+    auto* button = qobject_cast<QPushButton*>(watched);
+    if (button != nullptr && !button->isEnabled()) {
+      const QString typed = _TypedPath();
+      if (!typed.isEmpty() && NameTooLong(typed))
+        button->setEnabled(true);
+    }
+  }
+  return QFileDialog::eventFilter(watched, event);
 }
 
 QString SaveDialog::Settled(const QString& path, const QString& extension)
@@ -53,6 +95,12 @@ void SaveDialog::accept()
       const QFileInfo info(settled);
       name->setText(info.absolutePath() == directory().absolutePath() ? info.fileName() : settled);
     }
+  }
+  // Qt's own Save would do nothing at all for such a name; it goes to the
+  // caller, whose write fails with the system's reason.
+  if (NameTooLong(settled)) {
+    QDialog::accept();
+    return;
   }
   const QFileInfo target(settled);
   if (target.exists() || target.isSymLink()) {

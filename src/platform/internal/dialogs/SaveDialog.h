@@ -5,7 +5,10 @@
 // written. The question is an alert window of the kit's kind (AlertWindow:
 // Qt's own question is a message box of fixed size, a top-level window that
 // cannot follow a Wayland compositor into the maximized state); "No" leaves
-// the dialog open on the name, "Yes" closes it with that name. Waiting for
+// the dialog open on the name, "Yes" closes it with that name. A name longer
+// than the folder allows closes it too (Qt would grey out Save, with no
+// reason given): the write then fails and the caller's alert says why, as
+// for any failed save. Waiting for
 // the dialog and writing the file are the panel's and its caller's.
 // Kit-internal (BPrivate).
 #pragma once
@@ -25,13 +28,19 @@ public:
              const QStringList& extensions);
 
   void accept() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   // path with ".extension" added when its own name has no extension: no
   // '.' past its first character (".png" alone is a hidden file's name).
   static QString Settled(const QString& path, const QString& extension);
 
+  // Whether the last part of path is longer, in bytes, than its folder
+  // allows for a name (255 on most file systems).
+  static bool NameTooLong(const QString& path);
+
 private:
   void _AskBeforeReplacing(const QString& path);
+  QString _TypedPath() const;
 
   QStringList fFilters;
   QStringList fExtensions;

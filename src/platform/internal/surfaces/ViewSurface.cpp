@@ -10,9 +10,9 @@ namespace BPrivate {
 
 namespace {
 
-QPen LinePen(const QColor& color)
+QPen LinePen(const QColor& color, double width)
 {
-  return QPen(color, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+  return QPen(color, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
 }
 
 // Device pixels that a logical length covers, counting a partly covered last
@@ -61,24 +61,25 @@ QPainter& ViewSurface::Painter()
   return _Begin();
 }
 
-void ViewSurface::AddLine(const QLineF& line, const QColor& color)
+void ViewSurface::AddLine(const QLineF& line, const QColor& color, double width)
 {
   _Begin();
-  _UsePen(PenKind::kLine, color);
+  _UsePen(PenKind::kLine, color, width);
   fLines.push_back(line);
 }
 
-void ViewSurface::_UsePen(PenKind kind, const QColor& color)
+void ViewSurface::_UsePen(PenKind kind, const QColor& color, double width)
 {
-  if (kind == fPenKind && color == fPenColor)
+  if (kind == fPenKind && color == fPenColor && width == fPenWidth)
     return;
   _FlushLines();
   if (kind == PenKind::kLine)
-    fPainter->setPen(LinePen(color));
+    fPainter->setPen(LinePen(color, width));
   else
     fPainter->setPen(color);
   fPenKind = kind;
   fPenColor = color;
+  fPenWidth = width;
 }
 
 const QFont& ViewSurface::TextFont(const BFont& font)
@@ -123,10 +124,11 @@ void ViewSurface::_FlushLines()
 // where the one before it ended continues it (a curve is one subpath), any
 // other starts a subpath of its own (the ticks). A path exactly like one
 // drawn before in the same colour (a curve calculated again for the same
-// D/d) would only cover itself, and is left out.
+// D/d) would only cover itself, and is left out; the same points drawn
+// with a wider pen are kept.
 void ViewSurface::_DrawLinesAsPath()
 {
-  std::vector<double> key{static_cast<double>(fPenColor.rgba())};
+  std::vector<double> key{static_cast<double>(fPenColor.rgba()), fPenWidth};
   key.reserve(fLines.size() * 4 + 1);
   QPainterPath path;
   for (size_t i = 0; i < fLines.size(); i++) {

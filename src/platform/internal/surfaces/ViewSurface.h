@@ -1,7 +1,7 @@
 // The pixels a view draws into, at the screen's device pixel ratio, and the
 // painter that stays open on them until the window publishes the frame; from
 // one text to the next it keeps the font and pen while they stay the same.
-// Straight lines in one colour are collected and handed to the painter in one
+// Straight lines in one colour and width are collected and handed to the painter in one
 // call (a 279-segment curve is one call, not 279); any other drawing, and the
 // end of the frame, hands over what was collected first, so the order of
 // drawing is kept. Into a vector target they go as one path, drawn once
@@ -34,7 +34,8 @@ struct ViewSurface {
   // are pixel centres. The caller sets the pen and brush it needs and leaves
   // the font alone.
   QPainter& Painter();
-  void AddLine(const QLineF& line, const QColor& color);
+  // A straight line in color, width pixels wide.
+  void AddLine(const QLineF& line, const QColor& color, double width = 1.0);
   void End();
 
   // Ends the painter and fills the whole image with color. An image still
@@ -91,7 +92,7 @@ private:
   void _DrawLinesAsPath();
   // Sets the painter's pen of kind in color unless it holds it already;
   // lines collected with another pen are drawn first.
-  void _UsePen(PenKind kind, const QColor& color);
+  void _UsePen(PenKind kind, const QColor& color, double width = 1.0);
   void _Mark(double row);
 
   std::unique_ptr<QPainter> fPainter;
@@ -99,6 +100,7 @@ private:
   // The pen the painter holds, as far as the surface set it.
   PenKind fPenKind = PenKind::kNone;
   QColor fPenColor;
+  double fPenWidth = 1.0;
   BFont fTextFontOf;
   QFont fTextFont;
   bool fHasTextFont = false;

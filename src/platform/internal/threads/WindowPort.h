@@ -38,5 +38,12 @@ struct WindowPort {
 
 // Kit-internal message codes, handled before the window's MessageReceived.
 constexpr uint32 kMsgRepaint = '_UPD';
+// The first Show: the window draws its first frame, publishes it and only
+// then has its widget shown, so that the first frame on screen is whole.
+constexpr uint32 kMsgFirstFrame = '_FST';
+// A Show or Hide asked for while the first frame is still on its way: it
+// takes its turn behind it.
+constexpr uint32 kMsgShow = '_SHO';
+constexpr uint32 kMsgHide = '_HID';
 
 }  // namespace BPrivate

@@ -71,6 +71,13 @@ void WindowWidget::PostQuitRequest()
   fPort->Post({std::make_unique<BMessage>(B_QUIT_REQUESTED), nullptr, false});
 }
 
+void WindowWidget::ShowDrawn()
+{
+  if (isHidden())
+    fHidden = false;
+  show();
+}
+
 void WindowWidget::showEvent(QShowEvent* event)
 {
   QWidget::showEvent(event);

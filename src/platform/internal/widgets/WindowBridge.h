@@ -40,6 +40,9 @@ public:
 
   // Asks the window, in its own thread, whether it may quit.
   void PostQuitRequest();
+  // Shows the window whose first frame its thread has just published: this
+  // showing needs no repaint of its own.
+  void ShowDrawn();
 
 protected:
   void closeEvent(QCloseEvent* event) override;

@@ -1,4 +1,4 @@
-#include "model/KtModel.h"
+#include "model/ForceFit.h"
 
 #include <cmath>
 

@@ -1,18 +1,17 @@
-// One model of a notched round shaft as a plain value: its geometry and
-// load, its names, the published source of its fit, the nominal stress its
-// Kt refers to, the D/d range it accepts, the chart's Kt axis and the
-// functions that prepare, evaluate and bound its fit. The Calculate command,
-// the drawing and the shell work from this value alone; each model's own
-// file fills one in (ForceModel, BendingModel, TorsionModel), and LoadModels
-// lists them in menu order.
+// One model of a notched round shaft as a plain value: its identity, its
+// geometry and load, its names, the published source of its fit, the nominal
+// stress its Kt refers to, the D/d range it accepts, the chart's Kt axis, its
+// sketch outline and file-name words, and the functions that prepare,
+// evaluate and bound its fit; its alerts are built from its ranges
+// (RangeAlerts). The Calculate command, the drawing and the shell work from
+// this value alone; each model's own file fills one in, and NotchModels lists
+// them in menu order.
 #pragma once
 
 #include <cstdint>
 
-#include "model/AlertTexts.h"
-
-// The shape of the shaft at the notch: which outline the sketch draws. The
-// Model menu puts a separator between neighbours of different geometry.
+// The shape of the shaft at the notch. The Model menu puts a separator
+// between neighbours of different geometry.
 enum class Geometry { kShoulderFillet, kUGroove };
 
 // Which load the sketch draws at the shaft's ends.
@@ -50,20 +49,32 @@ struct PreparedFit {
   double terms[3];
 };
 
-struct LoadModel {
+// How the sketch draws the shaft at the notch. A model carries it as data,
+// so that a new geometry drawn like a known one (a flat bar's shoulder) needs
+// no new case in the sketch.
+enum class SketchOutline { kShoulderFillet, kUGroove };
+
+// Written with designated initializers in each model's file; the members
+// left out there keep the defaults given here.
+struct NotchModel {
+  // The model's stable key: messages between windows and calculation files
+  // name the model by it, so it never changes once released. Unique in the
+  // model list: "shoulder-bending".
+  const char* identity;
+
   Geometry geometry;
   LoadCase load;
 
   // The four-character message code its Model menu item sends; unique in
-  // LoadModels.
+  // the model list.
   uint32_t menuCommand;
 
   // Keys of the text lookup (TextKey), looked up by whoever shows them.
   const char* menuLabel;   // "Circular Sect. - Bending"
   const char* loadName;    // "bending": short, for sentences and labels
   const char* source;      // "Pilkey's polynomial for Peterson's Chart 3.10"
-  const char* factorNote;  // what Kt stands for, or where the fit departs, when it
-                           // needs saying (lines of at most 46 characters); or nullptr
+  const char* factorNote = nullptr;  // what Kt stands for, or where the fit departs, when
+                                     // it needs saying (lines of at most 46 characters)
 
   // A formula, shown as it stands: "32M/(πd³)".
   const char* nominalStress;
@@ -71,17 +82,23 @@ struct LoadModel {
   // The chart's Kt axis for this model's curves.
   KtAxis ktAxis;
 
-  // Checked after the shared r/d range; outside it, diameterAlert.
+  // The sketch's outline, and the words that name the model in a chart's
+  // file name ("shoulder-bending" in "kt-shoulder-bending-Dd-1_2.png"),
+  // unique in the model list.
+  SketchOutline sketchOutline;
+  const char* fileNameWords;
+
+  // Checked after the shared r/d range; outside it, the D/d alert built from
+  // it (RangeAlerts).
   RatioInterval diameterRange;
-  AlertTexts diameterAlert;
 
   // The fit's own range in t/r = (D - d) / (2 r), if it has one (the
   // axial-force fit has none: it covers the whole shared range). Outside it
-  // the command shows rangeAlert, whose message is a template with the
-  // placeholders %1 (D/d), %2 and %3 (the ends of the r/d interval).
-  bool hasStepRatioRange;
-  RatioInterval stepRatioRange;
-  AlertTexts rangeAlert;
+  // the command shows the fit-range alert built from rangePlace (RangeAlerts):
+  // where the notch is and its load, "at a shoulder under bending".
+  bool hasStepRatioRange = false;
+  RatioInterval stepRatioRange = {0.0, 0.0};
+  const char* rangePlace = nullptr;
 
   // Precondition of all three: D/d inside diameterRange. evaluate and holds
   // also need 0 < r/d <= 0.30; evaluate is called only where holds is true.

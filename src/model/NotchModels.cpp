@@ -1,4 +1,4 @@
-#include "model/LoadModels.h"
+#include "model/NotchModels.h"
 
 #include "model/BendingModel.h"
 #include "model/ForceModel.h"
@@ -7,11 +7,20 @@
 #include "model/GrooveTorsionModel.h"
 #include "model/TorsionModel.h"
 
-std::span<const LoadModel* const> LoadModels()
+NotchModelList NotchModels()
 {
-  static const LoadModel* const kModels[] = {
+  static const NotchModel* const kModels[] = {
       &ForceModel(),       &BendingModel(),       &TorsionModel(),
       &GrooveForceModel(), &GrooveBendingModel(), &GrooveTorsionModel(),
   };
   return kModels;
+}
+
+const NotchModel* FindNotchModel(NotchModelList models, std::string_view identity)
+{
+  for (const NotchModel* model : models) {
+    if (model->identity == identity)
+      return model;
+  }
+  return nullptr;
 }

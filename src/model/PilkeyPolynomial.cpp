@@ -1,4 +1,4 @@
-#include "model/StepFilletPolynomial.h"
+#include "model/PilkeyPolynomial.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +17,7 @@ bool AtLeast(double value, double limit)
 
 }  // namespace
 
-PreparedFit PrepareStepFillet(double diameterRatio)
+PreparedFit PreparePilkey(double diameterRatio)
 {
   // With d = 1: t = (D/d - 1)/2 and 2t/D = (D/d - 1)/(D/d).
   const double stepHeight = (diameterRatio - 1.0) / 2.0;
@@ -30,7 +30,7 @@ double StepRatio(const PreparedFit& fit, double radiusRatio)
   return fit.terms[0] / radiusRatio;
 }
 
-bool StepFilletHolds(const StepFilletPolynomial& polynomial, const PreparedFit& fit,
+bool PilkeyHolds(const PilkeyPolynomial& polynomial, const PreparedFit& fit,
                      double radiusRatio)
 {
   // Written so that a NaN fails.
@@ -39,7 +39,7 @@ bool StepFilletHolds(const StepFilletPolynomial& polynomial, const PreparedFit& 
          AtMost(stepRatio, polynomial.stepRatioRange.highest);
 }
 
-double EvaluateStepFillet(const StepFilletPolynomial& polynomial, const PreparedFit& fit,
+double EvaluatePilkey(const PilkeyPolynomial& polynomial, const PreparedFit& fit,
                           double radiusRatio)
 {
   const double stepRatio = StepRatio(fit, radiusRatio);
@@ -57,9 +57,9 @@ double EvaluateStepFillet(const StepFilletPolynomial& polynomial, const Prepared
   return c[0] + c[1] * x + c[2] * (x * x) + c[3] * (x * x * x);
 }
 
-RatioInterval StepFilletRadiusInterval(const StepFilletPolynomial& polynomial, double diameterRatio)
+RatioInterval PilkeyRadiusInterval(const PilkeyPolynomial& polynomial, double diameterRatio)
 {
-  const double stepHeight = PrepareStepFillet(diameterRatio).terms[0];
+  const double stepHeight = PreparePilkey(diameterRatio).terms[0];
   return RatioInterval{std::min(stepHeight / polynomial.stepRatioRange.highest, kMaxRadiusRatio),
                        std::min(stepHeight / polynomial.stepRatioRange.lowest, kMaxRadiusRatio)};
 }

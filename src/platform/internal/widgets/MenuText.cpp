@@ -1,0 +1,32 @@
+#include "platform/internal/widgets/MenuText.h"
+
+namespace BPrivate {
+
+namespace {
+
+qsizetype TriggerIndex(const QString& label, const QString& trigger)
+{
+  if (trigger.isEmpty())
+    return -1;
+  const qsizetype exact = label.indexOf(trigger, 0, Qt::CaseSensitive);
+  return exact >= 0 ? exact : label.indexOf(trigger, 0, Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+QString MenuText(const std::string& label, const std::string& trigger)
+{
+  const QString text = QString::fromStdString(label);
+  const qsizetype marked = TriggerIndex(text, QString::fromStdString(trigger));
+  QString shown;
+  for (qsizetype i = 0; i < text.size(); i++) {
+    if (i == marked)
+      shown += QLatin1Char('&');
+    if (text[i] == QLatin1Char('&'))
+      shown += QLatin1Char('&');
+    shown += text[i];
+  }
+  return shown;
+}
+
+}  // namespace BPrivate

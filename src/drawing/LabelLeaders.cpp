@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -64,6 +65,9 @@ Extent ExtentOf(const std::vector<PixelPoint>& points)
 
 bool SegmentMeetsBox(PixelPoint a, PixelPoint b, const PixelBox& box)
 {
+  if (std::max(a.x, b.x) < box.left || std::min(a.x, b.x) > box.right ||
+      std::max(a.y, b.y) < box.top || std::min(a.y, b.y) > box.bottom)
+    return false;
   // Liang-Barsky clipping of a + t (b - a), t in [0, 1].
   float t0 = 0;
   float t1 = 1;
@@ -128,6 +132,12 @@ constexpr float kLeaderSpacing = 2;
 
 bool LeadersMeet(const Leader& a, const Leader& b)
 {
+  // Apart by the spacing in x or in y: they cannot meet.
+  if (std::max(a.from.x, a.dot.x) + kLeaderSpacing < std::min(b.from.x, b.dot.x) ||
+      std::max(b.from.x, b.dot.x) + kLeaderSpacing < std::min(a.from.x, a.dot.x) ||
+      std::max(a.from.y, a.dot.y) + kLeaderSpacing < std::min(b.from.y, b.dot.y) ||
+      std::max(b.from.y, b.dot.y) + kLeaderSpacing < std::min(a.from.y, a.dot.y))
+    return false;
   if (SegmentsMeet(a.from, a.dot, b.from, b.dot))
     return true;
   return PointSegmentDistance(a.from, b.from, b.dot) < kLeaderSpacing ||
@@ -136,11 +146,12 @@ bool LeadersMeet(const Leader& a, const Leader& b)
          PointSegmentDistance(b.dot, a.from, a.dot) < kLeaderSpacing;
 }
 
-float BoxPointDistance(const PixelBox& box, PixelPoint p)
+// The squared distance from a point to the nearest pixel of a box.
+float BoxPointDistance2(const PixelBox& box, PixelPoint p)
 {
   const float dx = std::max({box.left - p.x, 0.0f, p.x - box.right});
   const float dy = std::max({box.top - p.y, 0.0f, p.y - box.bottom});
-  return std::hypot(dx, dy);
+  return dx * dx + dy * dy;
 }
 
 PixelPoint NearestOnBox(const PixelBox& box, PixelPoint p)
@@ -288,6 +299,128 @@ private:
   std::vector<int> fSums;
 };
 
+// The places where a box of one size (width + 1 by height + 1 pixels)
+// lies in the grid and holds nothing, by its top left pixel, with the next
+// free place along each row and each column, so that a ring of candidate
+// places is walked in the time of the free places on it. Places taken by
+// a label placed later are cleared and their rows and columns made again.
+class FreePlaces {
+public:
+  static constexpr int16_t kEnd = std::numeric_limits<int16_t>::max();
+
+  FreePlaces(const Occupancy& grid, int width, int height)
+      : fWidth(grid.Width()),
+        fHeight(grid.Height()),
+        fBoxWidth(width),
+        fBoxHeight(height),
+        fFree(static_cast<size_t>(fWidth) * static_cast<size_t>(fHeight), 0),
+        fNextInRow(fFree.size(), kEnd),
+        fNextInColumn(fFree.size(), kEnd),
+        fPrevInColumn(fFree.size(), kEnd)
+  {
+    for (int y = 0; y + height < fHeight; y++) {
+      for (int x = 0; x + width < fWidth; x++) {
+        const float left = static_cast<float>(x + grid.Left());
+        const float top = static_cast<float>(y + grid.Top());
+        fFree[Index(x, y)] = grid.BoxFree(PixelBox{left, top, left + static_cast<float>(width),
+                                                   top + static_cast<float>(height)})
+                                 ? 1
+                                 : 0;
+      }
+    }
+    for (int y = 0; y < fHeight; y++)
+      _MakeRow(y);
+    for (int x = 0; x < fWidth; x++)
+      _MakeColumn(x);
+  }
+
+  int BoxWidth() const { return fBoxWidth; }
+  int BoxHeight() const { return fBoxHeight; }
+
+  // The first free place at or after x in row y, or kEnd.
+  int NextInRow(int x, int y) const
+  {
+    if (y < 0 || y >= fHeight || x >= fWidth)
+      return kEnd;
+    return fNextInRow[Index(std::max(x, 0), y)];
+  }
+
+  // The first free place at or after y in column x, or kEnd.
+  int NextInColumn(int x, int y) const
+  {
+    if (x < 0 || x >= fWidth || y >= fHeight)
+      return kEnd;
+    return fNextInColumn[Index(x, std::max(y, 0))];
+  }
+
+  // The last free place at or before y in column x, or kEnd.
+  int PrevInColumn(int x, int y) const
+  {
+    if (x < 0 || x >= fWidth || y < 0)
+      return kEnd;
+    return fPrevInColumn[Index(x, std::min(y, fHeight - 1))];
+  }
+
+  // Clears every place whose box shares a pixel with pixels x0..x1, y0..y1.
+  void Take(int x0, int y0, int x1, int y1)
+  {
+    const int left = std::max(0, x0 - fBoxWidth);
+    const int top = std::max(0, y0 - fBoxHeight);
+    const int right = std::min(fWidth - 1, x1);
+    const int bottom = std::min(fHeight - 1, y1);
+    if (left > right || top > bottom)
+      return;
+    for (int y = top; y <= bottom; y++) {
+      for (int x = left; x <= right; x++)
+        fFree[Index(x, y)] = 0;
+      _MakeRow(y);
+    }
+    for (int x = left; x <= right; x++)
+      _MakeColumn(x);
+  }
+
+private:
+  size_t Index(int x, int y) const
+  {
+    return static_cast<size_t>(y) * static_cast<size_t>(fWidth) + static_cast<size_t>(x);
+  }
+
+  void _MakeRow(int y)
+  {
+    int16_t next = kEnd;
+    for (int x = fWidth - 1; x >= 0; x--) {
+      if (fFree[Index(x, y)] != 0)
+        next = static_cast<int16_t>(x);
+      fNextInRow[Index(x, y)] = next;
+    }
+  }
+
+  void _MakeColumn(int x)
+  {
+    int16_t next = kEnd;
+    for (int y = fHeight - 1; y >= 0; y--) {
+      if (fFree[Index(x, y)] != 0)
+        next = static_cast<int16_t>(y);
+      fNextInColumn[Index(x, y)] = next;
+    }
+    int16_t previous = kEnd;
+    for (int y = 0; y < fHeight; y++) {
+      if (fFree[Index(x, y)] != 0)
+        previous = static_cast<int16_t>(y);
+      fPrevInColumn[Index(x, y)] = previous;
+    }
+  }
+
+  int fWidth;
+  int fHeight;
+  int fBoxWidth;
+  int fBoxHeight;
+  std::vector<uint8_t> fFree;
+  std::vector<int16_t> fNextInRow;
+  std::vector<int16_t> fNextInColumn;
+  std::vector<int16_t> fPrevInColumn;
+};
+
 // A curve's stroke over each column of the grid: its extent in y over
 // [x - 0.5, x + 0.5], the rows a 1 px antialiased line lights.
 void MarkCurve(Occupancy& grid, const std::vector<PixelPoint>& points, int16_t id)
@@ -328,14 +461,27 @@ void MarkCurve(Occupancy& grid, const std::vector<PixelPoint>& points, int16_t i
 struct Dot {
   PixelPoint at;
   float apart;  // rows to the nearest other curve at its column
+  // The nearest other curves above and below it at its column (by their
+  // place in the order DotsOf is given), or kNoCurve.
+  size_t above;
+  size_t below;
 };
 
-// Where curve i's leader may end, best first: its points at least
-// kLeaderDotApart rows from every other curve, spread along it; where it
-// has none, those furthest from the others. At most kDots.
-constexpr size_t kDots = 6;
+constexpr size_t kNoCurve = std::numeric_limits<size_t>::max();
 
-std::vector<Dot> DotsOf(size_t i, const std::vector<std::vector<float>>& ys,
+// Where curve i's leader may end: its points at least kLeaderDotApart
+// rows from every other curve, spread along it, tried first; and the
+// points furthest from the others along its whole length, for a curve
+// whose clear points have no free place near, each at least
+// kLeaderDotOffCurve from them. At most kDots of each.
+constexpr size_t kDots = 16;
+
+struct DotChoice {
+  std::vector<Dot> clear;  // kLeaderDotApart from the others, spread along it
+  std::vector<Dot> along;  // the most apart in each stretch of the curve
+};
+
+DotChoice DotsOf(size_t i, const std::vector<std::vector<float>>& ys,
                         const std::vector<std::pair<int, int>>& neighbours, int firstColumn,
                         const PixelBox& plot)
 {
@@ -350,50 +496,68 @@ std::vector<Dot> DotsOf(size_t i, const std::vector<std::vector<float>>& ys,
     if (x < plot.left + 2 || x > plot.right - 2)
       continue;
     float nearest = std::numeric_limits<float>::infinity();
+    size_t above = kNoCurve;
+    size_t below = kNoCurve;
     for (size_t j = static_cast<size_t>(neighbours[i].first);
          j < static_cast<size_t>(neighbours[i].second); j++) {
       if (j == i || std::isnan(ys[j][c]))
         continue;
-      nearest = std::min(nearest, std::fabs(ys[j][c] - y));
+      const float other = ys[j][c];
+      nearest = std::min(nearest, std::fabs(other - y));
+      if (other < y && (above == kNoCurve || other > ys[above][c]))
+        above = j;
+      if (other > y && (below == kNoCurve || other < ys[below][c]))
+        below = j;
     }
-    const Dot dot{PixelPoint{x, y}, nearest};
+    const Dot dot{PixelPoint{x, y}, nearest, above, below};
     all.push_back(dot);
     if (nearest >= kLeaderDotApart)
       apart.push_back(dot);
   }
-  std::vector<Dot> chosen;
-  if (!apart.empty()) {
-    const size_t count = std::min(kDots, apart.size());
-    for (size_t k = 0; k < count; k++) {
-      const size_t at = count == 1 ? apart.size() / 2 : k * (apart.size() - 1) / (count - 1);
-      chosen.push_back(apart[at]);
-    }
-    return chosen;
+  DotChoice chosen;
+  const size_t count = std::min(kDots, apart.size());
+  for (size_t k = 0; k < count; k++) {
+    const size_t at = count == 1 ? apart.size() / 2 : k * (apart.size() - 1) / (count - 1);
+    chosen.clear.push_back(apart[at]);
   }
-  std::stable_sort(all.begin(), all.end(),
-                   [](const Dot& a, const Dot& b) { return a.apart > b.apart; });
+  // Along the whole curve: in each of kDots stretches the point furthest
+  // from the others, and in each of kDots stretches of the points
+  // kLeaderDotOffCurve from the others the furthest, so that the leaders
+  // of a bundle of curves end at different columns; none nearer another
+  // curve than kLeaderDotOffCurve.
+  std::vector<Dot> off;
   for (const Dot& dot : all) {
-    if (chosen.size() == kDots)
-      break;
-    const bool near = std::any_of(chosen.begin(), chosen.end(), [&](const Dot& other) {
-      return std::fabs(other.at.x - dot.at.x) < 12;
-    });
-    if (!near)
-      chosen.push_back(dot);
+    if (dot.apart >= kLeaderDotOffCurve)
+      off.push_back(dot);
   }
+  auto widestOf = [&](const std::vector<Dot>& points) {
+    const size_t stretches = std::min(kDots, points.size());
+    for (size_t k = 0; k < stretches; k++) {
+      const auto from = points.begin() + static_cast<std::ptrdiff_t>(k * points.size() / stretches);
+      const auto to = points.begin() + static_cast<std::ptrdiff_t>((k + 1) * points.size() / stretches);
+      const Dot& widest = *std::max_element(
+          from, to, [](const Dot& a, const Dot& b) { return a.apart < b.apart; });
+      if (widest.apart >= kLeaderDotOffCurve)
+        chosen.along.push_back(widest);
+    }
+  };
+  widestOf(all);
+  widestOf(off);
   return chosen;
 }
 
-// In a pile of more than kEveryCurveLabelled curves: the most leaders
-// walked for one curve in each pass, and the curves in a row without a
-// place after which the pile stops looking. They bound a layout's time
-// however crowded the pile.
+// The most places tried for one curve in each pass (a place tried is one
+// free of the grid and the labels, inside the dot's band when crossings
+// are not allowed), fewer in a pile of more than kEveryCurveLabelled
+// curves, and there the most leaders walked. They bound a layout's time however crowded the
+// pile; the nearest places come first, so that what they cut is the far.
+constexpr int kTriesPerCurve = 100000;
+constexpr int kCrowdedTriesPerCurve = 800;
 constexpr int kWalksPerCurve = 1500;
-constexpr int kCrowdedFailures = 8;
 
 struct Found {
   LeaderLabel label;
-  float distance;
+  float distance2;  // from the dot to the label's box grown by one, squared
 };
 
 }  // namespace
@@ -490,6 +654,33 @@ LeaderLayout LayOutLeaderLabels(const LeaderLayoutInput& input)
 
   std::vector<PixelBox> taken;  // leader labels, as placed
   std::vector<Leader> leaders;
+  // The free places of each label size met so far; a label placed is
+  // taken out of every one, and marked for the leaders' walks.
+  constexpr int clearance = static_cast<int>(kLeaderLabelClearance);
+  std::vector<std::unique_ptr<FreePlaces>> placesBySize;
+  auto takeOut = [&grid](FreePlaces& places, const PixelBox& box) {
+    places.Take(static_cast<int>(std::floor(box.left)) - grid.Left(),
+                static_cast<int>(std::floor(box.top)) - grid.Top(),
+                static_cast<int>(std::ceil(box.right)) - grid.Left(),
+                static_cast<int>(std::ceil(box.bottom)) - grid.Top());
+  };
+  auto take = [&](const PixelBox& box) {
+    taken.push_back(box);
+    grid.MarkBox(box, Occupancy::kKeepOut | Occupancy::kNoLeader);
+    for (const std::unique_ptr<FreePlaces>& places : placesBySize)
+      takeOut(*places, box);
+  };
+  auto placesFor = [&](int width, int height) -> FreePlaces& {
+    for (const std::unique_ptr<FreePlaces>& places : placesBySize) {
+      if (places->BoxWidth() == width + 2 * clearance && places->BoxHeight() == height + 2 * clearance)
+        return *places;
+    }
+    placesBySize.push_back(
+        std::make_unique<FreePlaces>(grid, width + 2 * clearance, height + 2 * clearance));
+    for (const PixelBox& box : taken)
+      takeOut(*placesBySize.back(), box);
+    return *placesBySize.back();
+  };
   auto placeTally = [&] {
     if (!input.tally)
       return;
@@ -508,8 +699,7 @@ LeaderLayout LayOutLeaderLabels(const LeaderLayoutInput& input)
         });
         if (clear) {
           layout.tally = box;
-          taken.push_back(box);
-          grid.MarkBox(box, Occupancy::kKeepOut | Occupancy::kNoLeader);
+          take(box);
           return;
         }
       }
@@ -559,108 +749,229 @@ LeaderLayout LayOutLeaderLabels(const LeaderLayoutInput& input)
   if (count > kEveryCurveLabelled)
     placeTally();
 
-  // A crowded pile labels as many as fit: after a few curves in a row for
-  // which no place was found, the rest are not looked for.
-  int failedInARow = 0;
-  for (size_t i = 0; i < count; i++) {
-    if (i >= input.wanted.size() || !input.wanted[i])
-      continue;
-    if (count > kEveryCurveLabelled && failedInARow >= kCrowdedFailures)
-      break;
+  // The curves in the pile's order. In a pile that gets every curve
+  // labelled, when some curve found no place the layout is made once more
+  // with those curves first, and the one that labels more is kept.
+  std::vector<size_t> order;
+  for (size_t i = 0; i < count && i < input.wanted.size(); i++) {
+    if (input.wanted[i])
+      order.push_back(i);
+  }
+  const Occupancy gridAtStart = grid;
+  struct Attempt {
+    std::vector<std::optional<LeaderLabel>> labels;
+    std::vector<PixelBox> taken;
+    std::vector<Leader> leaders;
+    Occupancy grid;
+    size_t failed;
+  };
+  std::optional<Attempt> earlier;
+  for (int attempt = 0; attempt < 2; attempt++) {
+  std::vector<size_t> failed;
+  const int triesPerCurve = count > kEveryCurveLabelled ? kCrowdedTriesPerCurve : kTriesPerCurve;
+  for (const size_t i : order) {
     const float width = std::ceil(input.curves[i].label.width);
     const float ascent = std::ceil(input.curves[i].label.ascent);
     const float height = ascent + std::ceil(input.curves[i].label.descent);
-    const std::vector<Dot> dots = DotsOf(rank[i], sortedYs, neighbours, firstColumn, input.plot);
+    const DotChoice dots = DotsOf(rank[i], sortedYs, neighbours, firstColumn, input.plot);
     const int16_t own = static_cast<int16_t>(std::min<size_t>(i, 32000));
 
+    FreePlaces& places = placesFor(static_cast<int>(width), static_cast<int>(height));
     int walks = 0;  // leaders walked for this curve in this pass
-    // A place for a box, its leader and how often that crosses a curve.
+    int tries = 0;  // places tried for it in this pass
+    // A leader for a box known free of the grid and of the labels placed:
+    // one that meets no other leader nor label, and crosses a curve only
+    // when crossing is allowed.
     auto tryPlace = [&](const PixelBox& box, const Dot& dot, bool crossing) -> std::optional<Leader> {
-      const PixelBox grown = GrownBox(box, kLeaderLabelClearance);
-      if (!grid.BoxFree(grown))
-        return std::nullopt;
-      for (const PixelBox& other : taken) {
-        if (BoxesOverlap(grown, other))
-          return std::nullopt;
-      }
       const PixelBox edge = GrownBox(box, 1);
       for (const Leader& other : leaders) {
         if (SegmentMeetsBox(other.from, other.dot, edge))
           return std::nullopt;
       }
       const Leader leader{NearestOnBox(edge, dot.at), dot.at};
-      walks++;
-      if (!grid.Crossings(leader, own, crossing))
-        return std::nullopt;
+      // A leader ending on the other side of the curve just above or below
+      // the dot than the dot itself crosses it: known without a walk.
+      if (!crossing) {
+        const long column = std::lround(leader.from.x) - firstColumn;
+        if (column >= 0 && column < grid.Width()) {
+          const size_t c = static_cast<size_t>(column);
+          if (dot.above != kNoCurve && !(sortedYs[dot.above][c] < leader.from.y))
+            if (!std::isnan(sortedYs[dot.above][c]))
+              return std::nullopt;
+          if (dot.below != kNoCurve && !(sortedYs[dot.below][c] > leader.from.y))
+            if (!std::isnan(sortedYs[dot.below][c]))
+              return std::nullopt;
+        }
+      }
       for (size_t k = 0; k < leaders.size(); k++) {
         if (LeadersMeet(leader, leaders[k]))
           return std::nullopt;
-        if (SegmentMeetsBox(leader.from, leader.dot, GrownBox(taken[k + (layout.tally ? 1 : 0)], 1)))
+      }
+      for (const PixelBox& other : taken) {
+        if (SegmentMeetsBox(leader.from, leader.dot, GrownBox(other, 1)))
           return std::nullopt;
       }
+      // Last, the walk over the grid: the dearest test.
+      walks++;
+      if (!grid.Crossings(leader, own, crossing))
+        return std::nullopt;
       // No other dot nearer to this label, nor this dot to another's.
-      const float ownDistance = BoxPointDistance(box, dot.at);
+      const float ownDistance = BoxPointDistance2(box, dot.at);
       for (size_t k = 0; k < leaders.size(); k++) {
         const PixelBox& other = taken[k + (layout.tally ? 1 : 0)];
-        if (BoxPointDistance(box, leaders[k].dot) <= ownDistance ||
-            BoxPointDistance(other, dot.at) <= BoxPointDistance(other, leaders[k].dot))
+        if (BoxPointDistance2(box, leaders[k].dot) <= ownDistance ||
+            BoxPointDistance2(other, dot.at) <= BoxPointDistance2(other, leaders[k].dot))
           return std::nullopt;
       }
       return leader;
     };
 
     std::optional<Found> best;
-    for (const bool crossing : {false, true}) {
-      walks = 0;
-      for (const Dot& dot : dots) {
-        const float x = dot.at.x;
-        const float y = dot.at.y;
-        // Rings of boxes whose nearest pixel is d columns or rows from the
-        // dot, nearest first; within a ring the shortest leader.
-        const float limit = best ? std::min(best->distance, kLongestLeader) : kLongestLeader;
-        for (float d = 3; d <= limit; d++) {
-          std::optional<Found> ring;
-          const float lefts[2] = {std::round(x - width - d), std::round(x + d)};
-          const float tops[2] = {std::round(y - height - d), std::round(y + d)};
-          auto consider = [&](float left, float top) {
-            const PixelBox box{left, top, left + width, top + height};
-            const float distance = BoxPointDistance(GrownBox(box, 1), dot.at);
-            if ((ring && distance >= ring->distance) || (best && distance >= best->distance) ||
-                (count > kEveryCurveLabelled && walks >= kWalksPerCurve))
-              return;
-            if (const std::optional<Leader> leader = tryPlace(box, dot, crossing)) {
-              ring = Found{LeaderLabel{LabelSpot{box, PixelPoint{box.left, box.top + ascent},
-                                                 box.bottom < dot.at.y},
-                                       *leader},
-                           distance};
-            }
-          };
-          for (float left = lefts[0]; left <= lefts[1]; left++) {
-            consider(left, tops[0]);
-            consider(left, tops[1]);
+    // The nearest free place to a dot whose leader passes, by the
+    // distance from the dot to the label's box grown by one: the box's
+    // columns in order of their distance, and in each column its rows
+    // outward from the dot, each way to the next free place only. Without
+    // crossings, a column's rows are those between the curves just above
+    // and below the dot, in that column: a box beyond them has a leader
+    // that crosses one.
+    auto searchDot = [&](const Dot& dot, bool crossing) {
+      const float x = dot.at.x;
+      const float y = dot.at.y;
+      const int w = static_cast<int>(width);
+      const int h = static_cast<int>(height);
+      const int dotColumn = static_cast<int>(std::lround(x));
+      auto column = [&](int left, float dx) {
+        const float limit2 = best ? std::min(best->distance2, kLongestLeader * kLongestLeader)
+                                  : kLongestLeader * kLongestLeader;
+        if (dx * dx >= limit2)
+          return;
+        float lowest = -std::numeric_limits<float>::infinity();  // the least top
+        float highest = std::numeric_limits<float>::infinity();  // the greatest top
+        // The box lies between those curves at its first and last column.
+        for (const int edge : {left, left + w}) {
+          const long at = edge - firstColumn;
+          if (crossing || at < 0 || at >= grid.Width())
+            continue;
+          const size_t c = static_cast<size_t>(at);
+          if (dot.above != kNoCurve && !std::isnan(sortedYs[dot.above][c]))
+            lowest = std::max(lowest, sortedYs[dot.above][c]);
+          if (dot.below != kNoCurve && !std::isnan(sortedYs[dot.below][c]))
+            highest = std::min(highest, sortedYs[dot.below][c] - static_cast<float>(h));
+        }
+        if (lowest > highest)
+          return;
+        const int placeX = left - clearance - grid.Left();
+        auto topOf = [&](int placeY) { return placeY + clearance + grid.Top(); };
+        auto dyOf = [&](int top) {
+          const float t = static_cast<float>(top);
+          return std::max({t - 1 - y, 0.0f, y - (t + static_cast<float>(h) + 1)});
+        };
+        const int start = static_cast<int>(std::ceil(y - static_cast<float>(h) - 1));
+        const int first =
+            std::isfinite(lowest) ? std::max(start, static_cast<int>(std::ceil(lowest))) : start;
+        const int last = std::isfinite(highest)
+                             ? std::min(start - 1, static_cast<int>(std::floor(highest)))
+                             : start - 1;
+        int down = places.NextInColumn(placeX, first - clearance - grid.Top());
+        int up = places.PrevInColumn(placeX, last - clearance - grid.Top());
+        while (down != FreePlaces::kEnd || up != FreePlaces::kEnd) {
+          if ((count > kEveryCurveLabelled && walks >= kWalksPerCurve) || tries >= triesPerCurve)
+            return;
+          const float downDy = down != FreePlaces::kEnd ? dyOf(topOf(down))
+                                                        : std::numeric_limits<float>::infinity();
+          const float upDy =
+              up != FreePlaces::kEnd ? dyOf(topOf(up)) : std::numeric_limits<float>::infinity();
+          const bool goDown = downDy <= upDy;
+          const int placeY = goDown ? down : up;
+          const float dy = goDown ? downDy : upDy;
+          const float distance2 = dx * dx + dy * dy;
+          const float bound2 = best ? std::min(best->distance2, kLongestLeader * kLongestLeader)
+                                    : kLongestLeader * kLongestLeader;
+          if (distance2 >= bound2)
+            return;
+          const int top = topOf(placeY);
+          const float topF = static_cast<float>(top);
+          if (goDown) {
+            down = topF > highest ? FreePlaces::kEnd : places.NextInColumn(placeX, placeY + 1);
+            if (topF > highest)
+              continue;
+          } else {
+            up = topF < lowest ? FreePlaces::kEnd : places.PrevInColumn(placeX, placeY - 1);
+            if (topF < lowest)
+              continue;
           }
-          for (float top = tops[0] + 1; top < tops[1]; top++) {
-            consider(lefts[0], top);
-            consider(lefts[1], top);
-          }
-          if (ring) {
-            if (!best || ring->distance < best->distance)
-              best = ring;
-            break;
+          // At least three pixels between the dot and the label itself.
+          const PixelBox box{static_cast<float>(left), topF, static_cast<float>(left + w),
+                             topF + static_cast<float>(h)};
+          const float gapX = std::max({box.left - x, 0.0f, x - box.right});
+          const float gapY = std::max({box.top - y, 0.0f, y - box.bottom});
+          if (std::max(gapX, gapY) < 3)
+            continue;
+          tries++;
+          if (const std::optional<Leader> leader = tryPlace(box, dot, crossing)) {
+            best = Found{LeaderLabel{LabelSpot{box, PixelPoint{box.left, box.top + ascent},
+                                               box.bottom < dot.at.y},
+                                     *leader},
+                         distance2};
+            return;
           }
         }
+      };
+      // The columns where the grown box spans the dot first, then outward.
+      for (int left = dotColumn - w - 1; left <= dotColumn + 1; left++)
+        column(left, 0);
+      for (int k = 1; static_cast<float>(k) <= kLongestLeader; k++) {
+        if (best && static_cast<float>(k * k) >= best->distance2)
+          break;
+        if ((count > kEveryCurveLabelled && walks >= kWalksPerCurve) || tries >= triesPerCurve)
+          break;
+        column(dotColumn + 1 + k, static_cast<float>(k));
+        column(dotColumn - w - 1 - k, static_cast<float>(k));
+      }
+    };
+    // Without crossings first, from a clear dot, else from any; then the
+    // same with crossings.
+    for (const bool crossing : {false, true}) {
+      walks = 0;
+      tries = 0;
+      for (const std::vector<Dot>* set : {&dots.clear, &dots.along}) {
+        for (const Dot& dot : *set)
+          searchDot(dot, crossing);
+        if (best)
+          break;
       }
       if (best)
         break;
     }
     if (!best) {
-      failedInARow++;
+      failed.push_back(i);
       continue;
     }
-    failedInARow = 0;
     layout.labels[i] = best->label;
-    taken.push_back(best->label.spot.box);
+    take(best->label.spot.box);
     leaders.push_back(best->label.leader);
+  }
+  if (earlier && earlier->failed <= failed.size()) {
+    layout.labels = std::move(earlier->labels);
+    taken = std::move(earlier->taken);
+    leaders = std::move(earlier->leaders);
+    grid = std::move(earlier->grid);
+    break;
+  }
+  if (failed.empty() || count > kEveryCurveLabelled || earlier)
+    break;
+  earlier = Attempt{layout.labels, taken, leaders, grid, failed.size()};
+  std::vector<size_t> again = failed;
+  for (const size_t i : order) {
+    if (std::find(failed.begin(), failed.end(), i) == failed.end())
+      again.push_back(i);
+  }
+  order = std::move(again);
+  std::fill(layout.labels.begin(), layout.labels.end(), std::nullopt);
+  taken.clear();
+  leaders.clear();
+  placesBySize.clear();
+  grid = gridAtStart;
   }
 
   const bool someUnlabelled = [&] {

@@ -20,6 +20,9 @@ constexpr size_t kEveryCurveLabelled = 8;
 // Rows between a curve and its neighbours at a leader's dot, where the
 // curve has such a place.
 constexpr float kLeaderDotApart = 3;
+// Where those places have no free place near, a dot still keeps this many
+// rows from every other curve, so that it is never on one.
+constexpr float kLeaderDotOffCurve = 1;
 // Rows and columns kept free between a leader's label and any curve.
 constexpr float kLeaderLabelClearance = 2;
 // The longest leader looked for, in pixels.

@@ -35,7 +35,7 @@ TextSize Measured(const std::string& text)
   return TextSize{font.StringWidth(text.c_str()), height.ascent, height.descent};
 }
 
-std::vector<PixelPoint> CurveOf(const LoadModel& model, const PreparedFit& fit)
+std::vector<PixelPoint> CurveOf(const NotchModel& model, const PreparedFit& fit)
 {
   std::vector<PixelPoint> points;
   const CurvePoints curve = ComputeCurvePoints(model, fit);
@@ -120,7 +120,7 @@ float RowsApart(const std::vector<PixelPoint>& i, const std::vector<PixelPoint>&
 // ---- The piles
 
 struct PileCurve {
-  const LoadModel* model;
+  const NotchModel* model;
   double diameterRatio;
   double radiusRatio;  // the entered point
 };
@@ -130,6 +130,10 @@ struct PileRow {
   std::vector<PileCurve> curves;
   size_t distinct;     // the curves that differ by more than a row somewhere
   bool everyLabelled;  // else the tally names those left
+  // Rows a leader's dot keeps from the other curves where its curve has
+  // clear points: all of kLeaderDotApart, or, where those points have no
+  // free place near, kLeaderDotOffCurve (never on another curve).
+  float dotApart = kLeaderDotApart;
 };
 
 std::ostream& operator<<(std::ostream& out, const PileRow& row)
@@ -150,7 +154,7 @@ Pile BuildPile(const PileRow& row)
   Pile pile;
   AddAxisKeepOut(pile.keepOut);
   for (const PileCurve& entry : row.curves) {
-    const LoadModel& model = *entry.model;
+    const NotchModel& model = *entry.model;
     const PreparedFit fit = model.prepare(entry.diameterRatio);
     pile.curves.push_back(CurveOf(model, fit));
     pile.ratios.push_back(entry.diameterRatio);
@@ -174,7 +178,7 @@ PileLabels LayOut(const Pile& pile)
       "+" + std::to_string(pile.curves.size()) + " unlabelled"});
 }
 
-void CheckLabels(const Pile& pile, const PileLabels& labels)
+void CheckLabels(const Pile& pile, const PileLabels& labels, float dotApart)
 {
   const PixelBox plot = LabelPlotBox();
   std::vector<bool> named(pile.curves.size(), false);
@@ -261,7 +265,7 @@ void CheckLabels(const Pile& pile, const PileLabels& labels)
     if (apartSomewhere) {
       for (size_t j = 0; j < pile.curves.size(); j++) {
         if (std::find(label.curves.begin(), label.curves.end(), j) == label.curves.end()) {
-          EXPECT_GE(RowsApart(pile.curves[own], pile.curves[j], leader.dot.x), kLeaderDotApart)
+          EXPECT_GE(RowsApart(pile.curves[own], pile.curves[j], leader.dot.x), dotApart)
               << "curve " << j << " at the dot";
         }
       }
@@ -292,7 +296,7 @@ void CheckLabels(const Pile& pile, const PileLabels& labels)
   }
 }
 
-std::vector<PileCurve> Curves(const LoadModel& model, std::vector<double> diameterRatios,
+std::vector<PileCurve> Curves(const NotchModel& model, std::vector<double> diameterRatios,
                               double radiusRatio)
 {
   std::vector<PileCurve> curves;
@@ -321,7 +325,12 @@ std::vector<PileRow> PileRows()
       {"a curve alone", Curves(ForceModel(), {1.2}, 0.1), 1, true},
       {"the grooved shaft's taller axis",
        Curves(GrooveForceModel(), {1.05, 1.2, 1.5, 2}, 0.1), 4, true},
-      {"twenty force curves", Curves(ForceModel(), Spread(20, 1.01, 3), 0.1), 20, false},
+      {"eight force curves, D/d 1.01 to 3", Curves(ForceModel(), Spread(8, 1.01, 3), 0.1), 8, true,
+       kLeaderDotOffCurve},
+      {"eight force curves, D/d 1.01 to 1.3", Curves(ForceModel(), Spread(8, 1.01, 1.3), 0.1), 8,
+       true, kLeaderDotOffCurve},
+      {"twenty force curves", Curves(ForceModel(), Spread(20, 1.01, 3), 0.1), 20, false,
+       kLeaderDotOffCurve},
   };
 }
 
@@ -331,7 +340,7 @@ TEST(LabelLeaders, EveryCurveOfAPileNamedAndNothingMisleading)
     SCOPED_TRACE(testing::PrintToString(row));
     const Pile pile = BuildPile(row);
     const PileLabels labels = LayOut(pile);
-    CheckLabels(pile, labels);
+    CheckLabels(pile, labels, row.dotApart);
     EXPECT_EQ(labels.labels.size() + labels.unlabelled, row.distinct);
     if (row.everyLabelled)
       EXPECT_EQ(labels.unlabelled, 0u);
@@ -368,7 +377,7 @@ TEST(LabelLeaders, TheLabelsBesideTheirCurvesStayWhereTheyWere)
 
 TEST(LabelLeaders, CoincidingCurvesShareOneLabel)
 {
-  const LoadModel& model = ForceModel();
+  const NotchModel& model = ForceModel();
   const std::vector<std::vector<PixelPoint>> curves = {
       CurveOf(model, model.prepare(1.5)), CurveOf(model, model.prepare(1.1)),
       CurveOf(model, model.prepare(1.5000001)), CurveOf(model, model.prepare(2))};
@@ -385,10 +394,10 @@ TEST(LabelLeaders, CoincidingCurvesShareOneLabel)
 TEST(LabelLeaders, SixtyCurves)
 {
   const PileRow row{"sixty force curves", Curves(ForceModel(), Spread(60, 1.01, 3), 0.1), 60,
-                    false};
+                    false, kLeaderDotOffCurve};
   const Pile pile = BuildPile(row);
   const PileLabels labels = LayOut(pile);
-  CheckLabels(pile, labels);
+  CheckLabels(pile, labels, row.dotApart);
   EXPECT_GT(labels.unlabelled, 0u);
   EXPECT_EQ(labels.labels.size() + labels.unlabelled, 60u);
 }

@@ -481,9 +481,36 @@ struct DotChoice {
   std::vector<Dot> along;  // the most apart in each stretch of the curve
 };
 
-DotChoice DotsOf(size_t i, const std::vector<std::vector<float>>& ys,
-                        const std::vector<std::pair<int, int>>& neighbours, int firstColumn,
-                        const PixelBox& plot)
+// The curves at each column in order of their rows, so that a curve's
+// nearest others at a column are the ones beside it in that order.
+struct ColumnOrder {
+  size_t curves = 0;
+  std::vector<uint32_t> order;  // per column, the curves with a row there, top first
+  std::vector<uint32_t> count;  // per column, how many
+  std::vector<int32_t> place;   // per column and curve, its place in order, or -1
+
+  ColumnOrder(const std::vector<std::vector<float>>& ys, size_t columns) : curves(ys.size())
+  {
+    order.resize(columns * curves);
+    count.assign(columns, 0);
+    place.assign(columns * curves, -1);
+    for (size_t c = 0; c < columns; c++) {
+      uint32_t* at = order.data() + c * curves;
+      uint32_t n = 0;
+      for (size_t j = 0; j < curves; j++) {
+        if (!std::isnan(ys[j][c]))
+          at[n++] = static_cast<uint32_t>(j);
+      }
+      std::stable_sort(at, at + n, [&](uint32_t a, uint32_t b) { return ys[a][c] < ys[b][c]; });
+      count[c] = n;
+      for (uint32_t k = 0; k < n; k++)
+        place[c * curves + at[k]] = static_cast<int32_t>(k);
+    }
+  }
+};
+
+DotChoice DotsOf(size_t i, const std::vector<std::vector<float>>& ys, const ColumnOrder& columns,
+                 int firstColumn, const PixelBox& plot)
 {
   std::vector<Dot> apart;
   std::vector<Dot> all;
@@ -495,19 +522,27 @@ DotChoice DotsOf(size_t i, const std::vector<std::vector<float>>& ys,
     const float x = static_cast<float>(firstColumn + static_cast<int>(c));
     if (x < plot.left + 2 || x > plot.right - 2)
       continue;
+    const int32_t at = columns.place[c * columns.curves + i];
+    const uint32_t* order = columns.order.data() + c * columns.curves;
+    const int32_t n = static_cast<int32_t>(columns.count[c]);
     float nearest = std::numeric_limits<float>::infinity();
     size_t above = kNoCurve;
     size_t below = kNoCurve;
-    for (size_t j = static_cast<size_t>(neighbours[i].first);
-         j < static_cast<size_t>(neighbours[i].second); j++) {
-      if (j == i || std::isnan(ys[j][c]))
-        continue;
-      const float other = ys[j][c];
-      nearest = std::min(nearest, std::fabs(other - y));
-      if (other < y && (above == kNoCurve || other > ys[above][c]))
-        above = j;
-      if (other > y && (below == kNoCurve || other < ys[below][c]))
-        below = j;
+    for (int32_t k = at - 1; k >= 0; k--) {
+      const float other = ys[order[k]][c];
+      nearest = std::min(nearest, y - other);
+      if (other < y) {
+        above = order[k];
+        break;
+      }
+    }
+    for (int32_t k = at + 1; k < n; k++) {
+      const float other = ys[order[k]][c];
+      nearest = std::min(nearest, other - y);
+      if (other > y) {
+        below = order[k];
+        break;
+      }
     }
     const Dot dot{PixelPoint{x, y}, nearest, above, below};
     all.push_back(dot);
@@ -706,45 +741,13 @@ LeaderLayout LayOutLeaderLabels(const LeaderLayoutInput& input)
     }
   };
 
-  // The y of every curve at each column, and for each curve the span of
-  // curves (by top row) whose rows overlap its own: its only neighbours.
+  // The y of every curve at each column, and the curves at each column in
+  // order of their rows.
   const int firstColumn = grid.Left();
   std::vector<std::vector<float>> ys(count);
-  std::vector<Extent> extents(count);
-  for (size_t i = 0; i < count; i++) {
-    extents[i] = ExtentOf(input.curves[i].points);
-    ColumnYs(input.curves[i].points, firstColumn, grid.Width(), ys[i]);
-  }
-  std::vector<size_t> byTop(count);
   for (size_t i = 0; i < count; i++)
-    byTop[i] = i;
-  std::stable_sort(byTop.begin(), byTop.end(),
-                   [&](size_t a, size_t b) { return extents[a].top < extents[b].top; });
-  // Reordered copies, so that neighbours are a contiguous run.
-  std::vector<std::vector<float>> sortedYs(count);
-  std::vector<size_t> rank(count);
-  for (size_t r = 0; r < count; r++) {
-    sortedYs[r] = ys[byTop[r]];
-    rank[byTop[r]] = r;
-  }
-  float maxBottom = -std::numeric_limits<float>::infinity();
-  std::vector<float> bottomSoFar(count);
-  for (size_t r = 0; r < count; r++) {
-    maxBottom = std::max(maxBottom, extents[byTop[r]].bottom);
-    bottomSoFar[r] = maxBottom;
-  }
-  std::vector<std::pair<int, int>> neighbours(count);
-  for (size_t r = 0; r < count; r++) {
-    const Extent& own = extents[byTop[r]];
-    size_t first = r;
-    while (first > 0 && bottomSoFar[first - 1] >= own.top - kLeaderDotApart)
-      first--;
-    size_t last = r + 1;
-    while (last < count && extents[byTop[last]].top <= own.bottom + kLeaderDotApart)
-      last++;
-    neighbours[r] = {static_cast<int>(first), static_cast<int>(last)};
-  }
-
+    ColumnYs(input.curves[i].points, firstColumn, grid.Width(), ys[i]);
+  const ColumnOrder columnOrder(ys, static_cast<size_t>(grid.Width()));
   grid.BuildSums();
   if (count > kEveryCurveLabelled)
     placeTally();
@@ -773,7 +776,7 @@ LeaderLayout LayOutLeaderLabels(const LeaderLayoutInput& input)
     const float width = std::ceil(input.curves[i].label.width);
     const float ascent = std::ceil(input.curves[i].label.ascent);
     const float height = ascent + std::ceil(input.curves[i].label.descent);
-    const DotChoice dots = DotsOf(rank[i], sortedYs, neighbours, firstColumn, input.plot);
+    const DotChoice dots = DotsOf(i, ys, columnOrder, firstColumn, input.plot);
     const int16_t own = static_cast<int16_t>(std::min<size_t>(i, 32000));
 
     FreePlaces& places = placesFor(static_cast<int>(width), static_cast<int>(height));
@@ -795,11 +798,11 @@ LeaderLayout LayOutLeaderLabels(const LeaderLayoutInput& input)
         const long column = std::lround(leader.from.x) - firstColumn;
         if (column >= 0 && column < grid.Width()) {
           const size_t c = static_cast<size_t>(column);
-          if (dot.above != kNoCurve && !(sortedYs[dot.above][c] < leader.from.y))
-            if (!std::isnan(sortedYs[dot.above][c]))
+          if (dot.above != kNoCurve && !(ys[dot.above][c] < leader.from.y))
+            if (!std::isnan(ys[dot.above][c]))
               return std::nullopt;
-          if (dot.below != kNoCurve && !(sortedYs[dot.below][c] > leader.from.y))
-            if (!std::isnan(sortedYs[dot.below][c]))
+          if (dot.below != kNoCurve && !(ys[dot.below][c] > leader.from.y))
+            if (!std::isnan(ys[dot.below][c]))
               return std::nullopt;
         }
       }
@@ -853,10 +856,10 @@ LeaderLayout LayOutLeaderLabels(const LeaderLayoutInput& input)
           if (crossing || at < 0 || at >= grid.Width())
             continue;
           const size_t c = static_cast<size_t>(at);
-          if (dot.above != kNoCurve && !std::isnan(sortedYs[dot.above][c]))
-            lowest = std::max(lowest, sortedYs[dot.above][c]);
-          if (dot.below != kNoCurve && !std::isnan(sortedYs[dot.below][c]))
-            highest = std::min(highest, sortedYs[dot.below][c] - static_cast<float>(h));
+          if (dot.above != kNoCurve && !std::isnan(ys[dot.above][c]))
+            lowest = std::max(lowest, ys[dot.above][c]);
+          if (dot.below != kNoCurve && !std::isnan(ys[dot.below][c]))
+            highest = std::min(highest, ys[dot.below][c] - static_cast<float>(h));
         }
         if (lowest > highest)
           return;

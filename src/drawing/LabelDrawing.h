@@ -35,7 +35,7 @@ void DrawTextLabels(BView* view, std::span<const std::string> texts,
 
 // A leader's line and dot: grey, so that a leader reads as no curve of the
 // chart where it crosses one.
-constexpr rgb_color kLeaderGrey = {128, 128, 128, 255};
+constexpr rgb_color kLeaderGrey = {72, 72, 72, 255};
 
 // Each label of labels as one group named by its text (a vector copy holds
 // <g data-label="D/d 1.50">): its text in textColor, then its leader from

@@ -903,12 +903,13 @@ LeaderLayout LayOutLeaderLabels(const LeaderLayoutInput& input)
             if (topF < lowest)
               continue;
           }
-          // At least three pixels between the dot and the label itself.
+          // At least kShortestLeader pixels between the dot and the label
+          // itself, so that the leader shows as a line.
           const PixelBox box{static_cast<float>(left), topF, static_cast<float>(left + w),
                              topF + static_cast<float>(h)};
           const float gapX = std::max({box.left - x, 0.0f, x - box.right});
           const float gapY = std::max({box.top - y, 0.0f, y - box.bottom});
-          if (std::max(gapX, gapY) < 3)
+          if (std::max(gapX, gapY) < kShortestLeader)
             continue;
           tries++;
           if (const std::optional<Leader> leader = tryPlace(box, dot, crossing)) {

@@ -25,6 +25,9 @@ constexpr float kLeaderDotApart = 3;
 constexpr float kLeaderDotOffCurve = 1;
 // Rows and columns kept free between a leader's label and any curve.
 constexpr float kLeaderLabelClearance = 2;
+// The least gap between a leader label and its dot, in pixels, so that the
+// leader reads as a line and not as a mark of the text.
+constexpr float kShortestLeader = 6;
 // The longest leader looked for, in pixels.
 constexpr float kLongestLeader = 120;
 

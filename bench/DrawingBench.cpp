@@ -219,6 +219,35 @@ void FillPile(ChartPile& pile, BView* chart)
   }
 }
 
+// A read-out area of the chart's size in a window of its own, never shown
+// and locked while it lasts, gone with its views at the end of one run. Not
+// in the main window: the kit cannot take a view out again, and every area
+// left there would be cleared and published by each later repaint, which
+// the program, with its one chart, never does.
+struct ReadoutWindow {
+  explicit ReadoutWindow(const ChartPile& pile)
+      : window(new BWindow(MainView::kWindowFrame, "Read-out", B_TITLED_WINDOW,
+                           B_NOT_RESIZABLE)),
+        area(new ChartReadoutArea(BRect(0, 0, kChartWidth - 1, kChartHeight - 1), "readout",
+                                  PileReader(pile)))
+  {
+    window->Lock();
+    window->AddChild(area);
+  }
+
+  ~ReadoutWindow()
+  {
+    window->Unlock();
+    window->Quit();
+  }
+
+  ReadoutWindow(const ReadoutWindow&) = delete;
+  ReadoutWindow& operator=(const ReadoutWindow&) = delete;
+
+  BWindow* window;
+  ChartReadoutArea* area;
+};
+
 // The subject: one pointer move handled as the window thread handles it
 // (the nearest curve found from the pile's points, its model read at the
 // column, the tip set, the highlight drawn again when the curve changes)
@@ -230,9 +259,8 @@ void PointerReadout(benchmark::State& state, bool hop)
   ChartPile pile(ForceModel());
   FillPile(pile, gMain->chart);
   gMain->EndMessage();
-  auto* area = new ChartReadoutArea(BRect(0, 0, kChartWidth - 1, kChartHeight - 1), "readout",
-                                    PileReader(pile));
-  gMain->view->AddChild(area);
+  ReadoutWindow readout(pile);
+  ChartReadoutArea* area = readout.area;
   std::vector<BPoint> moves;
   const std::vector<ChartPile::Curve>& curves = pile.Curves();
   for (int i = 0; i < 240; i++) {

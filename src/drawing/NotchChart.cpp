@@ -53,6 +53,14 @@ std::vector<PixelPoint> Pixels(const std::vector<BPoint>& points)
 
 }  // namespace
 
+std::vector<std::pair<BPoint, BPoint>> DashedLine(float left, float right, float y)
+{
+  std::vector<std::pair<BPoint, BPoint>> dashes;
+  for (float x = left; x < right; x += kTargetDash + kTargetGap)
+    dashes.emplace_back(BPoint(x, y), BPoint(std::min(x + kTargetDash - 1, right), y));
+  return dashes;
+}
+
 std::vector<NotchCurveSample> NotchChartSamples(const NotchChartPoint& point)
 {
   const NotchModel& model = *point.model;
@@ -100,6 +108,16 @@ void DrawNotchChart(BView* area, const NotchChartPoint& point)
   for (const NotchCurveSample& sample : NotchChartSamples(point)) {
     kt.push_back(PointOf(axis, sample.radiusRatio, sample.kt));
     kf.push_back(PointOf(axis, sample.radiusRatio, sample.kf));
+  }
+
+  // The target across the Kf curve's columns, in its blue, under the curves;
+  // a target above the axis's top is not drawn.
+  if (point.targetKf && kf.size() >= 2 && *point.targetKf <= axis.top) {
+    const float y = CurveY(axis, *point.targetKf);
+    area->SetHighColor(kNotchFactorBlue);
+    for (const auto& [from, to] : DashedLine(kf.front().x, kf.back().x, y))
+      area->StrokeLine(from, to, B_SOLID_HIGH);
+    keepOut.push_back(LineBox(BPoint(kf.front().x, y), BPoint(kf.back().x, y)));
   }
   StrokeCurve(area, kt, kChartBlack);
   StrokeCurve(area, kf, kNotchFactorBlue);

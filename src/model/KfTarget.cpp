@@ -64,15 +64,7 @@ KfDesign DesignForKf(const KfDesignInput& input, double targetKf)
 
 std::string DesignedRatioText(const RoundedArgument& rounded)
 {
-  if (rounded.atEnd)
-    return RoundTripText(rounded.value);
-  // value is k / 10^4 for an integer k; its digits come from k itself.
-  const long long steps = std::llround(rounded.value * 1e4);
-  std::string fraction = std::to_string(steps % 10000);
-  fraction.insert(0, 4 - fraction.size(), '0');
-  while (fraction.size() > 1 && fraction.back() == '0')
-    fraction.pop_back();
-  return std::to_string(steps / 10000) + "." + fraction;
+  return RoundedArgumentText(rounded);
 }
 
 AlertTexts KfNotReachableAlert()

@@ -42,4 +42,11 @@ set(tarvex_model_sources
   ${CMAKE_CURRENT_LIST_DIR}/SafetyFactorText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FatigueDiagramCurves.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TargetSearch.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/KfTarget.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/KfTarget.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KfDesignCommand.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SafetyTarget.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SafetyDesignCommand.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DocumentNode.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CalculationSections.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CalculationFile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CalculationRefusal.cpp)

@@ -32,8 +32,9 @@ struct KtResult {
 // "No Kt yet" is an information; every other alert a warning.
 enum class NotchAlertType { kInformation, kWarning };
 
-// The field an alert is about, for the focus to go back to.
-enum class NotchField { kNone, kDiameter, kStrength };
+// The field an alert is about, for the focus to go back to, in the form's
+// order of fields.
+enum class NotchField { kNone, kDiameter, kStrength, kTarget };
 
 struct NotchFactorOutcome {
   OutcomeKind kind;

@@ -94,6 +94,7 @@ double ConvertFieldValue(SafetyField field, double value, UnitSystem from, UnitS
     case SafetyField::kAlternatingTorque:
     case SafetyField::kMeanTorque:
       return toInch ? value * kPoundInchesPerNewtonMetre : value / kPoundInchesPerNewtonMetre;
+    case SafetyField::kTarget:  // a plain number, the same in both systems
     case SafetyField::kNone:
       break;
   }

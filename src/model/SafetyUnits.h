@@ -11,6 +11,7 @@
 #include "model/NotchSensitivity.h"
 
 // The fields of the form, in form order; kNone for an alert about no field.
+// kTarget, the design's target n, comes after the eight of Calculate!.
 enum class SafetyField {
   kNone,
   kDiameter,
@@ -21,6 +22,7 @@ enum class SafetyField {
   kMeanMoment,
   kAlternatingTorque,
   kMeanTorque,
+  kTarget,
 };
 
 // The eight fields in form order.

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "model/RatioText.h"
+
 bool MeetsTarget(double value, double target, TargetSide side)
 {
   // Written so that NaN fails either way.
@@ -72,22 +74,39 @@ TargetSearchResult SearchSmallestMeeting(const std::function<double(double)>& fa
 
 RoundedArgument RoundUpMeeting(const std::function<double(double)>& factor,
                                SearchInterval interval, double target, TargetSide side,
-                               double argument)
+                               double argument, int decimals)
 {
   // k / 10^4 of two exact integers is the double nearest the decimal, the
   // value a text such as "0.0869" reads as. The product can land a hair on
   // either side of an integer, so the target is checked at the result and
   // the rounding steps up while it fails: 0.086867 gives 0.0869.
-  double steps = std::ceil(argument * 1e4);
+  const double scale = std::pow(10.0, decimals);
+  double steps = std::ceil(argument * scale);
   // Within the met part of the interval one step is almost always enough; a
   // few more cover a value that lands a hair below an end. Past the end the
   // end itself is the answer, met by the search.
   for (int tries = 0; tries < 8; tries++, steps += 1) {
-    const double value = steps / 1e4;
+    const double value = steps / scale;
     if (value > interval.highest)
       break;
     if (value >= interval.lowest && MeetsTarget(factor(value), target, side))
-      return {value, false};
+      return {value, false, decimals};
   }
-  return {interval.highest, true};
+  return {interval.highest, true, decimals};
+}
+
+std::string RoundedArgumentText(const RoundedArgument& rounded)
+{
+  if (rounded.atEnd)
+    return RoundTripText(rounded.value);
+  // value is k / 10^decimals for an integer k; its digits come from k itself.
+  long long unit = 1;
+  for (int i = 0; i < rounded.decimals; i++)
+    unit *= 10;
+  const long long steps = std::llround(rounded.value * static_cast<double>(unit));
+  std::string fraction = std::to_string(steps % unit);
+  fraction.insert(0, static_cast<size_t>(rounded.decimals) - fraction.size(), '0');
+  while (fraction.size() > 1 && fraction.back() == '0')
+    fraction.pop_back();
+  return std::to_string(steps / unit) + "." + fraction;
 }

@@ -2,11 +2,13 @@
 // as a function of one argument on a closed interval, and a target it must
 // stay at or below (Kf) or at or above (a safety factor), it finds the
 // smallest argument at which the target holds there and at every larger
-// argument of the interval, then rounds that up to four decimals. The factor
-// is any function object; what it stands for and the texts are the callers'.
+// argument of the interval, then rounds that up to a number of decimals (four
+// for r/d, two or three for a diameter). The factor is any function object;
+// what it stands for and the texts are the callers'.
 #pragma once
 
 #include <functional>
+#include <string>
 
 // A closed interval of the argument, lowest <= highest, lowest > 0 (the grid
 // is logarithmic).
@@ -48,16 +50,23 @@ TargetSearchResult SearchSmallestMeeting(const std::function<double(double)>& fa
                                          SearchInterval interval, double target, TargetSide side,
                                          double tolerance = kSearchTolerance);
 
-// The found argument rounded up to four decimals (k / 10^4, the double a
-// text of four decimals reads as) such that the target still holds there,
-// stepping up by 10^-4 while it does not; a value past the interval's end
-// gives the end itself (atEnd). The argument must be a kFound or
-// kMetEverywhere answer of the same factor and interval.
+// The found argument rounded up to `decimals` decimals (k / 10^decimals, the
+// double a text of that many decimals reads as) such that the target still
+// holds there, stepping up by 10^-decimals while it does not; a value past
+// the interval's end gives the end itself (atEnd). The argument must be a
+// kFound or kMetEverywhere answer of the same factor and interval; decimals
+// is 1 or more.
 struct RoundedArgument {
   double value;
   bool atEnd;
+  int decimals = 4;
 };
 
 RoundedArgument RoundUpMeeting(const std::function<double(double)>& factor,
                                SearchInterval interval, double target, TargetSide side,
-                               double argument);
+                               double argument, int decimals = 4);
+
+// The rounded argument as the text for a field: its decimals without
+// trailing zeros ("0.0869", "0.1", "30.68"), or the interval's end as its
+// shortest exact text ("0.3", "254").
+std::string RoundedArgumentText(const RoundedArgument& rounded);

@@ -39,6 +39,13 @@ std::string ConvertedFieldText(std::string_view text, NotchQuantity quantity, Un
   return SixDigitText(converted);
 }
 
+SwitchedFieldText::SwitchedFieldText(NotchQuantity quantity)
+    : fConvert([quantity](std::string_view text, UnitSystem from, UnitSystem to) {
+        return ConvertedFieldText(text, quantity, from, to);
+      })
+{
+}
+
 std::string SwitchedFieldText::Switch(std::string_view shown, UnitSystem from, UnitSystem to)
 {
   if (!fRemembers || shown != fShown) {
@@ -49,7 +56,7 @@ std::string SwitchedFieldText::Switch(std::string_view shown, UnitSystem from, U
     fRemembers = false;
     return fTyped;
   }
-  fShown = ConvertedFieldText(fTyped, fQuantity, fTypedUnits, to);
+  fShown = fConvert(fTyped, fTypedUnits, to);
   fRemembers = true;
   return fShown;
 }

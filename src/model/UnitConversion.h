@@ -5,8 +5,10 @@
 // any edit restores it exactly as typed. Setting the fields is the shell's.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "model/NotchSensitivity.h"
 
@@ -37,13 +39,20 @@ std::string ConvertedFieldText(std::string_view text, NotchQuantity quantity, Un
 // the edited text the one to convert.
 class SwitchedFieldText {
 public:
-  explicit SwitchedFieldText(NotchQuantity quantity) : fQuantity(quantity) {}
+  // What a switch makes of a text: the text under to, given it under from.
+  using Converter = std::function<std::string(std::string_view text, UnitSystem from,
+                                              UnitSystem to)>;
+
+  // A d or Sut field, converted by ConvertedFieldText.
+  explicit SwitchedFieldText(NotchQuantity quantity);
+  // A field of another quantity, converted by convert.
+  explicit SwitchedFieldText(Converter convert) : fConvert(std::move(convert)) {}
 
   // The text to show under to, given the field's text now, under from.
   std::string Switch(std::string_view shown, UnitSystem from, UnitSystem to);
 
 private:
-  NotchQuantity fQuantity;
+  Converter fConvert;
   bool fRemembers = false;
   std::string fTyped;  // the text as typed, under fTypedUnits
   UnitSystem fTypedUnits = UnitSystem::kMillimetreMegapascal;

@@ -41,6 +41,7 @@ struct AlertRequest {
   std::string text;
   std::vector<std::string> buttons;
   alert_type type;
+  int32 escape = -1;
   std::optional<BFont> textFont;
   std::shared_ptr<WindowBridge> owner;
 };
@@ -60,11 +61,12 @@ void ShowAlert(const AlertRequest& request, const std::shared_ptr<AlertWait>& wa
   QList<QAbstractButton*> buttons;
   for (const std::string& label : request.buttons)
     buttons.append(box->addButton(QString::fromStdString(label), QMessageBox::AcceptRole));
-  // The last button is the default as well as the escape: Return presses it
-  // wherever the focus is in the alert (after a click in its scrolling text
-  // too), as Escape does.
+  // The last button is the default and, unless another is named, the
+  // escape: Return presses it wherever the focus is in the alert (after a
+  // click in its scrolling text too), as Escape does.
   if (!buttons.isEmpty()) {
-    box->setEscapeButton(buttons.last());
+    const bool named = request.escape >= 0 && request.escape < buttons.size();
+    box->setEscapeButton(named ? buttons.at(request.escape) : buttons.last());
     box->setDefaultButton(qobject_cast<QPushButton*>(buttons.last()));
   }
   if (request.textFont) {
@@ -77,8 +79,8 @@ void ShowAlert(const AlertRequest& request, const std::shared_ptr<AlertWait>& wa
   auto* window = new AlertWindow(ownerWidget, box);
   window->setWindowModality(ownerWidget != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
 
-  // Closing the box by its title bar counts as its escape button, the last
-  // one; Qt names that button only after finished() has been sent.
+  // Closing the box by its title bar counts as its escape button; Qt names
+  // that button only after finished() has been sent.
   QPointer<QWidget> owner(ownerWidget);
   QObject::connect(box, &QDialog::finished, box, [box, wait, owner, buttons] {
     QAbstractButton* pressed =
@@ -88,6 +90,10 @@ void ShowAlert(const AlertRequest& request, const std::shared_ptr<AlertWait>& wa
       owner->activateWindow();
   });
   window->open();
+  // The focus starts on the default button, so that Return presses it and
+  // Tab moves on from there; Qt would give it to the first.
+  if (QPushButton* chosen = box->defaultButton())
+    chosen->setFocus();
 }
 
 }  // namespace
@@ -108,6 +114,12 @@ BAlert::BAlert(const char* title, const char* text, const char* button0, const c
   }
 }
 
+void BAlert::SetShortcut(int32 index, char key)
+{
+  if (key == B_ESCAPE)
+    fEscapeButton = index;
+}
+
 int32 BAlert::Go()
 {
   AlertRequest request;
@@ -115,6 +127,7 @@ int32 BAlert::Go()
   request.text = fText;
   request.buttons = fButtons;
   request.type = fType;
+  request.escape = fEscapeButton;
   request.textFont = fTextView.Font();
   if (BWindow* window = CurrentWindow())
     request.owner = window->_BridgeShared();

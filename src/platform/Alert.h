@@ -20,6 +20,8 @@ enum alert_type {
   B_WARNING_ALERT = 3,
   B_STOP_ALERT = 4,
 };
+constexpr char B_ESCAPE = 0x1b;
+
 enum button_width { B_WIDTH_AS_USUAL = 0, B_WIDTH_FROM_WIDEST = 1, B_WIDTH_FROM_LABEL = 2 };
 enum button_spacing { B_EVEN_SPACING = 0, B_OFFSET_SPACING = 1 };
 
@@ -46,6 +48,9 @@ public:
 
   int32 Go();
   BTextView* TextView() { return &fTextView; }
+  // B_ESCAPE makes button index the one Escape (and closing the alert by
+  // its title bar) presses; by default that is the last, the default one.
+  void SetShortcut(int32 index, char key);
 
 private:
   ~BAlert() = default;
@@ -54,5 +59,6 @@ private:
   std::string fText;
   std::vector<std::string> fButtons;
   alert_type fType;
+  int32 fEscapeButton = -1;  // the last
   BTextView fTextView;
 };

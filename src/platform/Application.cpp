@@ -26,7 +26,9 @@ BApplication* be_app = nullptr;
 
 namespace {
 
-// The program takes no arguments; Qt gets a fixed argv that outlives it.
+// Qt gets a fixed argv that outlives it: the program's own arguments are
+// the application's to read, never the toolkit's (no "-platform" from a file
+// name).
 int gArgc = 1;
 char gProgramName[] = "tarvex";
 char* gArgv[] = {gProgramName, nullptr};

@@ -44,18 +44,10 @@ status_t BClipboard::SetViewImage(const BView* view)
   auto* bridge = view != nullptr ? dynamic_cast<SurfaceBridge*>(view->_Bridge()) : nullptr;
   if (bridge == nullptr)
     return B_BAD_VALUE;
-  {
-    std::lock_guard lock(bridge->frame->mutex);
-    if (bridge->frame->image.isNull())
-      return B_ERROR;
-  }
+  if (bridge->frame->IsNull())
+    return B_ERROR;
   GuiQueue::Instance().Run([frame = bridge->frame, overlays = OverlayFramesOf(view)] {
-    QImage image;
-    {
-      std::lock_guard lock(frame->mutex);
-      image = frame->image;
-    }
-    image = ComposeOverlays(image, overlays);
+    const QImage image = ComposeOverlays(frame->Copy(), overlays);
     if (QClipboard* clipboard = QGuiApplication::clipboard())
       clipboard->setImage(image);
   });

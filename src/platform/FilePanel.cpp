@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/Window.h"
+#include "platform/internal/dialogs/NameOnlyIcons.h"
 #include "platform/internal/dialogs/PanelFolder.h"
 #include "platform/internal/dialogs/SaveDialog.h"
 #include "platform/internal/threads/GuiQueue.h"
@@ -29,6 +30,7 @@ using PanelWait = ModalWait<panel_answer>;
 
 struct panel_request {
   std::string title;
+  bool opens = false;
   std::string saveText;
   std::string folder;
   std::vector<std::string> filters;     // "PNG image (*.png)"
@@ -47,8 +49,18 @@ void ShowPanel(const panel_request& request, const std::shared_ptr<PanelWait>& w
     filters << QString::fromStdString(filter);
   for (const std::string& extension : request.extensions)
     extensions << QString::fromStdString(extension);
-  auto* dialog =
-      new SaveDialog(ownerWidget, QString::fromStdString(request.title), filters, extensions);
+  QFileDialog* dialog = nullptr;
+  if (request.opens) {
+    dialog = new QFileDialog(ownerWidget, QString::fromStdString(request.title));
+    dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog->setIconProvider(NameOnlyIconProvider::Shared());
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setNameFilters(filters);
+  } else {
+    dialog =
+        new SaveDialog(ownerWidget, QString::fromStdString(request.title), filters, extensions);
+  }
   dialog->setObjectName(QStringLiteral("BFilePanel"));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setWindowModality(ownerWidget != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
@@ -72,7 +84,8 @@ void ShowPanel(const panel_request& request, const std::shared_ptr<PanelWait>& w
 
 }  // namespace
 
-BFilePanel::BFilePanel(const char* title) : fTitle(title != nullptr ? title : "")
+BFilePanel::BFilePanel(const char* title, file_panel_mode mode)
+    : fTitle(title != nullptr ? title : ""), fMode(mode)
 {
 }
 
@@ -91,6 +104,7 @@ status_t BFilePanel::Go(std::string* path, int32* filterIndex)
 {
   panel_request request;
   request.title = fTitle;
+  request.opens = fMode == B_OPEN_PANEL;
   request.saveText = fSaveText;
   request.extensions = fExtensions;
   for (size_t i = 0; i < fLabels.size(); i++)

@@ -23,13 +23,20 @@ BFont::BFont() : BFont(be_plain_font) {}
 BFont::BFont(const BFont* font)
     : fFamily(font != nullptr ? font->fFamily : "DejaVu Sans"),
       fSize(font != nullptr ? font->fSize : 10),
-      fFixed(font != nullptr && font->fFixed)
+      fFixed(font != nullptr && font->fFixed),
+      fFace(font != nullptr ? font->fFace : B_REGULAR_FACE)
 {
 }
 
 BFont::BFont(const char* family, float size, bool fixed)
     : fFamily(family != nullptr ? family : ""), fSize(size), fFixed(fixed)
 {
+}
+
+void BFont::SetFace(uint16 face)
+{
+  if (face == B_REGULAR_FACE || face == B_BOLD_FACE)
+    fFace = face;
 }
 
 float BFont::StringWidth(const char* text) const
@@ -52,6 +59,7 @@ float BFont::StringWidth(const char* text) const
   key += '\x1f';
   key.append(reinterpret_cast<const char*>(&fSize), sizeof fSize);
   key += fFixed ? 'f' : 'p';
+  key += fFace == B_BOLD_FACE ? 'b' : 'r';
   key += text;
   if (auto found = cache.widths.find(key); found != cache.widths.end())
     return found->second;

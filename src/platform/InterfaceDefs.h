@@ -45,4 +45,9 @@ enum menu_layout { B_ITEMS_IN_ROW = 0, B_ITEMS_IN_COLUMN = 1 };
 // Font attributes for SetFont masks.
 constexpr uint32 B_FONT_FAMILY_AND_STYLE = 0x001;
 constexpr uint32 B_FONT_SIZE = 0x002;
+constexpr uint32 B_FONT_FACE = 0x004;
 constexpr uint32 B_FONT_ALL = 0x1FF;
+
+// Font faces.
+constexpr uint16 B_REGULAR_FACE = 0x01;
+constexpr uint16 B_BOLD_FACE = 0x02;

@@ -5,6 +5,7 @@
 #include "platform/internal/threads/GuiQueue.h"
 #include "platform/internal/widgets/MenuBridge.h"
 #include "platform/internal/widgets/MenuText.h"
+#include "platform/internal/widgets/QtTranslations.h"
 
 using namespace BPrivate;
 
@@ -67,8 +68,10 @@ void BMenu::_Attach(const std::shared_ptr<MenuBridge>& barBridge,
 }
 
 // Items carry no shortcut of their own (the window's shortcuts stand apart
-// from the menus); each shows its trigger, the letter that chooses it while
-// the menu is open. A radio group's items are
+// from the menus: the window adds the key with AddShortcut): an item given a
+// shortcut shows it beside its label, in the user's language, and takes it
+// only while its menu is open. Each shows its trigger, the letter that
+// chooses it while the menu is open. A radio group's items are
 // checkable actions of one exclusive group, so that screen readers announce
 // which one is checked and choosing the checked one leaves it checked.
 void BMenu::_AddItemWidget(BMenuItem* item)
@@ -87,10 +90,16 @@ void BMenu::_AddItemWidget(BMenuItem* item)
   GuiQueue::Instance().Run([self = fBridge, link = item->_Link(), bridge = item->fBridge,
                             label = std::string(item->Label()),
                             trigger = std::string(item->Trigger()), marked = item->IsMarked(),
-                            radio = item->fInRadioGroup] {
+                            radio = item->fInRadioGroup,
+                            keys = ShortcutKeys(item->Shortcut(), item->Modifiers())] {
     if (!self->menu)
       return;
     QAction* action = self->menu->addAction(MenuText(label, trigger));
+    if (!keys.isEmpty()) {
+      LoadQtTranslations();  // the key names
+      action->setShortcut(keys);
+      action->setShortcutContext(Qt::WidgetShortcut);
+    }
     if (radio && !self->radioGroup) {
       self->radioGroup = new QActionGroup(self->menu);
       self->radioGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);

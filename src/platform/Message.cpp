@@ -24,6 +24,18 @@ status_t BMessage::AddString(const char* name, const char* value)
   return B_OK;
 }
 
+status_t BMessage::AddString(const char* name, const std::string& value)
+{
+  fValues[name] = value;
+  return B_OK;
+}
+
+status_t BMessage::AddMessenger(const char* name, const BMessenger& value)
+{
+  fValues[name] = value;
+  return B_OK;
+}
+
 template <typename T>
 status_t BMessage::_Find(const char* name, T* value) const
 {
@@ -53,6 +65,11 @@ status_t BMessage::FindBool(const char* name, bool* value) const
 }
 
 status_t BMessage::FindString(const char* name, std::string* value) const
+{
+  return _Find(name, value);
+}
+
+status_t BMessage::FindMessenger(const char* name, BMessenger* value) const
 {
   return _Find(name, value);
 }

@@ -100,15 +100,7 @@ private:
 
 QKeySequence KeysOf(const BMenuItem& item)
 {
-  if (item.Shortcut() == 0)
-    return QKeySequence();
-  const char key = static_cast<char>(std::toupper(static_cast<unsigned char>(item.Shortcut())));
-  if (key < 'A' || key > 'Z')
-    return QKeySequence();
-  QKeyCombination combination(Qt::ControlModifier, static_cast<Qt::Key>(Qt::Key_A + (key - 'A')));
-  if ((item.Modifiers() & B_SHIFT_KEY) != 0)
-    combination = QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, combination.key());
-  return QKeySequence(combination);
+  return ShortcutKeys(item.Shortcut(), item.Modifiers());
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include "platform/TextControl.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <limits>
 
+#include "platform/Window.h"
+#include "platform/internal/threads/ControlLink.h"
 #include "platform/internal/threads/GuiQueue.h"
+#include "platform/internal/widgets/ReturnKey.h"
 #include "platform/internal/threads/TextCache.h"
 #include "platform/internal/widgets/ViewBridge.h"
 
@@ -13,11 +17,33 @@ using namespace BPrivate;
 
 namespace {
 
+// Alt with a letter is a menu's key (Alt+M) or none at all; it never types
+// the letter. Qt would insert "t" for an Alt+T that no menu of the current
+// language uses. AltGr's characters (@ on a German keyboard) come without
+// the Alt modifier, and Ctrl+Alt is AltGr on some desktops, so both type.
+class FieldEdit : public QLineEdit {
+public:
+  using QLineEdit::QLineEdit;
+
+protected:
+  void keyPressEvent(QKeyEvent* event) override
+  {
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if ((modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier)
+        && !event->text().isEmpty()) {
+      event->ignore();
+      return;
+    }
+    QLineEdit::keyPressEvent(event);
+  }
+};
+
 struct TextControlBridge : ViewBridge {
   std::string label;
   int divider = 0;
   bool navigable = true;
   std::shared_ptr<TextCache> cache;
+  std::shared_ptr<ControlLink> link;  // null: Return is the window's
   QPointer<QLabel> labelWidget;
   QPointer<QLineEdit> edit;
 
@@ -33,7 +59,7 @@ struct TextControlBridge : ViewBridge {
     labelWidget->setGeometry(0, 0, divider, height);
     labelWidget->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    edit = new QLineEdit(QString::fromStdString(cache->Get()), container);
+    edit = new FieldEdit(QString::fromStdString(cache->Get()), container);
     edit->setMaxLength(std::numeric_limits<int>::max());
     edit->setGeometry(divider, 0, rect.width() - divider, height);
     edit->setFocusPolicy(navigable ? Qt::StrongFocus : Qt::ClickFocus);
@@ -44,6 +70,12 @@ struct TextControlBridge : ViewBridge {
                          live->FromWidget(text.toStdString());
                      });
     labelWidget->setBuddy(edit);
+    if (link) {
+      // The field's own message on Return; the window's default button
+      // leaves the key to a field marked so (WindowShortcut.cpp).
+      edit->setProperty(kInvokesOnReturnProperty, true);
+      QObject::connect(edit, &QLineEdit::returnPressed, edit, [target = link] { target->Send(); });
+    }
     container->show();
     return container;
   }
@@ -72,6 +104,11 @@ std::shared_ptr<ViewBridge> BTextControl::_CreateBridge()
   bridge->divider = static_cast<int>(fDivider);
   bridge->navigable = (Flags() & B_NAVIGABLE) != 0;
   bridge->cache = fCache;
+  std::lock_guard lock(_Link()->mutex);
+  if (_Link()->message) {
+    bridge->link = _Link();
+    _Link()->port = Window()->_Port();
+  }
   return bridge;
 }
 

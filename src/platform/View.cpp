@@ -123,6 +123,7 @@ void BView::_Attach(BWindow* window)
   _ApplyAccessibility();
   if (fEventMask != 0)
     _WatchPointer();
+  _ApplyToolTip();
 
   // Children added by the hook itself are attached as they are added; only
   // those that were here before follow now.
@@ -161,11 +162,11 @@ void BView::_RepaintTree()
 void BView::_PublishTree(std::vector<std::shared_ptr<ViewBridge>>& changed)
 {
   if (fSurface && fSurface->dirty) {
+    // The painter ends (the last lines drawn) before the frame is locked.
     fSurface->End();
     fSurface->dirty = false;
     if (auto* bridge = dynamic_cast<SurfaceBridge*>(fBridge.get())) {
-      std::lock_guard lock(bridge->frame->mutex);
-      bridge->frame->image = fSurface->image;
+      bridge->frame->Publish(*fSurface);
       changed.push_back(fBridge);
     }
   }
@@ -183,6 +184,17 @@ void BView::SetAccessibleDescription(const char* description)
 {
   fAccessibleDescription = description != nullptr ? description : "";
   _ApplyAccessibility();
+}
+
+// A tip set before the view entered a window: on the view's whole widget: a labelled control shows it over its label too.
+void BView::_ApplyToolTip()
+{
+  if (!fBridge || fToolTip.empty())
+    return;
+  GuiQueue::Instance().Run([bridge = fBridge, text = fToolTip] {
+    if (QWidget* widget = bridge->widget.data())
+      widget->setToolTip(QString::fromStdString(text));
+  });
 }
 
 void BView::_ApplyAccessibility()

@@ -168,6 +168,7 @@ private:
   void _ApplyAccessibility();
   void _WatchPointer();
   void _TakePointer();
+  void _ApplyToolTip();
 
   BRect fFrame;
   uint32 fFlags;

@@ -77,10 +77,8 @@ void BView::_RecordPattern(const pattern& p)
 void BView::SetViewColor(rgb_color color)
 {
   fViewColor = color;
-  if (auto* bridge = dynamic_cast<SurfaceBridge*>(fBridge.get())) {
-    std::lock_guard lock(bridge->frame->mutex);
-    bridge->frame->background = ToQColor(color);
-  }
+  if (auto* bridge = dynamic_cast<SurfaceBridge*>(fBridge.get()))
+    bridge->frame->SetBackground(ToQColor(color));
   _Record(BDrawingOp::SetViewColor);
 }
 
@@ -102,8 +100,12 @@ void BView::SetFont(const BFont* font, uint32 mask)
     return;
   if ((mask & B_FONT_ALL) == B_FONT_ALL)
     fFont = *font;
-  else if ((mask & B_FONT_SIZE) != 0)
-    fFont.SetSize(font->Size());
+  else {
+    if ((mask & B_FONT_SIZE) != 0)
+      fFont.SetSize(font->Size());
+    if ((mask & B_FONT_FACE) != 0)
+      fFont.SetFace(font->Face());
+  }
   _Record(BDrawingOp::SetFont);
 }
 
@@ -140,17 +142,17 @@ void BView::StrokeLine(BPoint start, BPoint end, pattern p)
 void BView::_StrokeSegment(BPoint start, BPoint end, pattern p)
 {
   ViewSurface* surface = _Surface(true);
-  const QImage& image = surface->image;
-  double scale = image.devicePixelRatio();
   // Clipped a little outside the image, so that a wide pen's edge and a
   // square cap still reach the border pixels.
-  const double margin = 2.0 + fPenSize;
-  ClipBox box{-margin, -margin, image.width() / scale + margin, image.height() / scale + margin};
+  ClipBox box = surface->LineClip();
+  box.left -= fPenSize;
+  box.top -= fPenSize;
+  box.right += fPenSize;
+  box.bottom += fPenSize;
   double x0 = start.x, y0 = start.y, x1 = end.x, y1 = end.y;
   if (!ClipSegment(box, x0, y0, x1, y1))
     return;
-  surface->AddLine(QLineF(x0, y0, x1, y1), ToQColor(IsSolidLow(p) ? fLowColor : fHighColor),
-                   fPenSize);
+  surface->AddLine(QLineF(x0, y0, x1, y1), IsSolidLow(p) ? fLowColor : fHighColor, fPenSize);
 }
 
 void BView::StrokeBezier(BPoint* controlPoints, pattern p)
@@ -164,7 +166,10 @@ void BView::StrokeBezier(BPoint* controlPoints, pattern p)
     return;
   QPainterPath path(ToQPoint(controlPoints[0]));
   path.cubicTo(ToQPoint(controlPoints[1]), ToQPoint(controlPoints[2]), ToQPoint(controlPoints[3]));
-  QPainter& painter = _Surface(true)->Painter();
+  // A wide pen reaches beyond the control points by its width.
+  const double reach = fPenSize;
+  QPainter& painter =
+      _Surface(true)->Painter(path.controlPointRect().adjusted(-reach, -reach, reach, reach));
   painter.setPen(QPen(ToQColor(IsSolidLow(p) ? fLowColor : fHighColor), fPenSize,
                       Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   painter.setBrush(Qt::NoBrush);
@@ -181,10 +186,10 @@ void BView::FillTriangle(BPoint p1, BPoint p2, BPoint p3, pattern p)
   if (!AllDrawable(corners, 3))
     return;
   QColor color = ToQColor(IsSolidLow(p) ? fLowColor : fHighColor);
-  QPainter& painter = _Surface(true)->Painter();
+  const QPointF points[3] = {ToQPoint(p1), ToQPoint(p2), ToQPoint(p3)};
+  QPainter& painter = _Surface(true)->Painter(QPolygonF({points[0], points[1], points[2]}).boundingRect());
   painter.setPen(QPen(color, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   painter.setBrush(color);
-  const QPointF points[3] = {ToQPoint(p1), ToQPoint(p2), ToQPoint(p3)};
   painter.drawPolygon(points, 3);
 }
 
@@ -197,14 +202,16 @@ void BView::DrawString(const char* text)
     return;
   _RecordText(BDrawingOp::DrawString, fPen, text);
   BPoint start = fPen;
-  fPen.x += fFont.StringWidth(text);
+  const float advance = fFont.StringWidth(text);
+  fPen.x += advance;
   BPoint at[1] = {start};
   if (!AllDrawable(at, 1))
     return;
   ViewSurface* surface = _Surface(true);
   const QString string = QString::fromUtf8(text);
   const double baseline = surface->TextBaseline(start.y, surface->TextFont(fFont), string);
-  QPainter& painter = surface->TextPainter(fFont, ToQColor(fHighColor));
+  QPainter& painter =
+      surface->TextPainter(fFont, ToQColor(fHighColor), start.x, baseline, advance);
   painter.drawText(QPointF(start.x - 0.5, baseline - 0.5), string);
 }
 

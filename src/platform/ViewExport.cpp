@@ -158,7 +158,7 @@ BVectorCapture::BVectorCapture(BView* view, const char* title)
   surface->drawnPaths.clear();
   surface->groupNames.clear();
   surface->groupOpen = false;
-  QPainter& painter = surface->Painter();
+  QPainter& painter = surface->Painter(QRectF(-0.5, -0.5, width, height));
   painter.fillRect(QRectF(-0.5, -0.5, width, height), ToQColor(fView->ViewColor()));
 }
 
@@ -177,6 +177,14 @@ status_t BVectorCapture::WriteSvg(const char* path, std::string* error)
 {
   if (fView == nullptr || !fCapture || path == nullptr)
     return B_BAD_VALUE;
+  const std::string svg = TakeSvg();
+  return WriteWholeFile(path, svg.data(), svg.size(), error);
+}
+
+std::string BVectorCapture::TakeSvg()
+{
+  if (fView == nullptr || !fCapture)
+    return {};
   ViewSurface* surface = fView->_Surface(false);
   std::vector<std::string> names;
   if (surface != nullptr) {
@@ -188,8 +196,7 @@ status_t BVectorCapture::WriteSvg(const char* path, std::string* error)
   }
   const int width = static_cast<int>(std::lround(fView->Bounds().Width())) + 1;
   const int height = static_cast<int>(std::lround(fView->Bounds().Height())) + 1;
-  const status_t status = WriteWhole(
-      path, WithNamedGroups(PixelSized(fCapture->bytes, width, height), names), error);
+  const QByteArray bytes = WithNamedGroups(PixelSized(fCapture->bytes, width, height), names);
   fCapture.reset();
-  return status;
+  return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }

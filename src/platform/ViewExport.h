@@ -45,6 +45,9 @@ public:
 
   // Ends the capture and writes the SVG file; later calls fail.
   status_t WriteSvg(const char* path, std::string* error);
+  // Ends the capture and gives the SVG's text, for a document that embeds
+  // the drawing; later calls give "".
+  std::string TakeSvg();
 
 private:
   BView* fView;

@@ -20,6 +20,7 @@ using namespace BPrivate;
 BWindow::BWindow(BRect frame, const char* title, window_type, uint32 flags, uint32)
     : BHandler(title),
       fFrames(std::make_shared<WindowFrames>()),
+      fTitle(title != nullptr ? title : ""),
       fPort(std::make_shared<WindowPort>()),
       fBridge(std::make_shared<WindowBridge>())
 {
@@ -74,9 +75,14 @@ void BWindow::Show()
   if (!fStarted) {
     fFirstFramePending = true;
     fPort->Post({std::make_unique<BMessage>(kMsgFirstFrame), nullptr, false});
-    fStarted = WindowRegistry::Instance().StartThread(this, [this] { _Run(); });
-    if (fStarted)
+    // Started before the thread runs: a Quit from another thread that finds
+    // the window in the registry then posts to its queue instead of deleting
+    // a window whose thread is starting. Once the thread runs, this window
+    // may already be gone, so nothing of it is touched after a start.
+    fStarted = true;
+    if (WindowRegistry::Instance().StartThread(this, [this] { _Run(); }))
       return;
+    fStarted = false;
     fFirstFramePending = false;
   }
   if (fFirstFramePending) {
@@ -94,6 +100,15 @@ void BWindow::_ShowWidget()
       bridge->widget->show();
       bridge->widget->activateWindow();
     }
+  });
+}
+
+void BWindow::SetTitle(const char* title)
+{
+  fTitle = title != nullptr ? title : "";
+  GuiQueue::Instance().Run([bridge = fBridge, text = fTitle] {
+    if (bridge->widget)
+      bridge->widget->setWindowTitle(QString::fromStdString(text));
   });
 }
 

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <string>
 
 #include "platform/Handler.h"
 #include "platform/InterfaceDefs.h"
@@ -32,6 +33,11 @@ public:
 
   void Show();
   void Hide();
+  // The title the desktop shows in the window's title bar; the window's
+  // name (Name(), by which it is found) stays the one it was made with.
+  // From the window's own thread, or before Show.
+  void SetTitle(const char* title);
+  const char* Title() const { return fTitle.c_str(); }
   void Minimize(bool minimize);
   // Brings the window to the front and gives it the keyboard focus, where
   // the desktop lets a program do so (a Wayland compositor may only mark
@@ -97,6 +103,7 @@ private:
   // The save panel is shown over the window; a pop-up menu posts to it.
   friend class BFilePanel;
   friend class BPopUpMenu;
+  friend class BTextControl;
   // A messenger posts to the window's queue.
   friend class BMessenger;
 
@@ -109,7 +116,9 @@ private:
   void _HideWidget();
 
   std::shared_ptr<BPrivate::WindowFrames> fFrames;
-  bool fStarted = false;
+  std::string fTitle;
+  // Read by a Quit or AddChild from any thread.
+  std::atomic<bool> fStarted{false};
   // From the first Show until its frame is published, Show and Hide travel
   // through the window's queue behind it.
   std::atomic<bool> fFirstFramePending{false};

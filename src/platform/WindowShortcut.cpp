@@ -9,6 +9,7 @@
 
 #include "platform/Button.h"
 #include "platform/internal/threads/GuiQueue.h"
+#include "platform/internal/widgets/ReturnKey.h"
 #include "platform/internal/widgets/ViewBridge.h"
 #include "platform/internal/widgets/WindowBridge.h"
 #include "platform/internal/threads/WindowPort.h"
@@ -65,7 +66,8 @@ private:
 
 // Presses the window's default button on Enter or Return, wherever the focus
 // is in the window, except on another button (Qt's own press of the focused
-// button applies there). Like the shortcuts it watches the application, so
+// button applies there) and in a text field with a message of its own (it
+// sends that; ReturnKey.h). Like the shortcuts it watches the application, so
 // that a text field, which would swallow the key, never sees it.
 class DefaultButtonFilter : public QObject {
 public:
@@ -95,6 +97,11 @@ protected:
       return false;
     auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
     if (focused != nullptr && focused != fButton.data())
+      return false;
+    // Asked of the focus, not of the watched widget: the field's parent sees
+    // the key again when the field passes it on.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus != nullptr && focus->property(kInvokesOnReturnProperty).toBool())
       return false;
     if (!fButton->isEnabled() || !fButton->isVisible())
       return true;

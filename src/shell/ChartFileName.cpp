@@ -84,3 +84,13 @@ std::string ProposedChartName(std::string_view prefix, const NotchModel& model,
     name += "-Dd" + list;
   return name + std::string(kExtension);
 }
+
+std::string ProposedSectionChartName(std::string_view prefix, Geometry geometry,
+                                     const std::optional<double>& diameterRatio)
+{
+  std::string name(prefix);
+  name += geometry == Geometry::kUGroove ? "-groove" : "-shoulder";
+  if (diameterRatio)
+    name += "-Dd-" + NameValue(*diameterRatio);
+  return name + ".png";
+}

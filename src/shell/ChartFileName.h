@@ -5,6 +5,7 @@
 // It also proposes the name a chart is saved under, saying what it shows.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,3 +38,9 @@ constexpr size_t kProposedNameLimit = 100;
 // has no "-Dd" part ("kt-shoulder-bending.png").
 std::string ProposedChartName(std::string_view prefix, const NotchModel& model,
                               const std::vector<double>& diameterRatios);
+
+// "<prefix>-<geometry>[-Dd-<D/d>].png" for a chart of one section, such as
+// the fatigue diagram: "n-shoulder-Dd-1_2.png", "n-groove.png" with no
+// section yet; D/d written as above.
+std::string ProposedSectionChartName(std::string_view prefix, Geometry geometry,
+                                     const std::optional<double>& diameterRatio);

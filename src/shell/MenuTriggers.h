@@ -27,4 +27,8 @@ const char* MenuTrigger(const char* label);
 
 // A menu titled, or an item labelled, with the text of key and its trigger.
 BMenu* NewMenu(const char* key);
-BMenuItem* NewMenuItem(const char* key, BMessage* message);
+// shortcut (with modifiers): the key shown beside the item, which the
+// window adds as its own shortcut (AddShortcut) so that it works with the
+// menu closed.
+BMenuItem* NewMenuItem(const char* key, BMessage* message, char shortcut = 0,
+                       uint32 modifiers = 0);

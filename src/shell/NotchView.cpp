@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "drawing/NotchChart.h"
+#include "model/KfDesignCommand.h"
 #include "model/NotchModels.h"
 #include "model/NotchFactorText.h"
 #include "model/TextKey.h"
 #include "model/TextTemplate.h"
 #include "platform/Clipboard.h"
+#include "platform/Button.h"
 #include "platform/Font.h"
 #include "platform/Locale.h"
 #include "platform/StringView.h"
@@ -22,7 +24,7 @@ namespace {
 
 // The fields and the lines of the layout table, in form order; the
 // two notes beyond and below the charts open no menu.
-enum NotchFieldIndex { kDiameterIndex, kStrengthIndex };
+enum NotchFieldIndex { kDiameterIndex, kStrengthIndex, kTargetIndex };
 enum NotchLineIndex {
   kKtIndex,
   kRadiusIndex,
@@ -35,7 +37,11 @@ enum NotchLineIndex {
 constexpr FormField kNotchFieldRows[] = {
     {kNotchDiameterField, kNotchFieldDivider, "d"},
     {kNotchStrengthField, kNotchFieldDivider, "Sut"},
+    {kNotchTargetField, kNotchFieldDivider, "target Kf"},
 };
+constexpr const char* kTargetLabel = TextKey("target Kf : ");
+// The target's field as a screen reader names it, in the user's language.
+constexpr const char* kTargetAccessibleName = TextKey("target Kf");
 constexpr FormLine kNotchLineRows[] = {
     {kNotchKtLine, true},          {kNotchRadiusLine, true}, {kNotchRootLine, true},
     {kNotchSensitivityLine, true}, {kNotchKfLine, true},     {kNotchBeyondLine, false},
@@ -90,10 +96,10 @@ NotchView::NotchView(BRect frame, const char* name)
 
 NotchView::~NotchView() = default;
 
-// As in the main window: Tab goes d, Sut, Calculate! and round, Enter or
-// Return in a field presses Calculate!, and one menu serves the chart and
-// the result lines, with the same shortcuts; "Copy result" only while a Kf
-// is shown.
+// As in the main window: Tab goes d, Sut, Calculate!, then target Kf,
+// Smallest r and round; Enter or Return in d or Sut presses Calculate!, in
+// target Kf Smallest r; and one menu serves the chart and the result lines,
+// with the same shortcuts; "Copy result" only while a Kf is shown.
 void NotchView::AttachedToWindow()
 {
   fForm.AddBox(this, kNotchBox, TextKey("Fatigue notch factor Kf"));
@@ -101,6 +107,10 @@ void NotchView::AttachedToWindow()
   fForm.AddField(kNotchFieldRows[kDiameterIndex], be_locale->GetString(units.diameterLabel), "");
   fForm.AddField(kNotchFieldRows[kStrengthIndex], be_locale->GetString(units.strengthLabel), "");
   fForm.AddDefaultButton(kNotchCalculateButton);
+  fForm.AddField(kNotchFieldRows[kTargetIndex], be_locale->GetString(kTargetLabel), "",
+                 MSG_NOTCH_SMALLEST_RADIUS);
+  fForm.Field(kTargetIndex)->SetAccessibleName(be_locale->GetString(kTargetAccessibleName));
+  fForm.AddButton(kNotchSmallestRadiusButton, TextKey("Smallest r"), MSG_NOTCH_SMALLEST_RADIUS);
   for (const FormLine& line : kNotchLineRows)
     fForm.AddLine(line, "");
   fForm.AddChart(kNotchChart, TextKey("Kt and Kf chart"),
@@ -133,7 +143,8 @@ std::optional<NotchChartPoint> NotchView::_ChartPoint() const
                          fResult->values.kt,
                          fResult->values.kf,
                          fResult->diameter,
-                         fResult->values.neuberConstantRoot};
+                         fResult->values.neuberConstantRoot,
+                         fDesignTarget};
 }
 
 NotchFactorOutcome NotchView::_Evaluate() const
@@ -142,7 +153,8 @@ NotchFactorOutcome NotchView::_Evaluate() const
                                   fForm.FieldText(kStrengthIndex), fUnits, fMainResult);
 }
 
-void NotchView::_ShowOutcome(const std::optional<NotchFactorOutcome>& outcome)
+void NotchView::_ShowOutcome(const std::optional<NotchFactorOutcome>& outcome,
+                             std::optional<double> designTarget)
 {
   const NotchUnits& units = NotchUnitsOf(fUnits);
   NotchFactorLines lines = BlankNotchFactorLines(units);
@@ -169,13 +181,15 @@ void NotchView::_ShowOutcome(const std::optional<NotchFactorOutcome>& outcome)
   }
   fForm.SetLine(kBelowChartsIndex, belowCharts.c_str());
   fResult = outcome;
+  fDesignTarget = outcome ? designTarget : std::nullopt;
   fForm.EnableCopyResult(fResult.has_value());
   _DescribeChart();
   Invalidate();
 }
 
 // "Kt and Kf curves for bending, D/d 1.19; entered point r/d 0.09, Kt 1.68,
-// Kf 1.58", or with no Kf "Kt and Kf chart for bending, no curve yet".
+// Kf 1.58", after a design with the copied line's "; smallest r for Kf <=
+// 1.60", or with no Kf "Kt and Kf chart for bending, no curve yet".
 void NotchView::_DescribeChart()
 {
   fForm.Chart()->SetAccessibleDescription(_ChartDescription().c_str());
@@ -194,17 +208,27 @@ std::string NotchView::_ChartDescription() const
             TextKey("Kt and Kf curves for %1, D/d %2; entered point r/d %3, Kt %4, Kf %5")),
         {load, FactorText(fMainResult->diameterRatio), FactorText(fMainResult->radiusRatio),
          FactorText(fResult->values.kt), FactorText(fResult->values.kf)});
+    text += _DesignSuffix();
   }
   return text;
 }
 
-void NotchView::SetMainResult(const NotchModel& model, const KtResult& result)
+std::string NotchView::_DesignSuffix() const
+{
+  if (!fDesignTarget)
+    return std::string();
+  return FillPlaceholders(be_locale->GetString(kKfDesignSuffixTemplate),
+                          {FactorText(*fDesignTarget)});
+}
+
+void NotchView::SetMainResult(const NotchModel& model, const KtResult& result,
+                              std::optional<double> designTarget)
 {
   fModel = &model;
   fMainResult = result;
   const NotchFactorOutcome outcome = _Evaluate();
   if (outcome.kind == OutcomeKind::Result)
-    _ShowOutcome(outcome);
+    _ShowOutcome(outcome, designTarget);
   else
     _ShowOutcome(std::nullopt);
 }
@@ -233,6 +257,26 @@ void NotchView::Calculate()
   _ShowOutcome(outcome);
 }
 
+// The checks run as Calculate!'s, with the target's after "No Kt yet"; an
+// alert changes nothing shown (the last Kf and its chart stay: Smallest r
+// replaces them only with a design) and returns the focus to the field at
+// fault. A design goes to the main window, whose result then comes back.
+std::optional<KfDesignRequest> NotchView::SmallestRadius()
+{
+  const KfDesignOutcome outcome =
+      EvaluateKfDesignTexts(*fModel, fForm.FieldText(kTargetIndex), fForm.FieldText(kDiameterIndex),
+                            fForm.FieldText(kStrengthIndex), fUnits, fMainResult);
+  if (outcome.kind != KfDesignKind::kDesigned) {
+    const ShellAlertKind kind = outcome.alertType == NotchAlertType::kInformation
+                                    ? ShellAlertKind::kInformation
+                                    : ShellAlertKind::kWarning;
+    fForm.ShowAlert(kind, outcome);
+    return std::nullopt;
+  }
+  return KfDesignRequest{fModel, outcome.radiusRatioText, outcome.diameterRatioText,
+                         outcome.target};
+}
+
 void NotchView::SetUnits(UnitSystem units)
 {
   if (units == fUnits)
@@ -258,12 +302,31 @@ void NotchView::CopyResult()
   const std::string notch = be_locale->GetString(fModel->notchName);
   const NotchFactorTextWords words{be_locale->GetString(kNotchFactorTextTemplate), notch,
                                    be_locale->GetString(kNotchSensitivitySource)};
-  be_clipboard->SetText(ComposeNotchFactorText(words, *fResult, fUnits).c_str());
+  const std::string line = ComposeNotchFactorText(words, *fResult, fUnits) + _DesignSuffix();
+  be_clipboard->SetText(line.c_str());
 }
 
 void NotchView::CopyChart()
 {
   fForm.CopyChart();
+}
+
+std::optional<ReportPart> NotchView::Report() const
+{
+  if (!fResult)
+    return std::nullopt;
+  ReportPart part;
+  part.heading = be_locale->GetString("Fatigue notch factor Kf");
+  for (const int field : {kDiameterIndex, kStrengthIndex})
+    AddShownLine(part, fForm.Field(field)->Label() + fForm.FieldText(field));
+  for (const int line : {kKtIndex, kRadiusIndex, kRootIndex, kSensitivityIndex, kKfIndex,
+                         kBeyondIndex, kBelowChartsIndex})
+    AddShownLine(part, fForm.Line(line)->Text());
+  AddShownLine(part, ReportSourceLine(kNotchSensitivitySource));
+  part.chartSvg = ChartSvg(
+      fForm.Chart(), [this](BView* target) { _DrawChart(target); }, _ChartDescription(),
+      &part.chartAspect);
+  return part;
 }
 
 void NotchView::SaveChart()

@@ -10,6 +10,9 @@
 #include "platform/Menu.h"
 #include "platform/MenuBar.h"
 #include "platform/MenuItem.h"
+#include "platform/Messenger.h"
+#include "platform/TextControl.h"
+#include "shell/CalculationMessages.h"
 #include "shell/MenuTriggers.h"
 #include "shell/NotchLayout.h"
 #include "shell/NotchView.h"
@@ -18,6 +21,11 @@
 namespace {
 
 constexpr float kGapBetweenWindows = 10;
+
+// The fields of the window's section of a calculation file, in its layout's
+// order: d, Sut and the design's target Kf.
+constexpr const char* kSectionFields[] = {kNotchDiameterFieldName, kNotchStrengthFieldName,
+                                          kNotchTargetFieldName};
 
 // Axial force and bending share Neuber's fit; torsion has its own.
 NotchLoad NotchLoadOf(LoadCase load)
@@ -32,13 +40,30 @@ void AddModel(BMessage& message, const NotchModel& model)
 
 }  // namespace
 
-BMessage NotchResultMessage(const CalculateOutcome& outcome)
+std::optional<DesignMark> MessageDesign(const BMessage& message)
+{
+  DesignMark design{};
+  if (message.FindString("design", &design.factor) != B_OK ||
+      message.FindDouble("target", &design.target) != B_OK)
+    return std::nullopt;
+  return design;
+}
+
+void AddDesign(BMessage& message, const DesignMark& design)
+{
+  message.AddString("design", design.factor.c_str());
+  message.AddDouble("target", design.target);
+}
+
+BMessage NotchResultMessage(const CalculateOutcome& outcome, const std::optional<DesignMark>& design)
 {
   BMessage message(MSG_NOTCH_KT_RESULT);
   message.AddDouble("r/d", outcome.ratios.radiusRatio);
   message.AddDouble("D/d", outcome.ratios.diameterRatio);
   message.AddDouble("Kt", outcome.kt);
   AddModel(message, *outcome.model);
+  if (design)
+    AddDesign(message, *design);
   return message;
 }
 
@@ -65,10 +90,11 @@ BRect NotchWindowFrame(BRect mainContent, BRect mainDecorated)
   return BRect(left, top, left + kNotchWindowWidth - 1, top + kNotchWindowHeight - 1);
 }
 
-NotchWindow::NotchWindow(BRect frame, NotchModelList models)
+NotchWindow::NotchWindow(BRect frame, NotchModelList models, BMessenger mainWindow)
     : BWindow(frame, be_locale->GetString("Notch factor Kf"), B_TITLED_WINDOW, B_NOT_RESIZABLE,
               B_CURRENT_WORKSPACE),
-      fModels(models)
+      fModels(models),
+      fMainWindow(mainWindow)
 {
   fView = new NotchView(MainViewFrame(frame), kNotchViewName);
   fView->SetViewColor(ui_color(B_PANEL_BACKGROUND_COLOR));
@@ -108,7 +134,12 @@ void NotchWindow::MessageReceived(BMessage* message)
       result.load = NotchLoadOf(model->load);
       result.belowChartsSmallestFillet = BelowChartsSmallestFillet(
           *model, RatioPair{result.radiusRatio, result.diameterRatio});
-      fView->SetMainResult(*model, result);
+      // Only this window's own design marks the result with its target.
+      std::optional<double> designTarget;
+      const std::optional<DesignMark> design = MessageDesign(*message);
+      if (design && design->factor == kKfDesign)
+        designTarget = design->target;
+      fView->SetMainResult(*model, result, designTarget);
       return;
     }
     case MSG_NOTCH_KT_CLEARED:
@@ -116,19 +147,44 @@ void NotchWindow::MessageReceived(BMessage* message)
         fView->ClearMainResult(*model);
       return;
     case MSG_NOTCH_ACTIVATE:
+      fOpen = true;
       Show();
       Activate();
+      return;
+    case MSG_CALCULATION_COLLECT: {
+      BMessenger reply;
+      int32 request = 0;
+      if (message->FindMessenger("reply", &reply) != B_OK ||
+          message->FindInt32("request", &request) != B_OK)
+        return;
+      BMessage answer(MSG_CALCULATION_SECTION);
+      answer.AddInt32("request", request);
+      AddSection(answer, _Section());
+      // The report takes the part of a window that shows a result.
+      bool report = false;
+      if (message->FindBool(kReportRequestName, &report) == B_OK && report && fOpen) {
+        if (const std::optional<ReportPart> part = fView->Report())
+          AddReportPart(answer, *part);
+      }
+      reply.SendMessage(&answer);
+      return;
+    }
+    case MSG_CALCULATION_RESTORE:
+      if (const std::optional<SectionState> section = FindSection(*message);
+          section && section->key == kNotchFactorSectionKey)
+        _Restore(*section);
       return;
     case MSG_NOTCH_CALCULATE:
       fView->Calculate();
       return;
+    case MSG_NOTCH_SMALLEST_RADIUS:
+      _SendDesign();
+      return;
     case MSG_NOTCH_UNITS_MILLIMETRE:
-      fMillimetreItem->SetMarked(true);
-      fView->SetUnits(UnitSystem::kMillimetreMegapascal);
+      _SetUnits(UnitSystem::kMillimetreMegapascal);
       return;
     case MSG_NOTCH_UNITS_INCH:
-      fInchItem->SetMarked(true);
-      fView->SetUnits(UnitSystem::kInchKpsi);
+      _SetUnits(UnitSystem::kInchKpsi);
       return;
     case MSG_NOTCH_QUIT_APPLICATION:
       be_app->PostMessage(B_QUIT_REQUESTED);
@@ -139,8 +195,65 @@ void NotchWindow::MessageReceived(BMessage* message)
   BWindow::MessageReceived(message);
 }
 
+// The design goes to the main window as the texts of its two fields; its
+// Calculate! then sends the result back here, marked with the target.
+void NotchWindow::_SendDesign()
+{
+  const std::optional<KfDesignRequest> design = fView->SmallestRadius();
+  if (!design)
+    return;
+  BMessage message(MSG_CALCULATE_DESIGN);
+  message.AddString("r/d", design->radiusRatioText.c_str());
+  message.AddString("D/d", design->diameterRatioText.c_str());
+  AddModel(message, *design->model);
+  AddDesign(message, DesignMark{kKfDesign, design->target});
+  fMainWindow.SendMessage(&message);
+}
+
 bool NotchWindow::QuitRequested()
 {
+  fOpen = false;
   Hide();
   return false;
+}
+
+void NotchWindow::_SetUnits(UnitSystem units)
+{
+  (units == UnitSystem::kInchKpsi ? fInchItem : fMillimetreItem)->SetMarked(true);
+  fView->SetUnits(units);
+}
+
+SectionState NotchWindow::_Section() const
+{
+  SectionState section = DefaultSection(*SectionWithKey(kNotchFactorSectionKey));
+  section.open = fOpen;
+  for (size_t i = 0; i < section.texts.size() && i < std::size(kSectionFields); i++) {
+    if (auto* field = dynamic_cast<BTextControl*>(FindView(kSectionFields[i]))) {
+      const char* text = field->Text();
+      section.texts[i] = std::string(text, static_cast<size_t>(field->TextLength()));
+    }
+  }
+  section.units = UnitSystemKey(fView->Units());
+  return section;
+}
+
+// The units first, so that what they convert is then replaced by the texts
+// as saved; what was shown goes back to its blanks with the units, and the
+// main window's next result computes afresh. The target Kf is typed back,
+// never designed for: only Smallest r pressed by the user does that.
+void NotchWindow::_Restore(const SectionState& section)
+{
+  if (const std::optional<UnitSystem> units = UnitSystemWithKey(section.units))
+    _SetUnits(*units);
+  for (size_t i = 0; i < section.texts.size() && i < std::size(kSectionFields); i++) {
+    if (auto* field = dynamic_cast<BTextControl*>(FindView(kSectionFields[i])))
+      field->SetText(section.texts[i].c_str());
+  }
+  fOpen = section.open;
+  if (fOpen) {
+    Show();
+    Activate();
+  } else {
+    Hide();
+  }
 }

@@ -32,10 +32,12 @@ BBox* ShellForm::AddBox(BView* owner, const FormPart& part, const char* titleKey
   return fBox;
 }
 
-BTextControl* ShellForm::AddField(const FormField& field, const char* label, const char* text)
+BTextControl* ShellForm::AddField(const FormField& field, const char* label, const char* text,
+                                  uint32 returnCommand)
 {
+  BMessage* invocation = returnCommand != 0 ? new BMessage(returnCommand) : nullptr;
   BTextControl* control = new BTextControl(field.part.frame, field.part.name, label, text,
-                                           nullptr, B_FOLLOW_LEFT | B_FOLLOW_TOP, kFieldFlags);
+                                           invocation, B_FOLLOW_LEFT | B_FOLLOW_TOP, kFieldFlags);
   control->SetDivider(field.divider);
   control->SetTarget(fOwner);
   fBox->AddChild(control);
@@ -69,6 +71,16 @@ BButton* ShellForm::AddDefaultButton(const FormPart& part)
   if (BWindow* window = fOwner->Window())
     window->SetDefaultButton(button);
   fDefaultButton = button;
+  return button;
+}
+
+BButton* ShellForm::AddButton(const FormPart& part, const char* labelKey, uint32 command)
+{
+  BButton* button = new BButton(part.frame, part.name, be_locale->GetString(labelKey),
+                                new BMessage(command), B_FOLLOW_LEFT | B_FOLLOW_TOP,
+                                B_WILL_DRAW | B_NAVIGABLE);
+  button->SetTarget(fOwner);
+  fBox->AddChild(button);
   return button;
 }
 

@@ -56,11 +56,17 @@ public:
   // screen reader, the context menu last. Keys are looked up here; a field's
   // label and a line's text come ready to show (they may depend on units).
   BBox* AddBox(BView* owner, const FormPart& part, const char* titleKey);
-  BTextControl* AddField(const FormField& field, const char* label, const char* text);
+  // returnCommand, when not 0: Return in this field sends it to the owner
+  // instead of pressing the default button (a field with a button of its
+  // own, as the target's beside "Smallest r").
+  BTextControl* AddField(const FormField& field, const char* label, const char* text,
+                         uint32 returnCommand = 0);
   BStringView* AddLine(const FormLine& line, const char* text);
   // "Calculate!", sending the commands' calculate to the owner; Enter or
   // Return in any field presses it.
   BButton* AddDefaultButton(const FormPart& part);
+  // A button besides the default one, sending command to the owner.
+  BButton* AddButton(const FormPart& part, const char* labelKey, uint32 command);
   // A drawing area in the panel's colour, named for screen readers.
   BView* AddArea(const FormPart& part, const char* accessibleNameKey);
   // The same for the chart, the one the context menu and the copy take.

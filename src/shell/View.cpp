@@ -10,6 +10,7 @@
 #include "model/TextKey.h"
 #include "shell/ChartReadoutArea.h"
 #include "shell/FormLayout.h"
+#include "shell/ReportDocument.h"
 #include "shell/ResultExport.h"
 
 namespace {
@@ -129,6 +130,12 @@ void TarvexView::ClearChart()
   Invalidate();
 }
 
+void TarvexView::SetRatioTexts(const std::string& radiusRatio, const std::string& diameterRatio)
+{
+  fForm.SetFieldText(0, radiusRatio);
+  fForm.SetFieldText(1, diameterRatio);
+}
+
 void TarvexView::CopyResult()
 {
   if (fResult)
@@ -138,6 +145,12 @@ void TarvexView::CopyResult()
 void TarvexView::CopyChart()
 {
   fForm.CopyChart();
+}
+
+void TarvexView::SaveReport(const std::string& fileName, const std::vector<ReportPart>& parts)
+{
+  if (fResult)
+    SaveReportAsPdf(*fResult, fForm.Chart(), fPile, fileName, parts);
 }
 
 void TarvexView::SaveChart()

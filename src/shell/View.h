@@ -8,10 +8,13 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "drawing/ChartPile.h"
 #include "model/CalculateCommand.h"
 #include "platform/View.h"
+#include "shell/ReportPart.h"
 #include "shell/ShellForm.h"
 
 struct NotchModel;
@@ -31,6 +34,8 @@ public:
   // screen pairs the refused text with the last result.
   virtual bool Calculate(const std::function<void()>& refused);
   const std::optional<CalculateOutcome>& Result() const { return fResult; }
+  // The two fields' texts, as if typed; nothing is calculated.
+  void SetRatioTexts(const std::string& radiusRatio, const std::string& diameterRatio);
 
   // The window's choice of load: the label goes back to "Kt : 0.00", the
   // chart to its frame and the sketch to the new load; the fields keep
@@ -45,6 +50,10 @@ public:
   void CopyResult();
   void CopyChart();
   void SaveChart();
+  // The report of the result shown (ReportDocument) saved as PDF; fileName
+  // is the calculation file's name, empty for none; parts are the other
+  // windows' that show a result, in menu order.
+  void SaveReport(const std::string& fileName, const std::vector<ReportPart>& parts);
 
 private:
   void _DescribeChart();

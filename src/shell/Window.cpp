@@ -9,9 +9,12 @@
 #include "platform/Menu.h"
 #include "platform/MenuBar.h"
 #include "platform/MenuItem.h"
+#include "shell/CalculationMessages.h"
 #include "shell/FormLayout.h"
 #include "shell/MenuTriggers.h"
 #include "shell/NotchWindow.h"
+#include "shell/QuitQuestion.h"
+#include "shell/SafetyWindow.h"
 #include "shell/ShellAlert.h"
 #include "shell/ShellForm.h"
 #include "shell/View.h"
@@ -52,21 +55,44 @@ TarvexWindow::TarvexWindow(BRect frame, NotchModelList models)
   fMenuBar = new BMenuBar(kMenuBarFrame, kMenuBarName, B_FOLLOW_LEFT_RIGHT | B_FOLLOW_TOP,
                           B_ITEMS_IN_ROW, true);
   AddChild(fMenuBar);
+  _BuildFileMenu();
   _BuildModelMenu();
 
   BMenu* fatigueMenu = NewMenu(TextKey("Fatigue"));
   fMenuBar->AddItem(fatigueMenu);
   fatigueMenu->AddItem(
       NewMenuItem(TextKey("Notch factor Kf…"), new BMessage(MSG_OPEN_NOTCH_WINDOW)));
+  fatigueMenu->AddItem(
+      NewMenuItem(TextKey("Safety factor n…"), new BMessage(MSG_OPEN_SAFETY_WINDOW)));
 
   BMenu* aboutMenu = NewMenu(TextKey("About"));
   fMenuBar->AddItem(aboutMenu);
   aboutMenu->AddItem(NewMenuItem(TextKey("About"), new BMessage(MSG_ABOUT)));
 
-  // Ctrl+Q does what the close button does.
+  // The File menu's keys; Ctrl+Q does what the close button does.
+  AddShortcut('O', B_COMMAND_KEY, new BMessage(MSG_OPEN_CALCULATION));
+  AddShortcut('S', B_COMMAND_KEY | B_SHIFT_KEY, new BMessage(MSG_SAVE_CALCULATION));
   AddShortcut('Q', B_COMMAND_KEY, new BMessage(B_QUIT_REQUESTED));
 
   Show();
+}
+
+// Its keys are the window's shortcuts (above); the items show them.
+void TarvexWindow::_BuildFileMenu()
+{
+  BMenu* fileMenu = NewMenu(TextKey("File"));
+  fMenuBar->AddItem(fileMenu);
+  fileMenu->AddItem(NewMenuItem(TextKey("Open calculation…"),
+                                new BMessage(MSG_OPEN_CALCULATION), 'O'));
+  fileMenu->AddItem(NewMenuItem(TextKey("Save calculation"), new BMessage(MSG_SAVE_CALCULATION),
+                                'S', B_SHIFT_KEY));
+  fileMenu->AddItem(NewMenuItem(TextKey("Save calculation as…"),
+                                new BMessage(MSG_SAVE_CALCULATION_AS)));
+  fileMenu->AddSeparatorItem();
+  fileMenu->AddItem(
+      NewMenuItem(TextKey("Save report as PDF…"), new BMessage(MSG_SAVE_REPORT_PDF)));
+  fileMenu->AddSeparatorItem();
+  fileMenu->AddItem(NewMenuItem(TextKey("Quit"), new BMessage(B_QUIT_REQUESTED), 'Q'));
 }
 
 // One item per model, in the list's order, with a separator wherever the
@@ -111,6 +137,36 @@ void TarvexWindow::MessageReceived(BMessage* message)
     case MSG_OPEN_NOTCH_WINDOW:
       _OpenNotchWindow();
       return;
+    case MSG_OPEN_SAFETY_WINDOW:
+      _OpenSafetyWindow();
+      return;
+    case MSG_CALCULATE_DESIGN:
+      _CalculateDesign(*message);
+      return;
+    case MSG_OPEN_CALCULATION:
+      _ChooseCalculationToOpen();
+      return;
+    case MSG_OPEN_CALCULATION_FILE: {
+      std::string path;
+      if (message->FindString("path", &path) == B_OK)
+        _OpenCalculation(path);
+      return;
+    }
+    case MSG_CALCULATE_OPENED:
+      _CalculateOpened();
+      return;
+    case MSG_SAVE_CALCULATION:
+      _Gather(fFilePath.empty() ? Gathering::kSaveAs : Gathering::kSave);
+      return;
+    case MSG_SAVE_CALCULATION_AS:
+      _Gather(Gathering::kSaveAs);
+      return;
+    case MSG_SAVE_REPORT_PDF:
+      _Gather(Gathering::kReport);
+      return;
+    case MSG_CALCULATION_SECTION:
+      _SectionArrived(*message);
+      return;
   }
   if (DispatchExportCommand(message->what, kMainFormCommands, *fMainView))
     return;
@@ -121,8 +177,15 @@ void TarvexWindow::MessageReceived(BMessage* message)
   BWindow::MessageReceived(message);
 }
 
+// With a calculation file kept, the window first looks for changes to it
+// and may ask about them; it stays until the answer ends the program.
 bool TarvexWindow::QuitRequested()
 {
+  if (QuitAsksMainWindow()) {
+    if (!fGather)
+      _Gather(Gathering::kQuit);
+    return false;
+  }
   be_app->PostMessage(B_QUIT_REQUESTED);
   return true;
 }
@@ -149,26 +212,42 @@ void TarvexWindow::_ChooseModel(const NotchModel& model)
       fModelItems[i]->SetMarked(true);
   }
   fMainView->SetModel(model);
-  if (fNotchWindow.IsValid()) {
-    const BMessage cleared = NotchClearedMessage(model);
-    fNotchWindow.SendMessage(&cleared);
+  _Publish(NotchClearedMessage(model));
+}
+
+// A refused entry clears the fatigue windows as a change of model does,
+// before the alert shows: their notch was the result now gone. A designed
+// section's result carries its design on, for the window that asked.
+void TarvexWindow::_Calculate(const std::optional<DesignMark>& design)
+{
+  const bool calculated =
+      fMainView->Calculate([this] { _Publish(NotchClearedMessage(*fModel)); });
+  if (calculated)
+    _Publish(NotchResultMessage(*fMainView->Result(), design));
+}
+
+void TarvexWindow::_Publish(const BMessage& message)
+{
+  for (BMessenger* window : {&fNotchWindow, &fSafetyWindow}) {
+    if (window->IsValid())
+      window->SendMessage(&message);
   }
 }
 
-// A refused entry clears the notch-factor window as a change of model does,
-// before the alert shows: its Kt was the result now gone.
-void TarvexWindow::_Calculate()
+// The texts are set as typed ones would be, and then the press is the
+// user's: the label, the chart's pile, the alerts and the notch-factor
+// window all follow from it.
+void TarvexWindow::_CalculateDesign(const BMessage& design)
 {
-  const bool calculated = fMainView->Calculate([this] {
-    if (fNotchWindow.IsValid()) {
-      const BMessage cleared = NotchClearedMessage(*fModel);
-      fNotchWindow.SendMessage(&cleared);
-    }
-  });
-  if (calculated && fNotchWindow.IsValid()) {
-    const BMessage result = NotchResultMessage(*fMainView->Result());
-    fNotchWindow.SendMessage(&result);
-  }
+  std::string radiusRatio;
+  std::string diameterRatio;
+  const std::optional<DesignMark> mark = MessageDesign(design);
+  if (NotchMessageModel(design, fModels) != fModel ||
+      design.FindString("r/d", &radiusRatio) != B_OK ||
+      design.FindString("D/d", &diameterRatio) != B_OK || !mark)
+    return;
+  fMainView->SetRatioTexts(radiusRatio, diameterRatio);
+  _Calculate(mark);
 }
 
 // The window is made only now, so that starting Tarvex costs nothing of it.
@@ -181,11 +260,33 @@ void TarvexWindow::_OpenNotchWindow()
     fNotchWindow.SendMessage(MSG_NOTCH_ACTIVATE);
     return;
   }
-  NotchWindow* window = new NotchWindow(NotchWindowFrame(Frame(), DecoratorFrame()), fModels);
+  NotchWindow* window =
+      new NotchWindow(NotchWindowFrame(Frame(), DecoratorFrame()), fModels, BMessenger(this));
   fNotchWindow = BMessenger(window);
+  _HandPendingSection(kNotchFactorSectionKey, fNotchWindow);
   const BMessage first = fMainView->Result() ? NotchResultMessage(*fMainView->Result())
                                              : NotchClearedMessage(*fModel);
   fNotchWindow.SendMessage(&first);
+  window->Show();
+}
+
+// Made only now, as the notch-factor window is, beside this window one
+// title bar below the notch-factor window's place.
+void TarvexWindow::_OpenSafetyWindow()
+{
+  if (fSafetyWindow.IsValid()) {
+    fSafetyWindow.SendMessage(MSG_SAFETY_ACTIVATE);
+    return;
+  }
+  SafetyWindow* window =
+      new SafetyWindow(SafetyWindowFrame(Frame(), DecoratorFrame()), fModels, BMessenger(this));
+  fSafetyWindow = BMessenger(window);
+  _HandPendingSection(kSafetyFactorSectionKey, fSafetyWindow);
+  const BMessage first = fMainView->Result() ? NotchResultMessage(*fMainView->Result())
+                                             : NotchClearedMessage(*fModel);
+  fSafetyWindow.SendMessage(&first);
+  // Shown only now, as the notch-factor window is, so that its first frame
+  // already holds that result.
   window->Show();
 }
 

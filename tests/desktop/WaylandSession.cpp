@@ -85,13 +85,13 @@ public:
     // Bending (the Model menu's second item), then a result in each window:
     // Kt 1.68 for r/d 0.09375 | D/d 1.1875, Kf 1.58 for d 32 mm and Sut
     // 690 MPa.
-    _Menu(0)->actions()[1]->trigger();
+    _Menu(kModelMenu)->actions()[1]->trigger();
     _CalculateMain("0.09375", "1.1875", "Kt : 1.68");
     QWidget* notch = _OpenNotchWindow();
     _CalculateNotch(notch, "32", "690", "Kf : 1.58");
 
     // Another model (torsion) clears both windows.
-    _Menu(0)->actions()[2]->trigger();
+    _Menu(kModelMenu)->actions()[2]->trigger();
     Require(WaitFor([&] { return _ResultLabel()->text() == QStringLiteral("Kt : 0.00"); }),
             "the model change did not reset the main window's result");
     Require(WaitFor([&] { return ShowsLabel(notch, QStringLiteral("Kf : 0.00")); }),
@@ -116,7 +116,7 @@ public:
             "closing did not hide the notch-factor window");
     notch = _OpenNotchWindow();
     const auto fields = notch->findChildren<QLineEdit*>();
-    Require(fields.size() == 2 && fields[0]->text() == QStringLiteral("32"),
+    Require(fields.size() == 3 && fields[0]->text() == QStringLiteral("32"),
             "the reopened notch-factor window lost its entries");
     notch->findChild<QPushButton*>()->click();
     Require(WaitFor([&] { return !ShowsLabel(notch, QStringLiteral("Kf : 0.00")); }),
@@ -127,6 +127,8 @@ public:
   }
 
 private:
+  // The main window's menus, in the menu bar's order.
+  enum { kModelMenu = 1, kFatigueMenu = 2, kAboutMenu = 3 };
   QMenu* _Menu(int index)
   {
     auto* bar = qobject_cast<QMenuBar*>(WidgetOf(fWindow->FindView(kMenuBarName)));
@@ -162,7 +164,7 @@ private:
   // Fatigue > Notch factor Kf…; waits until the window is shown.
   QWidget* _OpenNotchWindow()
   {
-    _Menu(1)->actions()[0]->trigger();
+    _Menu(kFatigueMenu)->actions()[0]->trigger();
     QWidget* notch = nullptr;
     Require(WaitFor([&] {
               notch = ShownWindowTitled(QStringLiteral("Notch factor Kf"));
@@ -176,7 +178,7 @@ private:
                        const char* kf)
   {
     const auto fields = notch->findChildren<QLineEdit*>();
-    Require(fields.size() == 2, "the notch-factor window has not its two fields");
+    Require(fields.size() == 3, "the notch-factor window has not its three fields");
     fields[0]->setText(QString::fromUtf8(diameter));
     fields[1]->setText(QString::fromUtf8(strength));
     notch->findChild<QPushButton*>()->click();

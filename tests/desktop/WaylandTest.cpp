@@ -3,10 +3,12 @@
 // shows its alerts decorated with their titles over the main window, takes
 // the compositor's size when maximized with its content kept at its own size
 // (however often, whatever layouts come between), so does the notch-factor
-// window, an alert taller than the output fits it with its buttons and
+// window and the safety-factor window, an alert taller than the output fits it with its buttons and
 // belongs to its own window, and a close ends the program with 0.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QGuiApplication>
@@ -163,10 +165,10 @@ TEST_F(WaylandTest, AMaximizedWindowShowsTheCompositorsSizeWithTheFormUnchanged)
 TEST_F(WaylandTest, TheNotchWindowIsDecoratedAndAMaximizedOneKeepsItsForm)
 {
   ASSERT_TRUE(PumpUntil([&] { return MainWindow()->isExposed(); }));
-  Menu(0)->actions()[ModelItem(BendingModel())]->trigger();
+  Menu(kModelMenu)->actions()[ModelItem(BendingModel())]->trigger();
   Settle();
   ASSERT_EQ(CalculatedLabel("0.09375", "1.1875"), QStringLiteral("Kt : 1.68"));
-  Menu(1)->actions()[0]->trigger();
+  Menu(kFatigueMenu)->actions()[0]->trigger();
   QWidget* notch = nullptr;
   ASSERT_TRUE(PumpUntil([&] {
     for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -176,10 +178,10 @@ TEST_F(WaylandTest, TheNotchWindowIsDecoratedAndAMaximizedOneKeepsItsForm)
     }
     return notch != nullptr;
   }));
-  EXPECT_EQ(notch->size(), QSize(380, 450));
+  EXPECT_EQ(notch->size(), QSize(380, 480));
   EXPECT_TRUE(HasTitleBar(notch->windowHandle()));
   const auto fields = notch->findChildren<QLineEdit*>();
-  ASSERT_EQ(fields.size(), 2);
+  ASSERT_EQ(fields.size(), 3);  // d, Sut and target Kf
   fields[0]->setText(QStringLiteral("32"));
   fields[1]->setText(QStringLiteral("690"));
   notch->findChild<QPushButton*>()->click();
@@ -202,8 +204,78 @@ TEST_F(WaylandTest, TheNotchWindowIsDecoratedAndAMaximizedOneKeepsItsForm)
   }
   ASSERT_NE(form, nullptr) << "no child as large as the window";
   MaximizeAndRestore(notch, form, false);
-  EXPECT_EQ(notch->size(), QSize(380, 450));
+  EXPECT_EQ(notch->size(), QSize(380, 480));
   EXPECT_TRUE(kfShown(QStringLiteral("Kf : 1.58")));
+
+  // Only the application's end quits it; the test ends it by hand.
+  for (BWindow* live : BPrivate::WindowRegistry::Instance().LiveWindows()) {
+    if (live != window)
+      live->Quit();
+  }
+}
+
+// The safety-factor window, the second item of the Fatigue menu, is a
+// decorated window of its own at its own size, computes the reference
+// section from the main window's result, and when maximized takes the
+// compositor's size with its form unchanged.
+TEST_F(WaylandTest, TheSafetyWindowIsDecoratedCalculatesAndAMaximizedOneKeepsItsForm)
+{
+  ASSERT_TRUE(PumpUntil([&] { return MainWindow()->isExposed(); }));
+  Menu(kModelMenu)->actions()[ModelItem(BendingModel())]->trigger();
+  Settle();
+  ASSERT_EQ(CalculatedLabel("0.1", "1.2"), QStringLiteral("Kt : 1.67"));
+  Menu(kFatigueMenu)->actions()[1]->trigger();
+  QWidget* safety = nullptr;
+  ASSERT_TRUE(PumpUntil([&] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (top->windowTitle() == QStringLiteral("Fatigue safety factor") &&
+          top->windowHandle() != nullptr && top->windowHandle()->isExposed())
+        safety = top;
+    }
+    return safety != nullptr;
+  }));
+  EXPECT_EQ(safety->size(), QSize(567, 660));
+  EXPECT_TRUE(HasTitleBar(safety->windowHandle()));
+  const auto fields = safety->findChildren<QLineEdit*>();
+  ASSERT_EQ(fields.size(), 9);  // the eight and target n
+  const char* texts[] = {"30", "690", "580", "20", "150", "0", "0", "120"};
+  for (int i = 0; i < 8; i++)
+    fields[i]->setText(QString::fromUtf8(texts[i]));
+  QComboBox* reliability = safety->findChildren<QComboBox*>().value(1);
+  ASSERT_NE(reliability, nullptr);
+  reliability->setCurrentIndex(3);
+  emit reliability->activated(3);
+  safety->findChild<QPushButton*>()->click();
+  auto shown = [&](const QString& text) {
+    return PumpUntil([&] {
+      for (const QLabel* label : safety->findChildren<QLabel*>()) {
+        if (label->text() == text)
+          return true;
+      }
+      return false;
+    });
+  };
+  EXPECT_TRUE(shown(QStringLiteral("n Goodman : 1.88")));
+  EXPECT_TRUE(shown(QStringLiteral("n yield : 5.67")));
+
+  if (const char* shots = std::getenv("TARVEX_WESTON_SHOT_DIR")) {
+    safety->repaint();
+    FlushGuiEvents();
+    const std::string command =
+        std::string("cd '") + shots + "' && weston-screenshooter >/dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+  }
+
+  QWidget* form = nullptr;
+  for (QObject* child : safety->children()) {
+    if (auto* widget = qobject_cast<QWidget*>(child); widget != nullptr && widget->isVisible() &&
+                                                      widget->size() == safety->size())
+      form = widget;
+  }
+  ASSERT_NE(form, nullptr) << "no child as large as the window";
+  MaximizeAndRestore(safety, form, false);
+  EXPECT_EQ(safety->size(), QSize(567, 660));
+  EXPECT_TRUE(shown(QStringLiteral("n Goodman : 1.88")));
 
   // Only the application's end quits it; the test ends it by hand.
   for (BWindow* live : BPrivate::WindowRegistry::Instance().LiveWindows()) {
@@ -221,7 +293,7 @@ TEST_F(WaylandTest, TheNotchWindowIsDecoratedAndAMaximizedOneKeepsItsForm)
 TEST_F(WaylandTest, TheTallNoteFitsTheOutputWithOkOnItAndBelongsToItsWindow)
 {
   ASSERT_TRUE(PumpUntil([&] { return MainWindow()->isExposed(); }));
-  Menu(1)->actions()[0]->trigger();
+  Menu(kFatigueMenu)->actions()[0]->trigger();
   ASSERT_TRUE(PumpUntil([&] {
     for (QWidget* top : QApplication::topLevelWidgets()) {
       if (top->windowTitle() == QString::fromUtf8(be_locale->GetString("Notch factor Kf")) &&
@@ -231,7 +303,7 @@ TEST_F(WaylandTest, TheTallNoteFitsTheOutputWithOkOnItAndBelongsToItsWindow)
     return false;
   }));
 
-  Menu(0)->actions()[8]->trigger();
+  Menu(kModelMenu)->actions()[8]->trigger();
   QMessageBox* box = WaitForAlert();
   ASSERT_NE(box, nullptr);
   QWidget* alertWindow = box->window();

@@ -165,7 +165,7 @@ TEST(CurveReadout, TheNotchChartReadsKtAndKfAtThePointersColumn)
   const double root = NeuberConstantRoot(
       NeuberConstantFitFor(NotchLoad::kBendingOrAxial, UnitSystem::kMillimetreMegapascal), 600);
   const NotchChartPoint point{&BendingModel(), 1.5, 0.1, KtOf(BendingModel(), 1.5, 0.1), 0,
-                              20, root};
+                              20, root, std::nullopt};
   struct Row {
     const char* name;
     size_t curve;  // 0 Kt, 1 Kf

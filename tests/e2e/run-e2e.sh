@@ -95,11 +95,11 @@ shot
 [[ "$(label_area)" == "$initial_label" ]] || fail "the rejected ratio left the result beside it"
 [[ "$(pixel $((chart_x + 50)) $((chart_y + 150)))" == "0,200,50" ]] || fail "the rejected ratio changed the chart"
 
-# The Model menu: its title sits at the left of the menu bar, the window's
+# The Model menu: its title sits right of File in the menu bar, the window's
 # first row. Down twice and Return choose its second item, bending.
 # Opens the Model menu and waits until it shows; keys pressed then go to it.
 open_model_menu() {
-  xdotool mousemove $((20 + 20)) $((20 + 9)) click 1
+  xdotool mousemove $((20 + 60)) $((20 + 9)) click 1
   wait_until menu_open || fail "the Model menu did not open"
 }
 choose_model() {  # number of Down presses
@@ -129,7 +129,7 @@ wait_until bending_shown || true
 # The mark moved: opened again, the menu shows its radio dot left of the
 # second item (rows 65 to 77 of the screen), not of the first (43 to 55).
 dot_in() {  # top row: 1 if the 12 x 13 pixels left of that item hold a dark dot
-  convert "$work/shot.png" -crop "12x13+28+$1" +repage -colorspace Gray \
+  convert "$work/shot.png" -crop "12x13+68+$1" +repage -colorspace Gray \
     -format '%[fx:minima < 0.3 ? 1 : 0]' info:
 }
 # The menu is drawn in one go: once either dot shows, the screenshot shows

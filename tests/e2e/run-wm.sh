@@ -56,14 +56,14 @@ app_pid=$!
 window=$(wait_window Tarvex) || fail "the Tarvex window did not appear"
 keeps_fixed_size "$window"
 
-# Fatigue > Notch factor Kf… (the menu's title at (81, 9) in the content,
+# Fatigue > Notch factor Kf… (the menu's title at (121, 9) in the content,
 # its item 22 px below).
 shown_windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l; }
 before=$(shown_windows)
 menu_opened() { (( $(shown_windows) > before )); }
-xdotool mousemove --window "$window" 81 9 click 1
+xdotool mousemove --window "$window" 121 9 click 1
 wait_until menu_opened || fail "the Fatigue menu did not open"
-xdotool mousemove --window "$window" 119 31 click 1
+xdotool mousemove --window "$window" 159 31 click 1
 notch=$(wait_window 'Notch factor Kf') || fail "the notch-factor window did not appear"
 keeps_fixed_size "$notch"
 read -r main_x main_w < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$NF} /Width/ {w=$NF} END {print x, w}')

@@ -82,22 +82,31 @@ TEST_F(I18nTest, WindowMenusBoxAndButtonShowTheCatalogsTexts)
 {
   QMenuBar* bar = MenuBar();
   ASSERT_NE(bar, nullptr);
-  ASSERT_EQ(bar->actions().size(), 3);
-  ASSERT_EQ(Menu(0)->actions().size(), AboutModelsItem() + 1);
-  ASSERT_EQ(Menu(1)->actions().size(), 1);
-  ASSERT_EQ(Menu(2)->actions().size(), 1);
+  ASSERT_EQ(bar->actions().size(), 4);
+  ASSERT_EQ(Menu(kFileMenu)->actions().size(), 7);
+  ASSERT_EQ(Menu(kModelMenu)->actions().size(), AboutModelsItem() + 1);
+  ASSERT_EQ(Menu(kFatigueMenu)->actions().size(), 2);
+  ASSERT_EQ(Menu(kAboutMenu)->actions().size(), 1);
   QWidget* box = WidgetOf(window->FindView(kBoxName));
   ASSERT_NE(box, nullptr);
 
   const LookedUpRow rows[] = {
       {"window title", "Tarvex", [&] { return WindowWidgetOf(window)->windowTitle(); }},
-      {"first menu", "Model", [&] { return MenuLabel(bar->actions()[0]); }},
+      {"first menu", "File", [&] { return MenuLabel(bar->actions()[kFileMenu]); }},
+      {"its first item", "Open calculation…",
+       [&] { return MenuLabel(Menu(kFileMenu)->actions()[0]); }},
+      {"its last item", "Quit", [&] { return MenuLabel(Menu(kFileMenu)->actions()[6]); }},
+      {"its report item", "Save report as PDF…",
+       [&] { return MenuLabel(Menu(kFileMenu)->actions()[4]); }},
+      {"second menu", "Model", [&] { return MenuLabel(bar->actions()[kModelMenu]); }},
       {"its note", "About the models",
-       [&] { return MenuLabel(Menu(0)->actions()[AboutModelsItem()]); }},
-      {"second menu", "Fatigue", [&] { return MenuLabel(bar->actions()[1]); }},
-      {"its item", "Notch factor Kf…", [&] { return MenuLabel(Menu(1)->actions()[0]); }},
-      {"third menu", "About", [&] { return MenuLabel(bar->actions()[2]); }},
-      {"its item", "About", [&] { return MenuLabel(Menu(2)->actions()[0]); }},
+       [&] { return MenuLabel(Menu(kModelMenu)->actions()[AboutModelsItem()]); }},
+      {"third menu", "Fatigue", [&] { return MenuLabel(bar->actions()[kFatigueMenu]); }},
+      {"its item", "Notch factor Kf…", [&] { return MenuLabel(Menu(kFatigueMenu)->actions()[0]); }},
+      {"its second item", "Safety factor n…",
+       [&] { return MenuLabel(Menu(kFatigueMenu)->actions()[1]); }},
+      {"fourth menu", "About", [&] { return MenuLabel(bar->actions()[kAboutMenu]); }},
+      {"its item", "About", [&] { return MenuLabel(Menu(kAboutMenu)->actions()[0]); }},
       {"box label", kBoxKey, [&] { return box->accessibleName(); }},
       {"button label", "Calculate!", [&] { return CalculateButton()->text(); }},
   };
@@ -107,7 +116,7 @@ TEST_F(I18nTest, WindowMenusBoxAndButtonShowTheCatalogsTexts)
   }
   for (const NotchModel* model : NotchModels()) {
     SCOPED_TRACE(std::string("the Model menu's item, key \"") + model->menuLabel + "\"");
-    EXPECT_EQ(MenuLabel(Menu(0)->actions()[ModelItem(*model)]), Shown(model->menuLabel));
+    EXPECT_EQ(MenuLabel(Menu(kModelMenu)->actions()[ModelItem(*model)]), Shown(model->menuLabel));
   }
 }
 
@@ -152,16 +161,16 @@ TEST_F(I18nTest, AlertsShowTheCatalogsTitleMessageAndButton)
         CalculateButton()->click();
         break;
       case Trigger::kBendingCalculate:
-        Menu(0)->actions()[ModelItem(BendingModel())]->trigger();
+        Menu(kModelMenu)->actions()[ModelItem(BendingModel())]->trigger();
         Settle();
         Enter(row.radiusRatio, row.diameterRatio);
         CalculateButton()->click();
         break;
       case Trigger::kModelsNote:
-        Menu(0)->actions()[AboutModelsItem()]->trigger();
+        Menu(kModelMenu)->actions()[AboutModelsItem()]->trigger();
         break;
       case Trigger::kAboutItem:
-        Menu(2)->actions()[0]->trigger();
+        Menu(kAboutMenu)->actions()[0]->trigger();
         break;
     }
     QMessageBox* alert = WaitForAlert();
@@ -321,7 +330,7 @@ TEST_F(I18nTest, TheContextMenuAndTheCopiedResultSpeakTheLanguage)
       continue;
     SCOPED_TRACE(row.afterKt);
     rows++;
-    Menu(0)->actions().at(row.menuItem)->trigger();
+    Menu(kModelMenu)->actions().at(row.menuItem)->trigger();
     Settle();
     PressCalculate();
     menu = export_testing::OpenContextMenu(WidgetOf(chart));
@@ -384,13 +393,14 @@ void CheckMenu(const QString& where, const QMenu* menu)
 
 TEST_F(I18nTest, EveryMenuTitleAndItemHasATriggerOfItsOwnInItsBarAndMenu)
 {
-  // The notch-factor window too: the first item of the Fatigue menu.
-  Menu(1)->actions().at(0)->trigger();
-  ASSERT_TRUE(PumpUntil([] { return OpenMenuBars().size() >= 2; }));
+  // The notch-factor and safety-factor windows too: the Fatigue menu's items.
+  Menu(kFatigueMenu)->actions().at(0)->trigger();
+  Menu(kFatigueMenu)->actions().at(1)->trigger();
+  ASSERT_TRUE(PumpUntil([] { return OpenMenuBars().size() >= 3; }));
   SettleWindow(window);
 
   const std::vector<QMenuBar*> bars = OpenMenuBars();
-  EXPECT_EQ(bars.size(), 2u) << "the main window's and the notch-factor window's";
+  EXPECT_EQ(bars.size(), 3u) << "the main window's and the two fatigue windows'";
   for (const QMenuBar* bar : bars) {
     const QString where = bar->window()->windowTitle();
     ASSERT_FALSE(bar->actions().isEmpty()) << where.toStdString();
@@ -419,8 +429,8 @@ TEST_F(I18nTest, TheMenuTitlesShowTheCatalogsTriggers)
     const char* key;
     const char* english;
   };
-  const TitleRow titles[] = {{"Model", "M"}, {"Fatigue", "t"}, {"About", "A"}};
-  for (int i = 0; i < 3; i++) {
+  const TitleRow titles[] = {{"File", "F"}, {"Model", "M"}, {"Fatigue", "t"}, {"About", "A"}};
+  for (int i = 0; i < 4; i++) {
     SCOPED_TRACE(titles[i].key);
     const std::string trigger = Catalog().ShownTrigger(titles[i].key, titles[i].english);
     EXPECT_EQ(MenuTriggerOf(bar->actions()[i]), QString::fromStdString(trigger).toLower());

@@ -46,6 +46,7 @@ expected=(
   "share/applications/$app_id.desktop"
   "share/icons/hicolor/scalable/apps/$app_id.svg"
   "share/metainfo/$app_id.metainfo.xml"
+  "share/mime/packages/$app_id.xml"
 )
 languages=$(grep -v '^#' "$linguas_file" | tr -s ' \t' '\n\n' | sed '/^$/d')
 for lang in $languages; do
@@ -72,7 +73,9 @@ for lang in $languages; do
 done
 # The launcher entry must name the installed binary and icon.
 desktop=$prefix/share/applications/$app_id.desktop
-grep -qx 'Exec=tarvex' "$desktop" || fail "the desktop entry does not start bin/tarvex"
+grep -qx 'Exec=tarvex %f' "$desktop" || fail "the desktop entry does not start bin/tarvex with the file"
+grep -qx 'MimeType=application/x-tarvex-calculation;' "$desktop" ||
+  fail "the desktop entry does not open calculation files"
 grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry does not name the installed icon"
 
 # --- The installed binary starts away from the build tree and reads the

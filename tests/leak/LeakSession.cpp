@@ -124,6 +124,9 @@ void Calculations(const Form& form)
 
 // Opens the menu under its title, as a click on the menu bar would, then
 // chooses one of its items.
+// The main window's menus, in the menu bar's order.
+enum { kFileMenu = 0, kModelMenu = 1, kFatigueMenu = 2, kAboutMenu = 3 };
+
 void ChooseMenuItem(const Form& form, int menuIndex, int itemIndex)
 {
   const QList<QAction*> menus = form.menuBar->actions();
@@ -150,7 +153,7 @@ void ChooseMenuItem(const Form& form, int menuIndex, int itemIndex)
 // calculates Kf in it.
 void NotchFactor(const Form& form)
 {
-  ChooseMenuItem(form, 1, 0);
+  ChooseMenuItem(form, kFatigueMenu, 0);
   QWidget* notch = nullptr;
   if (!kit_testing::PumpUntil(
           [&] {
@@ -158,7 +161,7 @@ void NotchFactor(const Form& form)
               if (top->windowTitle() == QStringLiteral("Notch factor Kf") && top->isVisible())
                 notch = top;
             }
-            return notch != nullptr && notch->findChildren<QLineEdit*>().size() == 2 &&
+            return notch != nullptr && notch->findChildren<QLineEdit*>().size() == 3 &&
                    notch->findChild<QPushButton*>() != nullptr;
           },
           kStepTimeoutMs)) {
@@ -212,7 +215,7 @@ void RunSession(TarvexWindow* window)
        {ModelStep{ModelMenuItem(BendingModel()), "1.2", "Kt : 1.67"},
         {ModelMenuItem(TorsionModel()), "1.2", "Kt : 1.36"},
         {ModelMenuItem(GrooveBendingModel()), "2", "Kt : 1.92"}}) {
-    ChooseMenuItem(form, 0, item);
+    ChooseMenuItem(form, kModelMenu, item);
     if (!kit_testing::PumpUntil([&] { return form.result->text() == "Kt : 0.00"; },
                                 kStepTimeoutMs))
       Fail("choosing model " + std::to_string(item) + " did not reset the label");
@@ -223,9 +226,9 @@ void RunSession(TarvexWindow* window)
       Fail(std::string("model ") + std::to_string(item) + " did not show \"" + label + "\"");
   }
   NotchFactor(form);
-  ChooseMenuItem(form, 0, AboutModelsMenuItem());
+  ChooseMenuItem(form, kModelMenu, AboutModelsMenuItem());
   DismissAlert("About the models");
-  ChooseMenuItem(form, 2, 0);
+  ChooseMenuItem(form, kAboutMenu, 0);
   DismissAlert("About");
 
   kit_testing::WindowWidgetOf(window)->close();

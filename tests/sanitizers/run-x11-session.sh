@@ -94,10 +94,10 @@ choose_from_menu() {
   step "the menu at x $1" menu_open
   xdotool mousemove --window "$window" "$2" "$3" click 1
 }
-# Fatigue > Notch factor Kf… (the menu's title at (81, 9), its item 22 px
+# Fatigue > Notch factor Kf… (the menu's title at (121, 9), its item 22 px
 # below); waits for the window.
 open_notch() {
-  choose_from_menu 81 119 31
+  choose_from_menu 121 159 31
   step "notch-factor window" window_present 'Notch factor Kf'
   notch=$(shown_id 'Notch factor Kf')
 }
@@ -126,7 +126,7 @@ step "Kf in the notch-factor window" notch_kf_not "$blank_kf"
 
 # Another model (the Model menu's second item, bending, its row 22 px
 # below the first) clears both windows.
-choose_from_menu 20 60 51
+choose_from_menu 60 100 51
 step "main window reset by the model change" main_label_is "$initial_label"
 step "notch-factor window cleared by the model change" notch_kf_is "$blank_kf"
 

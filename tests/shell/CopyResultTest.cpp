@@ -136,7 +136,7 @@ TEST_F(CopyResultTest, TheLineNamesTheChosenLoadAndSource)
     SCOPED_TRACE(row.afterKt);
     Enter("0.10", "1.2");
     PressCalculate();
-    Menu(0)->actions().at(row.menuItem)->trigger();
+    Menu(kModelMenu)->actions().at(row.menuItem)->trigger();
     Settle();
     // The change of load took the result: nothing to copy until Calculate!.
     EXPECT_EQ(CopyResultEnabled(), (std::vector<bool>{false, false}));

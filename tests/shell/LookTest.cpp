@@ -138,14 +138,14 @@ void ExpectFormFits(QWidget* windowWidget, BBox* box, const QWidget* firstField,
 TEST_F(LookTest, FormTextsFitAndEveryMenuShows)
 {
   ExpectFormFits(windowWidget, dynamic_cast<BBox*>(window->FindView(kBoxName)),
-                 Field(kRadiusRatioFieldName)->parentWidget(), 3);
+                 Field(kRadiusRatioFieldName)->parentWidget(), 4);
 }
 
 // The notch-factor window's texts fit too, with the longer labels of either
 // unit system.
 TEST_F(LookTest, NotchWindowTextsFitInBothUnitSystems)
 {
-  Menu(1)->actions()[0]->trigger();
+  Menu(kFatigueMenu)->actions()[0]->trigger();
   BWindow* notch = nullptr;
   ASSERT_TRUE(PumpUntil([&] {
     for (BWindow* live : BPrivate::WindowRegistry::Instance().LiveWindows()) {
@@ -211,7 +211,7 @@ TEST_F(LookTest, EveryWidgetMenuAndAlertHasThePanelPalette)
   ExpectPanelPalette(windowWidget);
   for (const QWidget* widget : windowWidget->findChildren<QWidget*>())
     ExpectPanelPalette(widget);
-  for (int menu : {0, 1}) {
+  for (int menu : {kFileMenu, kModelMenu, kFatigueMenu}) {
     Menu(menu)->popup(windowWidget->mapToGlobal(QPoint(10, 10)));
     ASSERT_TRUE(PumpUntil([&] { return Menu(menu)->isVisible(); }));
     ExpectPanelPalette(Menu(menu));
@@ -219,7 +219,7 @@ TEST_F(LookTest, EveryWidgetMenuAndAlertHasThePanelPalette)
   }
 
   // The Model menu's last item opens the note about the models.
-  Menu(0)->actions().last()->trigger();
+  Menu(kModelMenu)->actions().last()->trigger();
   QMessageBox* box = WaitForAlert();
   ASSERT_NE(box, nullptr);
   ExpectPanelPalette(box);

@@ -26,11 +26,11 @@ protected:
 
   void Choose(int item)
   {
-    Menu(0)->actions()[item]->trigger();
+    Menu(kModelMenu)->actions()[item]->trigger();
     Settle();
   }
 
-  bool Checked(int item) { return Menu(0)->actions()[item]->isChecked(); }
+  bool Checked(int item) { return Menu(kModelMenu)->actions()[item]->isChecked(); }
 
   rgb_color Sketch(int x, int y)
   {
@@ -164,7 +164,7 @@ TEST_F(ModelMenuTest, ScreenReadersHearTheCheckedLoadAndTheChartsLoad)
 
   Choose(kBending);
   for (int item : {kForce, kBending, kTorsion}) {
-    QAccessibleInterface* face = MenuItemInterface(Menu(0), item);
+    QAccessibleInterface* face = MenuItemInterface(Menu(kModelMenu), item);
     ASSERT_NE(face, nullptr);
     EXPECT_TRUE(face->state().checkable) << item;
     EXPECT_EQ(static_cast<bool>(face->state().checked), item == kBending) << item;

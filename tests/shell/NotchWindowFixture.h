@@ -86,7 +86,7 @@ protected:
   // Chooses Fatigue > Notch factor Kf… and waits until the window shows.
   void OpenNotch()
   {
-    Menu(1)->actions()[0]->trigger();
+    Menu(kFatigueMenu)->actions()[0]->trigger();
     ASSERT_TRUE(PumpUntil([&] { return !NotchWindows().empty(); }));
     notch = NotchWindows().front();
     ASSERT_TRUE(PumpUntil([&] {
@@ -106,7 +106,7 @@ protected:
   // Calculate!, and the notch window has handled what it was sent.
   void MainResult(int model, const std::string& radiusRatio, const std::string& diameterRatio)
   {
-    Menu(0)->actions()[model]->trigger();
+    Menu(kModelMenu)->actions()[model]->trigger();
     Settle();
     Enter(radiusRatio, diameterRatio);
     PressCalculate();

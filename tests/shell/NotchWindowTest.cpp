@@ -55,7 +55,7 @@ TEST_F(NotchWindowTest, OpensBesideTheMainWindowOnceComesToTheFrontAndHidesWhenC
   EXPECT_TRUE(IsLive(notch));
 
   // Asked for again: the same window, shown with what was typed and chosen.
-  Menu(1)->actions()[0]->trigger();
+  Menu(kFatigueMenu)->actions()[0]->trigger();
   ASSERT_TRUE(PumpUntil([&] { return widget->isVisible(); }));
   ASSERT_EQ(NotchWindows().size(), 1u);
   EXPECT_EQ(WindowWidgetOf(notch), widget);
@@ -63,7 +63,7 @@ TEST_F(NotchWindowTest, OpensBesideTheMainWindowOnceComesToTheFrontAndHidesWhenC
   EXPECT_EQ(NotchField(kNotchDiameterFieldName)->text(), QStringLiteral("1.25984"));
   EXPECT_EQ(NotchField(kNotchStrengthFieldName)->text(), QStringLiteral("100.076"));
   EXPECT_TRUE(UnitsMenu()->actions().at(1)->isChecked());
-  Menu(1)->actions()[0]->trigger();
+  Menu(kFatigueMenu)->actions()[0]->trigger();
   SettleNotch();
   EXPECT_TRUE(widget->isVisible());
   EXPECT_EQ(NotchWindows().size(), 1u);
@@ -106,7 +106,7 @@ TEST_F(NotchWindowTest, AResultArrivesAlsoInAWindowOpenedAfterItAndAChangeOfMode
   Type("32", "690");
   PressNotchCalculate();
   ASSERT_TRUE(Shows(kNotchKfLineName, "Kf : 1.58"));
-  Menu(0)->actions()[ModelItem(TorsionModel())]->trigger();
+  Menu(kModelMenu)->actions()[ModelItem(TorsionModel())]->trigger();
   Settle();
   SettleNotch();
   EXPECT_TRUE(Shows(kNotchKtLineName, "Kt : 0.00"));
@@ -531,7 +531,7 @@ protected:
 
 TEST_F(SameGeometryAndLoadTest, EachModelReachesTheNotchWindowAsItselfWithItsOwnFileName)
 {
-  ASSERT_EQ(Menu(0)->actions()[ModelItem(FlatBarBending(), models)]->text(),
+  ASSERT_EQ(Menu(kModelMenu)->actions()[ModelItem(FlatBarBending(), models)]->text(),
             QStringLiteral("Flat Bar - Bending"));
   struct Row {
     const NotchModel* model;

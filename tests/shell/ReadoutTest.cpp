@@ -55,8 +55,7 @@ QImage OwnPixels(const BView* view)
   auto* bridge = dynamic_cast<BPrivate::SurfaceBridge*>(BPrivate::KitTestAccess::Bridge(view));
   if (bridge == nullptr)
     return QImage();
-  std::lock_guard lock(bridge->frame->mutex);
-  return bridge->frame->image;
+  return bridge->frame->Copy();
 }
 
 void Send(QWidget* widget, QEvent* event)

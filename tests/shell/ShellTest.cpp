@@ -182,24 +182,23 @@ TEST_F(ShellTest, AfterAnAlertTheFocusIsOnTheFieldAtFaultWithItsTextSelected)
   }
 }
 
-TEST_F(ShellTest, MenusHoldTheModelsTheirNoteAndAboutWithTriggersAndNoShortcuts)
+TEST_F(ShellTest, MenusHoldTheFileCommandsModelsTheirNoteAndAboutWithTriggers)
 {
   auto* bar = qobject_cast<QMenuBar*>(WidgetOf(window->FindView(kMenuBarName)));
-  ASSERT_EQ(bar->actions().size(), 3);
-  // Alt+F stays free for a File menu.
+  ASSERT_EQ(bar->actions().size(), 4);
   struct TitleRow {
     const char* text;
     const char* trigger;
   };
-  const TitleRow titles[] = {{"Model", "m"}, {"Fatigue", "t"}, {"About", "a"}};
-  for (int i = 0; i < 3; i++) {
+  const TitleRow titles[] = {{"File", "f"}, {"Model", "m"}, {"Fatigue", "t"}, {"About", "a"}};
+  for (int i = 0; i < 4; i++) {
     EXPECT_EQ(MenuLabel(bar->actions()[i]), QString::fromUtf8(titles[i].text));
     EXPECT_EQ(MenuTriggerOf(bar->actions()[i]), QString::fromUtf8(titles[i].trigger));
   }
 
   // Every model of the list in radio mode, the first chosen, a separator
   // between geometries; a separator; the note.
-  QMenu* modelMenu = Menu(0);
+  QMenu* modelMenu = Menu(kModelMenu);
   ASSERT_EQ(modelMenu->actions().size(), AboutModelsItem() + 1);
   for (const NotchModel* model : models) {
     SCOPED_TRACE(model->menuLabel);
@@ -217,20 +216,32 @@ TEST_F(ShellTest, MenusHoldTheModelsTheirNoteAndAboutWithTriggersAndNoShortcuts)
   }
   EXPECT_TRUE(modelMenu->actions()[AboutModelsItem() - 1]->isSeparator());
 
+  // The File menu's commands, with the keys shown beside them, and the
+  // other menus' items.
   struct ItemRow {
     int menu;
     int item;
     const char* text;
     const char* trigger;
     bool checkable;
+    const char* keys = "";  // the shortcut shown, in Qt's portable form
   };
   const ItemRow rows[] = {
-      {0, AboutModelsItem(), "About the models", "a", false},
-      {1, 0, "Notch factor Kf\u2026", "n", false},
-      {2, 0, "About", "a", false},
+      {kFileMenu, 0, "Open calculation\u2026", "o", false, "Ctrl+O"},
+      {kFileMenu, 1, "Save calculation", "s", false, "Ctrl+Shift+S"},
+      {kFileMenu, 2, "Save calculation as\u2026", "a", false},
+      {kFileMenu, 4, "Save report as PDF\u2026", "r", false},
+      {kFileMenu, 6, "Quit", "q", false, "Ctrl+Q"},
+      {kModelMenu, AboutModelsItem(), "About the models", "a", false},
+      {kFatigueMenu, 0, "Notch factor Kf\u2026", "n", false},
+      {kFatigueMenu, 1, "Safety factor n\u2026", "s", false},
+      {kAboutMenu, 0, "About", "a", false},
   };
-  ASSERT_EQ(Menu(1)->actions().size(), 1);
-  ASSERT_EQ(Menu(2)->actions().size(), 1);
+  ASSERT_EQ(Menu(kFileMenu)->actions().size(), 7);
+  EXPECT_TRUE(Menu(kFileMenu)->actions()[3]->isSeparator());
+  EXPECT_TRUE(Menu(kFileMenu)->actions()[5]->isSeparator());
+  ASSERT_EQ(Menu(kFatigueMenu)->actions().size(), 2);
+  ASSERT_EQ(Menu(kAboutMenu)->actions().size(), 1);
   for (const ItemRow& row : rows) {
     SCOPED_TRACE(std::to_string(row.menu) + "/" + std::to_string(row.item));
     QAction* action = Menu(row.menu)->actions()[row.item];
@@ -239,7 +250,8 @@ TEST_F(ShellTest, MenusHoldTheModelsTheirNoteAndAboutWithTriggersAndNoShortcuts)
     EXPECT_EQ(MenuTriggerOf(action), QString::fromUtf8(row.trigger));
     EXPECT_EQ(action->isCheckable(), row.checkable);
     EXPECT_FALSE(action->isChecked());
-    EXPECT_TRUE(action->shortcut().isEmpty());
+    EXPECT_EQ(action->shortcut().toString(QKeySequence::PortableText),
+              QString::fromUtf8(row.keys));
   }
 }
 
@@ -255,7 +267,7 @@ struct MenuAlertRow {
 TEST_F(ShellTest, TheModelsNoteAndAboutShowTheirTextsInTheFixedFont)
 {
   const MenuAlertRow rows[] = {
-      {0, AboutModelsItem(), "About the models", QMessageBox::Information, true,
+      {kModelMenu, AboutModelsItem(), "About the models", QMessageBox::Information, true,
        "Circular Sect. - Force\n"
        "  Tarvex's own curve fit\n"
        "  0 < r/d <= 0.30, 1.01 <= D/d <= 3\n"
@@ -315,8 +327,38 @@ TEST_F(ShellTest, TheModelsNoteAndAboutShowTheirTextsInTheFixedFont)
        "  Torsion:\n"
        "    340 <= Sut <= 1500 MPa, 50 <= Sut <= 220 kpsi\n"
        "  r over 4 mm (0.16 in): past the charts' data.\n"
-       "  For such r, Kf errs toward Kt: the safe side."},
-      {2, 0, "About", QMessageBox::Information, true,
+       "  For such r, Kf errs toward Kt: the safe side.\n"
+       "  Smallest r: the smallest r/d, rounded up to\n"
+       "  4 decimals, with Kf <= target there and at\n"
+       "  every larger r/d of the fit's range; it goes\n"
+       "  into the main window, which calculates it.\n"
+       "  Grooves: Kf steps at h/r = 2, where the two\n"
+       "  sets of coefficients meet; the search takes\n"
+       "  the step as it is, on whichever side it holds.\n"
+       "\n"
+       "Fatigue safety factor n, for steels\n"
+       "  After Shigley, 9th ed., Eqs. 6-8 to 7-16\n"
+       "  A rotating round shaft under bending and\n"
+       "  torsion; an axial force is not part of it.\n"
+       "  Se = ka kb kc kd ke Se', kc = 1: bending and\n"
+       "  torsion make von Mises stresses, with one Kf\n"
+       "  on mean and alternating stresses, as Shigley.\n"
+       "  Ma is the moment whose stress alternates: on\n"
+       "  a rotating shaft, the steady moment.\n"
+       "  2.79 <= d <= 254 mm, 0.11 <= d <= 10 in\n"
+       "  20 <= T <= 537.8 \u00b0C, 68 <= T <= 1000 \u00b0F\n"
+       "  No factor below room temperature; steels that\n"
+       "  turn brittle in the cold are not checked.\n"
+       "  Sut as for Kf; 0 < Sy <= Sut.\n"
+       "  n is the criterion's factor or n yield,\n"
+       "  whichever is smaller. Smallest r: the smallest\n"
+       "  r/d, rounded up to 4 decimals, where n reaches\n"
+       "  the target there and at every larger r/d that\n"
+       "  every fit the loads need allows; it goes into\n"
+       "  the main window. Smallest d: the smallest d,\n"
+       "  rounded up to 0.01 mm (0.001 in), the whole\n"
+       "  step scaled with it, within kb's range."},
+      {kAboutMenu, 0, "About", QMessageBox::Information, true,
        "  Calculation of concentration's\n        factor of stress Kt\n\n"
        "           written  by\n        The Tarvex authors\n\n         to contact me :\n"
        "        the Tarvex README\n\n              2026\n\n"},
@@ -339,7 +381,7 @@ TEST_F(ShellTest, TheModelsNoteAndAboutShowTheirTextsInTheFixedFont)
     EXPECT_EQ(CurrentAlert(), nullptr);
   }
   // The note changes no model.
-  EXPECT_TRUE(Menu(0)->actions()[0]->isChecked());
+  EXPECT_TRUE(Menu(kModelMenu)->actions()[0]->isChecked());
 }
 
 TEST_F(ShellTest, AnyOtherMessageGoesToTheDefaultHandling)

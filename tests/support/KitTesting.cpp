@@ -155,12 +155,7 @@ QImage PublishedImage(const BView* view)
   auto* bridge = dynamic_cast<BPrivate::SurfaceBridge*>(Access::Bridge(view));
   if (bridge == nullptr)
     return {};
-  QImage image;
-  {
-    std::lock_guard lock(bridge->frame->mutex);
-    image = bridge->frame->image;
-  }
-  return BPrivate::ComposeOverlays(image, BPrivate::OverlayFramesOf(view));
+  return BPrivate::ComposeOverlays(bridge->frame->Copy(), BPrivate::OverlayFramesOf(view));
 }
 
 rgb_color PublishedPixel(const BView* view, int x, int y)

@@ -80,6 +80,8 @@ protected:
   {
     return kit_testing::WidgetOf(window->FindView(kBoxName))->findChild<QPushButton*>();
   }
+  // The main window's menus, in the menu bar's order.
+  enum { kFileMenu = 0, kModelMenu = 1, kFatigueMenu = 2, kAboutMenu = 3 };
   QMenu* Menu(int index)
   {
     auto* bar = qobject_cast<QMenuBar*>(kit_testing::WidgetOf(window->FindView(kMenuBarName)));

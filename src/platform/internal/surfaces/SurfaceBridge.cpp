@@ -1,5 +1,6 @@
 #include "platform/internal/surfaces/SurfaceBridge.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -28,18 +29,17 @@ public:
   }
 
 protected:
-  void paintEvent(QPaintEvent*) override
+  // Only the rows the exposure asks for are copied out of the frame, under
+  // its mutex, and then painted here.
+  void paintEvent(QPaintEvent* event) override
   {
-    QImage image;
-    QColor background;
-    {
-      std::lock_guard lock(fFrame->mutex);
-      image = fFrame->image;
-      background = fFrame->background;
-    }
+    const QRect exposed = event->rect();
+    const PublishedFrame::Rows rows =
+        fFrame->CopyRows(exposed.top(), static_cast<double>(exposed.bottom()) + 1);
     QPainter painter(this);
     if (!fOverlay)
-      _FillUncovered(painter, image, background);
+      _FillUncovered(painter, rows);
+    const QImage& image = rows.pixels;
     if (image.isNull())
       return;
     // Qt blends a large image on its own worker threads; bands of fewer than
@@ -49,9 +49,9 @@ protected:
     const int bandRows = std::max(1, 65535 / width);
     const qreal scale = image.devicePixelRatio();
     for (int row = 0; row < image.height(); row += bandRows) {
-      const int rows = std::min(bandRows, image.height() - row);
-      painter.drawImage(QRectF(0, row / scale, width / scale, rows / scale), image,
-                        QRectF(0, row, width, rows));
+      const int count = std::min(bandRows, image.height() - row);
+      painter.drawImage(QRectF(0, (rows.top + row) / scale, width / scale, count / scale), image,
+                        QRectF(0, row, width, count));
     }
   }
 
@@ -59,18 +59,19 @@ private:
   // The widget is opaque, so every pixel of it must be painted: what the
   // image does not reach (all of it before the first frame, or a strip if the
   // screen's ratio changed since the surface was made) gets the view colour.
-  void _FillUncovered(QPainter& painter, const QImage& image, const QColor& background)
+  void _FillUncovered(QPainter& painter, const PublishedFrame::Rows& rows)
   {
-    if (image.isNull()) {
-      painter.fillRect(rect(), background);
+    if (rows.covered.isEmpty()) {
+      painter.fillRect(rect(), rows.background);
       return;
     }
-    const QSizeF covered = image.deviceIndependentSize();
+    const QSizeF covered = rows.covered;
     if (covered.width() < width())
-      painter.fillRect(QRectF(covered.width(), 0, width() - covered.width(), height()), background);
+      painter.fillRect(QRectF(covered.width(), 0, width() - covered.width(), height()),
+                       rows.background);
     if (covered.height() < height())
       painter.fillRect(QRectF(0, covered.height(), width(), height() - covered.height()),
-                       background);
+                       rows.background);
   }
 
   std::shared_ptr<PublishedFrame> fFrame;
@@ -81,7 +82,7 @@ private:
 
 SurfaceBridge::SurfaceBridge(rgb_color viewColor)
 {
-  frame->background = ToQColor(viewColor);
+  frame->SetBackground(ToQColor(viewColor));
   overlay = viewColor.alpha == 0;
 }
 
@@ -144,15 +145,8 @@ QImage ComposeOverlays(QImage image, const std::vector<OverlayFrame>& overlays)
   if (image.isNull() || overlays.empty())
     return image;
   QPainter painter(&image);
-  for (const OverlayFrame& overlay : overlays) {
-    QImage pixels;
-    {
-      std::lock_guard lock(overlay.frame->mutex);
-      pixels = overlay.frame->image;
-    }
-    if (!pixels.isNull())
-      painter.drawImage(overlay.offset, pixels);
-  }
+  for (const OverlayFrame& overlay : overlays)
+    overlay.frame->DrawOnto(painter, overlay.offset);
   return image;
 }
 

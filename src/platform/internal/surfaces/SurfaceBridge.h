@@ -4,26 +4,18 @@
 // Kit-internal (namespace BPrivate); docs/kit.md says which thread owns what.
 #pragma once
 
-#include <QColor>
 #include <QImage>
 #include <QPointF>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 #include "platform/GraphicsDefs.h"
+#include "platform/internal/surfaces/PublishedFrame.h"
 #include "platform/internal/widgets/ViewBridge.h"
 
 class BView;
 
 namespace BPrivate {
-
-// Pixels that a window thread has finished and handed over for display.
-struct PublishedFrame {
-  std::mutex mutex;
-  QImage image;
-  QColor background;
-};
 
 struct SurfaceBridge : ViewBridge {
   explicit SurfaceBridge(rgb_color viewColor);
@@ -45,7 +37,7 @@ struct SurfaceBridge : ViewBridge {
 // The published frames of a view's overlays (children with a view colour of
 // alpha 0, and theirs in turn), each with its offset from the view, in the
 // order they stack. Read in the view's window thread; the frames themselves
-// may be read anywhere under their mutex.
+// may be read anywhere.
 struct OverlayFrame {
   std::shared_ptr<PublishedFrame> frame;
   QPointF offset;

@@ -3,6 +3,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/internal/widgets/QtConvert.h"
 
@@ -29,6 +30,20 @@ int WholePixels(int length, float scale)
   return static_cast<int>(std::floor(static_cast<double>(length) * scale + 1e-4));
 }
 
+// How far past its points a shape's pixels can reach, in logical pixels.
+// A straight line's square cap reaches half the one-pixel pen along and
+// across it, 0.71 along a diagonal; a mitred corner of a triangle reaches up
+// to one pen width.
+constexpr double kLineMargin = 1.0;
+constexpr double kShapeMargin = 2.0;
+
+bool SameGeometry(const QImage& a, const QImage& b)
+{
+  return a.size() == b.size() && a.format() == b.format()
+         && a.devicePixelRatio() == b.devicePixelRatio();
+}
+
+
 }  // namespace
 
 ViewSurface::ViewSurface(int width, int height, float scale)
@@ -38,11 +53,49 @@ ViewSurface::ViewSurface(int width, int height, float scale)
 {
   image.setDevicePixelRatio(scale);
   image.fill(Qt::transparent);
+  fScale = image.devicePixelRatio();
+  fLineClip = {-2.0, -2.0, image.width() / fScale + 2.0, image.height() / fScale + 2.0};
+  fDirty.Reset(image.width(), image.height());
+  fDirty.AddAll();
+}
+
+void ViewSurface::_Mark(double left, double top, double right, double bottom, double margin)
+{
+  if (target != nullptr)
+    return;
+  // Device pixel = (logical + 0.5) * scale: the painter's half-pixel shift,
+  // then the ratio. One device pixel more on each side takes in the
+  // antialiased fringe and any rounding. The conversion to int cuts toward
+  // zero: below zero that only moves an edge that is clipped to 0 anyway,
+  // and the far edges add one pixel more to stand for the rounding up.
+  const double scale = fScale;
+  const auto device = [scale](double logical) { return (logical + 0.5) * scale; };
+  fDirty.Add(static_cast<int>(device(left - margin)) - 1,
+             static_cast<int>(device(top - margin)) - 1,
+             static_cast<int>(device(right + margin)) + 2,
+             static_cast<int>(device(bottom + margin)) + 2);
+}
+
+void ViewSurface::_CatchUp()
+{
+  if (fCatchUpFrom.isNull())
+    return;
+  // image is the frame published before, of the same geometry and not
+  // shared: its pixels are overwritten where they lie.
+  if (SameGeometry(image, fCatchUpFrom) && image.isDetached()
+      && image.sizeInBytes() == fCatchUpFrom.sizeInBytes())
+    std::copy(fCatchUpFrom.constBits(), fCatchUpFrom.constBits() + fCatchUpFrom.sizeInBytes(),
+              image.bits());
+  else
+    image = fCatchUpFrom.copy();
+  fCatchUpFrom = QImage();
 }
 
 QPainter& ViewSurface::_Begin()
 {
   if (!fPainter) {
+    if (target == nullptr)
+      _CatchUp();
     fPainter = std::make_unique<QPainter>(target != nullptr ? target : &image);
     fPainter->setRenderHint(QPainter::Antialiasing, true);
     fPainter->setRenderHint(QPainter::TextAntialiasing, true);
@@ -54,18 +107,55 @@ QPainter& ViewSurface::_Begin()
   return *fPainter;
 }
 
-QPainter& ViewSurface::Painter()
+QPainter& ViewSurface::Painter(const QRectF& bounds)
 {
   _FlushLines();
   fPenKind = PenKind::kNone;
-  return _Begin();
+  QPainter& painter = _Begin();
+  _Mark(bounds.left(), bounds.top(), bounds.right(), bounds.bottom(), kShapeMargin);
+  return painter;
 }
 
-void ViewSurface::AddLine(const QLineF& line, const QColor& color, double width)
+// The lines of a curve are short and follow each other, so they are marked
+// a few at a time: while the box around the lines since the last mark stays
+// within kLineBox logical pixels both ways, a line only widens it.
+void ViewSurface::AddLine(const QLineF& line, rgb_color color, double width)
 {
-  _Begin();
-  _UsePen(PenKind::kLine, color, width);
+  if (!fPainter)
+    _Begin();
+  dirty = true;
+  if (fPenKind != PenKind::kLine || !(color == fLineColor) || width != fPenWidth) {
+    _UsePen(PenKind::kLine, ToQColor(color), width);
+    fLineColor = color;
+  }
   fLines.push_back(line);
+  const double left = std::min(line.x1(), line.x2());
+  const double right = std::max(line.x1(), line.x2());
+  const double top = std::min(line.y1(), line.y2());
+  const double bottom = std::max(line.y1(), line.y2());
+  if (fLineBox.used) {
+    const double boxLeft = std::min(fLineBox.left, left);
+    const double boxTop = std::min(fLineBox.top, top);
+    const double boxRight = std::max(fLineBox.right, right);
+    const double boxBottom = std::max(fLineBox.bottom, bottom);
+    if (boxRight - boxLeft <= kLineBox && boxBottom - boxTop <= kLineBox) {
+      fLineBox = {boxLeft, boxTop, boxRight, boxBottom, true};
+      return;
+    }
+    _MarkLineBox();
+  }
+  fLineBox = {left, top, right, bottom, true};
+}
+
+void ViewSurface::_MarkLineBox()
+{
+  if (!fLineBox.used)
+    return;
+  // The lines of one box share a pen (a new pen flushes them first); a wider
+  // pen reaches further beyond its points.
+  _Mark(fLineBox.left, fLineBox.top, fLineBox.right, fLineBox.bottom,
+        kLineMargin + (fPenWidth - 1.0));
+  fLineBox.used = false;
 }
 
 void ViewSurface::_UsePen(PenKind kind, const QColor& color, double width)
@@ -96,10 +186,15 @@ const QFont& ViewSurface::TextFont(const BFont& font)
 // A vector export is given the font with every text, as it always was: its
 // generator starts a new group of SVG attributes on each font it is given,
 // so each text keeps a group of its own there.
-QPainter& ViewSurface::TextPainter(const BFont& font, const QColor& color)
+QPainter& ViewSurface::TextPainter(const BFont& font, const QColor& color, double x,
+                                   double baseline, double advance)
 {
   const QFont& qfont = TextFont(font);
   QPainter& painter = _Begin();
+  // Glyphs stay within an em of the pen before and after the advance, two
+  // ems above the baseline (accents over capitals) and one below it.
+  const double em = qfont.pixelSize();
+  _Mark(x - em, baseline - 2 * em, x + std::max(advance, 0.0) + em, baseline + em, 1.0);
   _FlushLines();
   _UsePen(PenKind::kText, color);
   if (!fPainterHasTextFont || target != nullptr) {
@@ -113,6 +208,7 @@ void ViewSurface::_FlushLines()
 {
   if (fLines.empty())
     return;
+  _MarkLineBox();
   if (target != nullptr)
     _DrawLinesAsPath();
   else
@@ -154,21 +250,21 @@ void ViewSurface::MarkGroup(const std::string& name)
     return;
   groupNames.push_back(name);
   groupOpen = true;
-  _Mark(static_cast<double>(groupNames.size() - 1));
+  _DrawGroupMark(static_cast<double>(groupNames.size() - 1));
 }
 
 void ViewSurface::MarkGroupEnd()
 {
   if (target != nullptr && groupOpen)
-    _Mark(-1);
+    _DrawGroupMark(-1);
   groupOpen = false;
 }
 
 // A path of one point, which no viewer shows; the export finds it by its
 // column and puts the group's tags in its place.
-void ViewSurface::_Mark(double row)
+void ViewSurface::_DrawGroupMark(double row)
 {
-  QPainter& painter = Painter();
+  QPainter& painter = Painter(QRectF(kGroupMarkX, row, 0, 0));
   painter.setPen(QPen(Qt::black, 1.0));
   painter.setBrush(Qt::NoBrush);
   QPainterPath path(QPointF(kGroupMarkX, row));
@@ -177,6 +273,13 @@ void ViewSurface::_Mark(double row)
 }
 
 void ViewSurface::End()
+{
+  _EndPainter();
+  if (target == nullptr)
+    _CatchUp();
+}
+
+void ViewSurface::_EndPainter()
 {
   if (!fPainter)
     return;
@@ -189,13 +292,46 @@ void ViewSurface::End()
 
 void ViewSurface::Clear(const QColor& color)
 {
-  End();
+  // Every pixel is overwritten, so the published ones need not come back.
+  fCatchUpFrom = QImage();
+  _EndPainter();
   if (!image.isDetached()) {
     const qreal ratio = image.devicePixelRatio();
     image = QImage(image.width(), image.height(), image.format());
     image.setDevicePixelRatio(ratio);
   }
   image.fill(color);
+  fDirty.AddAll();
+}
+
+void ViewSurface::PublishInto(QImage& front)
+{
+  _EndPainter();
+  if (front.isNull() || !SameGeometry(front, image)) {
+    _CatchUp();
+    front = image.copy();
+    fDirty.Clear();
+    return;
+  }
+  if (fDirty.IsEmpty())
+    return;
+  // Whatever is marked was drawn after image took the published pixels back.
+  _CatchUp();
+  if (fDirty.IsAll()) {
+    front.swap(image);
+    fCatchUpFrom = front;
+  } else {
+    // Both images have the same geometry, so a pixel lies at the same
+    // offset in each (four bytes a pixel).
+    uchar* to = front.bits();
+    const uchar* from = image.constBits();
+    const qsizetype bytesPerLine = front.bytesPerLine();
+    fDirty.ForEachRun([&](int row, int left, int right) {
+      const qsizetype at = bytesPerLine * row + qsizetype{4} * left;
+      std::memcpy(to + at, from + at, static_cast<std::size_t>(4 * (right - left)));
+    });
+  }
+  fDirty.Clear();
 }
 
 // Where a text stands: the pen's row y holds the baseline, which the painter

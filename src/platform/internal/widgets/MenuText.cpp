@@ -1,5 +1,9 @@
 #include "platform/internal/widgets/MenuText.h"
 
+#include <cctype>
+
+#include "platform/InterfaceDefs.h"
+
 namespace BPrivate {
 
 namespace {
@@ -27,6 +31,17 @@ QString MenuText(const std::string& label, const std::string& trigger)
     shown += text[i];
   }
   return shown;
+}
+
+QKeySequence ShortcutKeys(char shortcut, unsigned int modifiers)
+{
+  const char key = static_cast<char>(std::toupper(static_cast<unsigned char>(shortcut)));
+  if (key < 'A' || key > 'Z')
+    return QKeySequence();
+  const auto letter = static_cast<Qt::Key>(Qt::Key_A + (key - 'A'));
+  if ((modifiers & B_SHIFT_KEY) != 0)
+    return QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, letter));
+  return QKeySequence(QKeyCombination(Qt::ControlModifier, letter));
 }
 
 }  // namespace BPrivate

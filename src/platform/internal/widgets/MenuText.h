@@ -6,6 +6,7 @@
 // Kit-internal (namespace BPrivate); docs/kit.md describes the triggers.
 #pragma once
 
+#include <QKeySequence>
 #include <QString>
 #include <string>
 
@@ -15,5 +16,9 @@ namespace BPrivate {
 // equal to it, else the first equal to it ignoring case; a trigger that is
 // empty or stands nowhere in the label marks nothing.
 QString MenuText(const std::string& label, const std::string& trigger);
+
+// Ctrl (and Shift, with B_SHIFT_KEY in modifiers) with the letter shortcut,
+// as an item shows it beside its label; empty for no letter A to Z.
+QKeySequence ShortcutKeys(char shortcut, unsigned int modifiers);
 
 }  // namespace BPrivate

@@ -284,6 +284,36 @@ public:
     return crossings;
   }
 
+  // The distance, in whole pixels (the larger of the column and row
+  // distances), from box to the nearest pixel of curve own's stroke and to
+  // the nearest of any other curve's, each at most reach.
+  struct Nearest {
+    int own;
+    int other;
+  };
+  Nearest NearestCurves(const PixelBox& box, int16_t own, int reach) const
+  {
+    Nearest nearest{reach, reach};
+    const int x0 = static_cast<int>(std::floor(box.left)) - fLeft;
+    const int x1 = static_cast<int>(std::ceil(box.right)) - fLeft;
+    const int y0 = static_cast<int>(std::floor(box.top)) - fTop;
+    const int y1 = static_cast<int>(std::ceil(box.bottom)) - fTop;
+    for (int y = std::max(0, y0 - reach); y <= std::min(fHeight - 1, y1 + reach); y++) {
+      const int dy = std::max({y0 - y, 0, y - y1});
+      for (int x = std::max(0, x0 - reach); x <= std::min(fWidth - 1, x1 + reach); x++) {
+        const int16_t id = fCurve[Index(x, y)];
+        if (id == kNone)
+          continue;
+        const int d = std::max(dy, std::max({x0 - x, 0, x - x1}));
+        if (id == own)
+          nearest.own = std::min(nearest.own, d);
+        else
+          nearest.other = std::min(nearest.other, d);
+      }
+    }
+    return nearest;
+  }
+
 private:
   size_t Index(int x, int y) const
   {
@@ -565,19 +595,23 @@ DotChoice DotsOf(size_t i, const std::vector<std::vector<float>>& ys, const Colu
     if (dot.apart >= kLeaderDotOffCurve)
       off.push_back(dot);
   }
-  auto widestOf = [&](const std::vector<Dot>& points) {
+  auto widestOf = [&](const std::vector<Dot>& points, float least) {
     const size_t stretches = std::min(kDots, points.size());
     for (size_t k = 0; k < stretches; k++) {
       const auto from = points.begin() + static_cast<std::ptrdiff_t>(k * points.size() / stretches);
       const auto to = points.begin() + static_cast<std::ptrdiff_t>((k + 1) * points.size() / stretches);
       const Dot& widest = *std::max_element(
           from, to, [](const Dot& a, const Dot& b) { return a.apart < b.apart; });
-      if (widest.apart >= kLeaderDotOffCurve)
+      if (widest.apart >= least)
         chosen.along.push_back(widest);
     }
   };
-  widestOf(all);
-  widestOf(off);
+  widestOf(all, kLeaderDotOffCurve);
+  widestOf(off, kLeaderDotOffCurve);
+  // A curve that comes within a row of another everywhere still gets dots
+  // where it stands furthest from them, never on one.
+  if (chosen.clear.empty() && chosen.along.empty())
+    widestOf(all, kLeaderDotLeast);
   return chosen;
 }
 
@@ -589,6 +623,13 @@ DotChoice DotsOf(size_t i, const std::vector<std::vector<float>>& ys, const Colu
 constexpr int kTriesPerCurve = 100000;
 constexpr int kCrowdedTriesPerCurve = 800;
 constexpr int kWalksPerCurve = 1500;
+// Layouts made of a pile of up to kEveryCurveLabelled curves.
+constexpr int kAttempts = 2;
+
+// The rows and columns marked around every label so that a leader label's
+// box, kept kLeaderLabelClearance from what the grid holds, stands
+// kLeaderLabelGap from any other label.
+constexpr float kGapGrowth = kLeaderLabelGap - kLeaderLabelClearance;
 
 struct Found {
   LeaderLabel label;
@@ -684,8 +725,10 @@ LeaderLayout LayOutLeaderLabels(const LeaderLayoutInput& input)
     grid.MarkBox(GrownBox(box, kLabelClearance - kLeaderLabelClearance), Occupancy::kKeepOut);
   for (const PixelBox& box : input.leaderKeepOut)
     grid.MarkBox(box, Occupancy::kKeepOut | Occupancy::kNoLeader);
-  for (const PixelBox& box : input.placed)
+  for (const PixelBox& box : input.placed) {
     grid.MarkBox(box, Occupancy::kKeepOut | Occupancy::kNoLeader);
+    grid.MarkBox(GrownBox(box, kGapGrowth), Occupancy::kKeepOut);
+  }
 
   std::vector<PixelBox> taken;  // leader labels, as placed
   std::vector<Leader> leaders;
@@ -702,8 +745,9 @@ LeaderLayout LayOutLeaderLabels(const LeaderLayoutInput& input)
   auto take = [&](const PixelBox& box) {
     taken.push_back(box);
     grid.MarkBox(box, Occupancy::kKeepOut | Occupancy::kNoLeader);
+    grid.MarkBox(GrownBox(box, kGapGrowth), Occupancy::kKeepOut);
     for (const std::unique_ptr<FreePlaces>& places : placesBySize)
-      takeOut(*places, box);
+      takeOut(*places, GrownBox(box, kGapGrowth));
   };
   auto placesFor = [&](int width, int height) -> FreePlaces& {
     for (const std::unique_ptr<FreePlaces>& places : placesBySize) {
@@ -713,7 +757,7 @@ LeaderLayout LayOutLeaderLabels(const LeaderLayoutInput& input)
     placesBySize.push_back(
         std::make_unique<FreePlaces>(grid, width + 2 * clearance, height + 2 * clearance));
     for (const PixelBox& box : taken)
-      takeOut(*placesBySize.back(), box);
+      takeOut(*placesBySize.back(), GrownBox(box, kGapGrowth));
     return *placesBySize.back();
   };
   auto placeTally = [&] {
@@ -753,8 +797,9 @@ LeaderLayout LayOutLeaderLabels(const LeaderLayoutInput& input)
     placeTally();
 
   // The curves in the pile's order. In a pile that gets every curve
-  // labelled, when some curve found no place the layout is made once more
-  // with those curves first, and the one that labels more is kept.
+  // labelled, when some curve found no place the layout is made again (up
+  // to kAttempts in all) with those curves first, and the one that labels
+  // most is kept.
   std::vector<size_t> order;
   for (size_t i = 0; i < count && i < input.wanted.size(); i++) {
     if (input.wanted[i])
@@ -769,7 +814,7 @@ LeaderLayout LayOutLeaderLabels(const LeaderLayoutInput& input)
     size_t failed;
   };
   std::optional<Attempt> earlier;
-  for (int attempt = 0; attempt < 2; attempt++) {
+  for (int attempt = 0; attempt < kAttempts; attempt++) {
   std::vector<size_t> failed;
   const int triesPerCurve = count > kEveryCurveLabelled ? kCrowdedTriesPerCurve : kTriesPerCurve;
   for (const size_t i : order) {
@@ -817,6 +862,12 @@ LeaderLayout LayOutLeaderLabels(const LeaderLayoutInput& input)
       // Last, the walk over the grid: the dearest test.
       walks++;
       if (!grid.Crossings(leader, own, crossing))
+        return std::nullopt;
+      // Read as its own curve's: nearer that curve than any other, or
+      // standing off every other by a label's height.
+      const int aloof = static_cast<int>(height);
+      const Occupancy::Nearest nearest = grid.NearestCurves(box, own, aloof);
+      if (nearest.other < aloof && nearest.own >= nearest.other)
         return std::nullopt;
       // No other dot nearer to this label, nor this dot to another's.
       const float ownDistance = BoxPointDistance2(box, dot.at);
@@ -955,16 +1006,18 @@ LeaderLayout LayOutLeaderLabels(const LeaderLayoutInput& input)
     take(best->label.spot.box);
     leaders.push_back(best->label.leader);
   }
-  if (earlier && earlier->failed <= failed.size()) {
+  const bool better = !earlier || failed.size() < earlier->failed;
+  const bool last = failed.empty() || count > kEveryCurveLabelled || attempt + 1 == kAttempts;
+  if (last && !better) {
     layout.labels = std::move(earlier->labels);
     taken = std::move(earlier->taken);
     leaders = std::move(earlier->leaders);
     grid = std::move(earlier->grid);
-    break;
   }
-  if (failed.empty() || count > kEveryCurveLabelled || earlier)
+  if (last)
     break;
-  earlier = Attempt{layout.labels, taken, leaders, grid, failed.size()};
+  if (better)
+    earlier = Attempt{layout.labels, taken, leaders, grid, failed.size()};
   std::vector<size_t> again = failed;
   for (const size_t i : order) {
     if (std::find(failed.begin(), failed.end(), i) == failed.end())

@@ -23,8 +23,15 @@ constexpr float kLeaderDotApart = 3;
 // Where those places have no free place near, a dot still keeps this many
 // rows from every other curve, so that it is never on one.
 constexpr float kLeaderDotOffCurve = 1;
+// A curve within a row of another all along has its dot where it is
+// furthest from them, at least this far (curves nearer everywhere share a
+// label).
+constexpr float kLeaderDotLeast = 0.25f;
 // Rows and columns kept free between a leader's label and any curve.
 constexpr float kLeaderLabelClearance = 2;
+// The least gap, in pixels, between a leader label and any other label,
+// so that two labels never read as one text of two lines or two words.
+constexpr float kLeaderLabelGap = 5;
 // The least gap between a leader label and its dot, in pixels, so that the
 // leader reads as a line and not as a mark of the text.
 constexpr float kShortestLeader = 6;
@@ -75,7 +82,12 @@ struct LeaderLayout {
 // placed and every other label and leader; its leader crosses no label, no
 // other leader and nothing in leaderKeepOut, and crosses another curve only
 // where no place within kLongestLeader allows otherwise. No other leader's
-// dot is nearer to a label than its own. In a pile of more than
+// dot is nearer to a label than its own.
+// A leader label never reads as another curve's: its box is nearer its own
+// curve than any other, or stands a label's height off every other curve
+// (where it reads as a note with a line, not as a label beside a curve);
+// and it keeps kLeaderLabelGap from every other label, so that two labels
+// never read as one text of two lines or two words. In a pile of more than
 // kEveryCurveLabelled curves the tally's place is taken first.
 LeaderLayout LayOutLeaderLabels(const LeaderLayoutInput& input);
 

@@ -22,7 +22,10 @@
 #include "drawing/OffChartMarker.h"
 #include "model/BendingModel.h"
 #include "model/ForceModel.h"
+#include "model/GrooveBendingModel.h"
 #include "model/GrooveForceModel.h"
+#include "model/GrooveTorsionModel.h"
+#include "model/TorsionModel.h"
 #include "platform/Font.h"
 
 namespace {
@@ -115,6 +118,33 @@ float RowsApart(const std::vector<PixelPoint>& i, const std::vector<PixelPoint>&
   const std::optional<float> a = PolylineY(i, x);
   const std::optional<float> b = PolylineY(j, x);
   return a && b ? std::fabs(*a - *b) : INFINITY;
+}
+
+// The distance from a box to a curve's line, the larger of the column and
+// the row distance, by sampling each segment a tenth of a pixel apart.
+float BoxCurveDistance(const std::vector<PixelPoint>& points, const PixelBox& box)
+{
+  float nearest = INFINITY;
+  for (size_t i = 0; i + 1 < points.size(); i++) {
+    const PixelPoint a = points[i];
+    const PixelPoint b = points[i + 1];
+    const int steps = std::max(1, static_cast<int>(std::hypot(b.x - a.x, b.y - a.y) * 10));
+    for (int k = 0; k <= steps; k++) {
+      const float t = static_cast<float>(k) / static_cast<float>(steps);
+      const float x = a.x + t * (b.x - a.x);
+      const float y = a.y + t * (b.y - a.y);
+      nearest = std::min(nearest, std::max(std::max({box.left - x, 0.0f, x - box.right}),
+                                           std::max({box.top - y, 0.0f, y - box.bottom})));
+    }
+  }
+  return nearest;
+}
+
+// The gap between two boxes: the larger of the column and the row gap.
+float BoxGap(const PixelBox& a, const PixelBox& b)
+{
+  return std::max(std::max(b.left - a.right, a.left - b.right),
+                  std::max(b.top - a.bottom, a.top - b.bottom));
 }
 
 // ---- The piles
@@ -270,6 +300,26 @@ void CheckLabels(const Pile& pile, const PileLabels& labels, float dotApart)
         }
       }
     }
+    // Never read as another curve's: the label nearer its own curve than
+    // any other (within the pixel the strokes' rounding takes), or a
+    // label's height from every other; and a clear gap to every other
+    // label, so that two never read as one text.
+    const float height = box.bottom - box.top;
+    const float ownDistance = BoxCurveDistance(pile.curves[own], box);
+    for (size_t j = 0; j < pile.curves.size(); j++) {
+      if (std::find(label.curves.begin(), label.curves.end(), j) != label.curves.end())
+        continue;
+      const float distance = BoxCurveDistance(pile.curves[j], box);
+      if (distance < height - 1) {
+        EXPECT_LT(ownDistance, distance + 1) << "nearer curve " << j;
+      }
+    }
+    for (size_t m = 0; m < labels.labels.size(); m++) {
+      if (m != l) {
+        EXPECT_GE(BoxGap(box, labels.labels[m].spot.box), kLeaderLabelGap - 1)
+            << "beside " << labels.labels[m].text;
+      }
+    }
     // Its own dot the nearest to the label; no other leader crossed.
     for (size_t m = 0; m < labels.labels.size(); m++) {
       if (m == l || !labels.labels[m].leader)
@@ -329,6 +379,27 @@ std::vector<PileRow> PileRows()
        kLeaderDotOffCurve},
       {"eight force curves, D/d 1.01 to 1.3", Curves(ForceModel(), Spread(8, 1.01, 1.3), 0.1), 8,
        true, kLeaderDotOffCurve},
+      {"eight bending curves, D/d 1.02 to 3",
+       Curves(BendingModel(), {1.02, 1.05, 1.1, 1.2, 1.5, 2, 2.5, 3}, 0.1), 8, true,
+       kLeaderDotOffCurve},
+      {"eight bending curves, D/d 1.05 to 3",
+       Curves(BendingModel(), {1.05, 1.1, 1.15, 1.2, 1.3, 1.5, 2, 3}, 0.1), 8, true,
+       kLeaderDotOffCurve},
+      {"six torsion curves, D/d 1.05 to 3",
+       Curves(TorsionModel(), {1.05, 1.1, 1.2, 1.5, 2, 3}, 0.1), 6, true, kLeaderDotOffCurve},
+      {"eight torsion curves, D/d 1.02 to 3",
+       Curves(TorsionModel(), {1.02, 1.05, 1.1, 1.2, 1.5, 2, 2.5, 3}, 0.1), 8, true,
+       kLeaderDotOffCurve},
+      {"eight grooved curves in force, D/d 1.02 to 3",
+       Curves(GrooveForceModel(), {1.02, 1.05, 1.1, 1.2, 1.5, 2, 2.5, 3}, 0.1), 8, true,
+       kLeaderDotOffCurve},
+      {"eight grooved curves in bending, D/d 1.01 to 1.3",
+       Curves(GrooveBendingModel(), Spread(8, 1.01, 1.3), 0.1), 8, true, kLeaderDotOffCurve},
+      {"eight grooved curves in bending, D/d 1.05 to 3",
+       Curves(GrooveBendingModel(), {1.05, 1.1, 1.15, 1.2, 1.3, 1.5, 2, 3}, 0.2), 8, true,
+       kLeaderDotOffCurve},
+      {"grooved torsion, D/d 1.05, 1.2, 2", Curves(GrooveTorsionModel(), {1.05, 1.2, 2}, 0.1), 3,
+       true},
       {"twenty force curves", Curves(ForceModel(), Spread(20, 1.01, 3), 0.1), 20, false,
        kLeaderDotOffCurve},
   };

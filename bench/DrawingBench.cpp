@@ -7,13 +7,17 @@
 // frames published).
 #include <benchmark/benchmark.h>
 
+#include <QFont>
 #include <QImage>
+#include <QString>
 #include <QPainter>
 #include <QPointF>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "PainterReplay.h"
@@ -207,6 +211,85 @@ void BM_PileLabels(benchmark::State& state)
       });
 }
 
+// ---- the labels of a 600-curve pile after one more press
+
+// The subject: the press that brings a pile of 599 force curves (D/d 1.01
+// to 3, each entered at r/d 0.1) to 600, its labels included: the cross
+// lines and the new curve into the chart area, the pile's labels and markers
+// laid out and drawn into the label layer, the message's end. The pile is
+// brought back to 599 curves before each press, untimed. The floor: the
+// drawing of that whole pile with QPainter, as the floor of the end-to-end
+// press draws it: every point's two cross lines, every curve as one
+// antialiased polyline and every curve's label, into an image like the
+// chart's surface.
+void BM_PileLabels600(benchmark::State& state)
+{
+  constexpr int kCurves = 600;
+  std::vector<std::string> ratios;
+  for (int i = 0; i < kCurves; i++) {
+    char text[32];
+    std::snprintf(text, sizeof(text), "%.4f", 1.01 + (3 - 1.01) * i / (kCurves - 1));
+    ratios.push_back(text);
+  }
+  // The press's curve: one of the middle, entered last.
+  std::swap(ratios[kCurves / 2], ratios.back());
+  ChartPile base(ForceModel());
+  for (int i = 0; i + 1 < kCurves; i++)
+    base.Plot(gMain->chart, EvaluateRatioTexts("0.10", ratios[static_cast<size_t>(i)]));
+  gMain->EndMessage();
+  const CalculateOutcome press = EvaluateRatioTexts("0.10", ratios.back());
+
+  ChartPile whole = base;
+  whole.Plot(gMain->chart, press);
+  gMain->EndMessage();
+  const std::vector<std::vector<PixelPoint>>& curves = whole.CurvePolylines();
+  std::vector<std::vector<QPointF>> lines;
+  for (const std::vector<PixelPoint>& curve : curves) {
+    std::vector<QPointF> line;
+    for (const PixelPoint& point : curve)
+      line.push_back(QPointF(point.x, point.y));
+    lines.push_back(std::move(line));
+  }
+  std::vector<QString> labels;
+  for (const std::string& text : whole.CurveTexts())
+    labels.push_back(QString::fromStdString(text));
+  BFont font;
+  gMain->chart->FindView(kChartLabelsName)->GetFont(&font);
+  const QFont painterFont = ToPainterFont(font);
+  const QPointF cross(CrossPointX(0.10), CrossPointY(ForceModel().ktAxis, press.kt));
+  QImage image(kChartWidth, kChartHeight, QImage::Format_ARGB32_Premultiplied);
+
+  ChartPile pile(ForceModel());
+  RunPairedAfter(
+      state, 1, [&] { pile = base; },
+      [&] {
+        pile.Plot(gMain->chart, press);
+        gMain->EndMessage();
+      },
+      [&] {
+        image.fill(ViewColorOf(gMain->chart));
+        QPainter painter;
+        BeginLikeTheKit(painter, image);
+        painter.setPen(QPen(QColor(0, 200, 50), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        for (const std::vector<QPointF>& line : lines) {
+          // Each curve's point at r/d 0.1, in column 130 (its 100th sample).
+          const QPointF at(cross.x(), line[99].y());
+          painter.drawLine(QPointF(at.x(), kChartOriginY), at);
+          painter.drawLine(QPointF(kChartOriginX, at.y()), at);
+        }
+        painter.setPen(QPen(Qt::black, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        for (const std::vector<QPointF>& line : lines)
+          painter.drawPolyline(line.data(), static_cast<int>(line.size()));
+        painter.setFont(painterFont);
+        // Spread along the curves as the end-to-end floor spreads them.
+        for (size_t i = 0; i < labels.size(); i++) {
+          const QPointF& at = lines[i][40 + (i * 37) % 200];
+          painter.drawText(QPointF(at.x(), at.y() - 3), labels[i]);
+        }
+        painter.end();
+      });
+}
+
 // ---- the read-out under the pointer over a 60-curve pile
 
 // The same 60 force curves as the labels' pile.
@@ -297,6 +380,7 @@ void BM_PointerAcrossCurves(benchmark::State& state)
 BENCHMARK(BM_PlotKtCurve);
 BENCHMARK(BM_Repaint);
 BENCHMARK(BM_PileLabels);
+BENCHMARK(BM_PileLabels600);
 BENCHMARK(BM_PointerAlongACurve);
 BENCHMARK(BM_PointerAcrossCurves);
 
@@ -304,6 +388,7 @@ constexpr RatioGoal kGoals[] = {
     {"PlotKtCurve / (280 Kt + QPainter polyline)", "BM_PlotKtCurve", 1.5},
     {"repaint (sketch + frame) / same calls on QPainter", "BM_Repaint", 1.3},
     {"labels and leaders of a 60-curve pile / one press's curve plot", "BM_PileLabels", 100},
+    {"press on a 599-curve pile, labels laid out / that pile drawn", "BM_PileLabels600", 2},
     {"pointer move along a curve of 60 / one curve plot", "BM_PointerAlongACurve", 10},
     {"pointer move from curve to curve of 60 / one curve plot", "BM_PointerAcrossCurves", 10},
 };

@@ -18,8 +18,10 @@ struct RatioGoal {
 
 // Each iteration runs subject batch times and floor batch times, the one
 // or the other first in alternate iterations, and times each run of batch.
-template <typename Subject, typename Floor>
-void RunPaired(benchmark::State& state, int batch, Subject subject, Floor floor)
+// setup runs before each run of the subject, untimed (to bring its state
+// back to where each run starts).
+template <typename Setup, typename Subject, typename Floor>
+void RunPairedAfter(benchmark::State& state, int batch, Setup setup, Subject subject, Floor floor)
 {
   using Clock = std::chrono::steady_clock;
   Clock::duration subjectTime{};
@@ -33,10 +35,12 @@ void RunPaired(benchmark::State& state, int batch, Subject subject, Floor floor)
   };
   for (auto _ : state) {
     if (subjectFirst) {
+      setup();
       timed(subject, subjectTime);
       timed(floor, floorTime);
     } else {
       timed(floor, floorTime);
+      setup();
       timed(subject, subjectTime);
     }
     subjectFirst = !subjectFirst;
@@ -48,6 +52,12 @@ void RunPaired(benchmark::State& state, int batch, Subject subject, Floor floor)
   state.counters["subject_ns"] = nanoseconds(subjectTime) / runs;
   state.counters["floor_ns"] = nanoseconds(floorTime) / runs;
   state.counters["ratio"] = nanoseconds(subjectTime) / nanoseconds(floorTime);
+}
+
+template <typename Subject, typename Floor>
+void RunPaired(benchmark::State& state, int batch, Subject subject, Floor floor)
+{
+  RunPairedAfter(state, batch, [] {}, subject, floor);
 }
 
 // Defaults to 15 repetitions, interleaved at random, unless the command line

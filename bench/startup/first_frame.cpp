@@ -12,6 +12,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
 
+#include "DamageWatch.h"
 #include "WmDelete.h"
 
 #include <csignal>
@@ -27,20 +28,6 @@
 extern char** environ;
 
 namespace {
-
-double Now()
-{
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-// Windows come and go during start-up (Qt makes a hidden leader window);
-// requests on one that is already gone fail harmlessly.
-int IgnoreErrors(Display*, XErrorEvent*)
-{
-  return 0;
-}
 
 // A frame is painted once the window shows more than its background: more
 // than one colour anywhere in it.
@@ -70,21 +57,10 @@ int main(int argc, char** argv)
   }
   const int width = std::atoi(argv[1]);
   const int height = std::atoi(argv[2]);
-  Display* display = XOpenDisplay(nullptr);
-  if (display == nullptr) {
-    std::fprintf(stderr, "first_frame: cannot open the display\n");
-    return 1;
-  }
   int damageEvent = 0;
-  int damageError = 0;
-  if (!XDamageQueryExtension(display, &damageEvent, &damageError)) {
-    std::fprintf(stderr, "first_frame: the X server has no DAMAGE extension\n");
+  Display* display = OpenDamageDisplay("first_frame", &damageEvent);
+  if (display == nullptr)
     return 1;
-  }
-  XSetErrorHandler(IgnoreErrors);
-  const Window root = DefaultRootWindow(display);
-  XSelectInput(display, root, SubstructureNotifyMask);
-  XSync(display, False);
 
   // A program that never paints must not hang the benchmark.
   alarm(120);
@@ -102,21 +78,14 @@ int main(int argc, char** argv)
     XEvent event;
     XNextEvent(display, &event);
     const double at = Now();
-    if (event.type == CreateNotify && event.xcreatewindow.parent == root) {
-      const Window window = event.xcreatewindow.window;
-      watched[window] = XDamageCreate(display, window, XDamageReportNonEmpty);
-      XFlush(display);
-    } else if (event.type == damageEvent + XDamageNotify) {
-      const auto* damage = reinterpret_cast<XDamageNotifyEvent*>(&event);
-      XDamageSubtract(display, damage->damage, None, None);
-      XWindowAttributes attributes{};
-      if (XGetWindowAttributes(display, damage->drawable, &attributes) != 0
-          && attributes.width == width && attributes.height == height
-          && attributes.map_state == IsViewable
-          && HoldsMoreThanOneColour(display, damage->drawable, width, height)) {
-        firstFrame = at - start;
-        painted = damage->drawable;
-      }
+    const Window damaged = DamagedWindow(display, damageEvent, event, &watched);
+    XWindowAttributes attributes{};
+    if (damaged != 0 && XGetWindowAttributes(display, damaged, &attributes) != 0
+        && attributes.width == width && attributes.height == height
+        && attributes.map_state == IsViewable
+        && HoldsMoreThanOneColour(display, damaged, width, height)) {
+      firstFrame = at - start;
+      painted = damaged;
     }
   }
 

@@ -23,6 +23,7 @@
 #include <X11/extensions/Xdamage.h>
 #include <X11/keysym.h>
 
+#include "DamageWatch.h"
 #include "WmDelete.h"
 
 #include <algorithm>
@@ -57,18 +58,6 @@ constexpr double kSettleMs = 100;
 constexpr double kStartBoundMs = 60000;
 constexpr double kPileBoundMs = 5000;
 constexpr double kPressBoundMs = 30000;
-
-double Now()
-{
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-int IgnoreErrors(Display*, XErrorEvent*)
-{
-  return 0;
-}
 
 // PRESS_PIXELS_TRACE set and not empty: each stage on stderr, with the
 // time, and each timed press's new pictures of the chart.
@@ -118,19 +107,11 @@ public:
     const double deadline = Now() + kStartBoundMs;
     while (program.window == 0) {
       XEvent event;
-      if (!NextEvent(event, deadline))
+      if (!NextEvent(fDisplay, event, deadline))
         return false;
-      if (event.type == CreateNotify) {
-        const Window created = event.xcreatewindow.window;
-        XDamageCreate(fDisplay, created, XDamageReportNonEmpty);
-        XFlush(fDisplay);
-      } else if (event.type == fDamageEvent + XDamageNotify) {
-        const auto* notify = reinterpret_cast<XDamageNotifyEvent*>(&event);
-        XDamageSubtract(fDisplay, notify->damage, None, None);
-        if (IsMainWindow(notify->drawable) && Varied(notify->drawable)) {
-          program.window = notify->drawable;
-        }
-      }
+      const Window damaged = DamagedWindow(fDisplay, fDamageEvent, event);
+      if (damaged != 0 && IsMainWindow(damaged) && Varied(damaged))
+        program.window = damaged;
     }
     fPrograms.push_back(&program);
     program.chart = ChartHash(program.window);
@@ -144,7 +125,7 @@ public:
     program.damaged = Now();
     while (Now() < deadline) {
       XEvent event;
-      if (!NextEvent(event, std::min(deadline, program.damaged + quietMs)))
+      if (!NextEvent(fDisplay, event, std::min(deadline, program.damaged + quietMs)))
         return Now() < deadline;
       Handle(event);
     }
@@ -168,6 +149,16 @@ public:
       else
         Key(XK_0 + static_cast<KeySym>(c - '0'));
     }
+  }
+
+  // Back to the field before (Shift+Tab).
+  void BackTab()
+  {
+    const KeyCode shift = XKeysymToKeycode(fDisplay, XK_Shift_L);
+    XTestFakeKeyEvent(fDisplay, shift, True, CurrentTime);
+    Key(XK_Tab);
+    XTestFakeKeyEvent(fDisplay, shift, False, CurrentTime);
+    XFlush(fDisplay);
   }
 
   void SelectAll()
@@ -203,7 +194,7 @@ public:
       const double until =
           program.changed < 0 ? deadline : std::min(deadline, program.changed + quietMs);
       XEvent event;
-      if (!NextEvent(event, until))
+      if (!NextEvent(fDisplay, event, until))
         break;
       Handle(event);
     }
@@ -214,29 +205,15 @@ public:
   }
 
 private:
-  bool NextEvent(XEvent& event, double deadline)
-  {
-    while (XPending(fDisplay) == 0) {
-      const double left = deadline - Now();
-      if (left <= 0)
-        return false;
-      pollfd descriptor{ConnectionNumber(fDisplay), POLLIN, 0};
-      poll(&descriptor, 1, static_cast<int>(left) + 1);
-    }
-    XNextEvent(fDisplay, &event);
-    return true;
-  }
-
   // A damage of a watched window: the chart is read, and a new picture of
   // it is a change.
   void Handle(XEvent& event)
   {
-    if (event.type != fDamageEvent + XDamageNotify)
+    const Window damaged = DamagedWindow(fDisplay, fDamageEvent, event);
+    if (damaged == 0)
       return;
-    const auto* notify = reinterpret_cast<XDamageNotifyEvent*>(&event);
-    XDamageSubtract(fDisplay, notify->damage, None, None);
     for (Program* program : fPrograms) {
-      if (program->window != notify->drawable)
+      if (program->window != damaged)
         continue;
       const double at = Now();
       program->damaged = at;
@@ -329,20 +306,14 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "press_pixels: CURVES and PRESSES must be 1 or more, QUIET_MS > 0\n");
     return 2;
   }
-  Display* display = XOpenDisplay(nullptr);
-  if (display == nullptr) {
-    std::fprintf(stderr, "press_pixels: cannot open the display\n");
+  int damageEvent = 0, xtest = 0;
+  Display* display = OpenDamageDisplay("press_pixels", &damageEvent);
+  if (display == nullptr)
+    return 2;
+  if (!XTestQueryExtension(display, &xtest, &xtest, &xtest, &xtest)) {
+    std::fprintf(stderr, "press_pixels: the X server has no XTEST extension\n");
     return 2;
   }
-  int damageEvent = 0, damageError = 0, xtest = 0;
-  if (!XDamageQueryExtension(display, &damageEvent, &damageError) ||
-      !XTestQueryExtension(display, &xtest, &xtest, &xtest, &xtest)) {
-    std::fprintf(stderr, "press_pixels: the X server lacks DAMAGE or XTEST\n");
-    return 2;
-  }
-  XSetErrorHandler(IgnoreErrors);
-  const Window root = DefaultRootWindow(display);
-  XSelectInput(display, root, SubstructureNotifyMask);
   // The pointer stays off both windows: over the chart it would bring up a
   // read-out.
   XTestFakeMotionEvent(display, -1, DisplayWidth(display, 0) - 2, DisplayHeight(display, 0) - 2,
@@ -393,8 +364,18 @@ int main(int argc, char** argv)
   const std::string values[2] = {curves == 1 ? "1.5" : DiameterText(curves / 4, curves),
                                  DiameterText(curves * 3 / 4, curves)};
   subject.presses = floor.presses = 0;
+  // Each press enters a point new to the pile: its r/d (0.050, 0.052, ...,
+  // the same sequence for both programs) with one of the two D/d values, so
+  // that its cross lines change pixels and the labels are laid out again
+  // clear of them, as for a user entering points; a press repeated exactly
+  // changes no pixel of Tarvex's chart.
   const auto press = [&](Program& program) {
     probe.Focus(program);
+    probe.BackTab();
+    probe.SelectAll();
+    char radius[16];
+    std::snprintf(radius, sizeof(radius), "%.3f\t", 0.05 + 0.002 * (program.presses % 100));
+    probe.Type(radius);
     probe.SelectAll();
     probe.Type(values[program.presses % 2]);
     probe.Settle(program, kSettleMs, kPressBoundMs);

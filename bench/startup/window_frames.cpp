@@ -17,6 +17,7 @@
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
 
+#include "DamageWatch.h"
 #include "WmDelete.h"
 
 #include <algorithm>
@@ -42,18 +43,6 @@ namespace {
 // A window counts as settled once it has shown no new picture for this long:
 // less than the half period of a text cursor's blinking (Qt: 500 ms).
 constexpr double kQuietMs = 300;
-
-double Now()
-{
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-int IgnoreErrors(Display*, XErrorEvent*)
-{
-  return 0;
-}
 
 // The window's pixels as one hash, and whether they hold more than one
 // colour (a window holding only its background shows nothing yet).
@@ -100,21 +89,6 @@ std::optional<Picture> Read(Display* display, Window window, int width, int heig
   return picture;
 }
 
-// Waits for the next event until the deadline (ms on Now's clock); false
-// when it passed first.
-bool NextEvent(Display* display, XEvent& event, double deadline)
-{
-  while (XPending(display) == 0) {
-    const double left = deadline - Now();
-    if (left <= 0)
-      return false;
-    pollfd descriptor{ConnectionNumber(display), POLLIN, 0};
-    poll(&descriptor, 1, static_cast<int>(left) + 1);
-  }
-  XNextEvent(display, &event);
-  return true;
-}
-
 struct Watcher {
   Watcher(Display* display_, int damageEvent_, int width_, int height_)
       : display(display_), damageEvent(damageEvent_), width(width_), height(height_)
@@ -140,22 +114,16 @@ struct Watcher {
   // Handles one event; a new top-level window gets a DAMAGE object.
   void Handle(XEvent& event, double at)
   {
-    if (event.type == CreateNotify) {
-      const Window created = event.xcreatewindow.window;
-      overrideRedirect[created] = event.xcreatewindow.override_redirect != 0;
-      if (damages.count(created) == 0)
-        damages[created] = XDamageCreate(display, created, XDamageReportNonEmpty);
-      XFlush(display);
-    } else if (event.type == MapNotify) {
+    if (event.type == CreateNotify)
+      overrideRedirect[event.xcreatewindow.window] = event.xcreatewindow.override_redirect != 0;
+    const Window drawn = DamagedWindow(display, damageEvent, event, &damages);
+    if (event.type == MapNotify) {
       if (getenv("WINDOW_FRAMES_TRACE") != nullptr)
         std::fprintf(stderr, "map %lx at %.2f override=%d\n", event.xmap.window, at,
                      static_cast<int>(overrideRedirect[event.xmap.window]));
       if (overrideRedirect[event.xmap.window])
         popup = event.xmap.window;
-    } else if (event.type == damageEvent + XDamageNotify) {
-      const auto* damage = reinterpret_cast<XDamageNotifyEvent*>(&event);
-      XDamageSubtract(display, damage->damage, None, None);
-      const Window drawn = damage->drawable;
+    } else if (drawn != 0) {
       if (window != 0 && drawn != window)
         return;
       XWindowAttributes attributes{};
@@ -230,21 +198,15 @@ int main(int argc, char** argv)
     height2 = std::atoi(argv[7]);
     next = 8;
   }
-  Display* display = XOpenDisplay(nullptr);
-  if (display == nullptr) {
-    std::fprintf(stderr, "window_frames: cannot open the display\n");
+  int damageEvent = 0, xtest = 0;
+  Display* display = OpenDamageDisplay("window_frames", &damageEvent);
+  if (display == nullptr)
+    return 1;
+  if (!XTestQueryExtension(display, &xtest, &xtest, &xtest, &xtest)) {
+    std::fprintf(stderr, "window_frames: the X server has no XTEST extension\n");
     return 1;
   }
-  int damageEvent = 0, damageError = 0, xtest = 0;
-  if (!XDamageQueryExtension(display, &damageEvent, &damageError) ||
-      !XTestQueryExtension(display, &xtest, &xtest, &xtest, &xtest)) {
-    std::fprintf(stderr, "window_frames: the X server lacks DAMAGE or XTEST\n");
-    return 1;
-  }
-  XSetErrorHandler(IgnoreErrors);
   const Window root = DefaultRootWindow(display);
-  XSelectInput(display, root, SubstructureNotifyMask);
-  XSync(display, False);
 
   alarm(120);
   const double start = Now();

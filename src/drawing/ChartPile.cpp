@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string>
 
 #include "drawing/AreaNames.h"
 #include "drawing/ChartFrame.h"
@@ -26,6 +27,8 @@
 
 namespace {
 
+constexpr const char* kUnlabelledTally = TextKey("+%1 unlabelled");
+
 std::string TwoDecimals(double value)
 {
   BString text;
@@ -47,6 +50,8 @@ std::vector<PixelPoint> Polyline(const NotchModel& model, const PreparedFit& fit
 
 }  // namespace
 
+ChartPile::ChartPile(const NotchModel& model) : fModel(&model), fTracks(LabelPlotBox()) {}
+
 void ChartPile::SetModel(const NotchModel& model)
 {
   fModel = &model;
@@ -54,30 +59,68 @@ void ChartPile::SetModel(const NotchModel& model)
 }
 
 // A calculation repeated for a (model, D/d) already shown adds its point but
-// no second curve; the chart area gets the same calls either way.
+// no second curve, and strokes only its cross lines: the curve is there. A
+// press that adds neither a point nor a curve draws the labels as laid out
+// for the last.
 void ChartPile::Plot(BView* chartArea, const CalculateOutcome& outcome)
 {
-  PlotKtCurveInto(chartArea, *outcome.model, outcome.ratios, outcome.fit, outcome.kt);
   const auto same = std::find_if(fCurves.begin(), fCurves.end(), [&](const Curve& curve) {
     return curve.model == outcome.model && curve.diameterRatio == outcome.ratios.diameterRatio;
   });
   const size_t index = static_cast<size_t>(same - fCurves.begin());
   if (same == fCurves.end()) {
+    PlotKtCurveInto(chartArea, *outcome.model, outcome.ratios, outcome.fit, outcome.kt);
     fCurves.push_back(Curve{outcome.model, outcome.fit, outcome.ratios.diameterRatio,
                             Polyline(*outcome.model, outcome.fit)});
+    fPolylines.push_back(fCurves.back().points);
+    fTexts.push_back(CurveLabelText(outcome.ratios.diameterRatio));
+    fPlanHolds = false;
+  } else {
+    DrawCrossLinesInto(chartArea, outcome.model->ktAxis, outcome.ratios.radiusRatio, outcome.kt);
   }
   const auto again = std::find_if(fPoints.begin(), fPoints.end(), [&](const Point& point) {
     return point.curve == index && point.ratios.radiusRatio == outcome.ratios.radiusRatio &&
            point.kt == outcome.kt;
   });
   fLast = static_cast<size_t>(again - fPoints.begin());
-  if (again == fPoints.end())
+  if (again == fPoints.end()) {
     fPoints.push_back(Point{outcome.ratios, outcome.kt, index, outcome.belowChartsSmallestFillet});
+    fPlanHolds = false;
+  }
 
   if (BView* layer = chartArea->FindView(kChartLabelsName)) {
+    BFont font;
+    layer->GetFont(&font);
+    _KeepTracks(font);
+    if (!_PlanHolds(font)) {
+      fPlan = _PlanLabels(font, fTracks);
+      fPlanHolds = true;
+    }
     layer->Erase();
-    DrawLabels(layer);
+    _DrawPlan(layer, fPlan);
   }
+}
+
+void ChartPile::_KeepTracks(const BFont& font)
+{
+  if (!(font == fTracksFont)) {
+    fTracks.Clear();
+    fTracksFont = font;
+    fPlanHolds = false;
+  }
+  for (size_t i = fTracks.Count(); i < fCurves.size(); i++)
+    fTracks.Add(fPolylines[i], MeasuredText(font, fTexts[i]));
+}
+
+// The plan holds for the pile as it stands, in font and in the language the
+// note was looked up in.
+bool ChartPile::_PlanHolds(const BFont& font) const
+{
+  if (!fPlanHolds || !(font == fTracksFont) || fTracks.Count() != fCurves.size())
+    return false;
+  if (fPlan.labels.unlabelled > 0 && fPlan.tally != be_locale->GetString(kUnlabelledTally))
+    return false;
+  return !HasExtrapolatedPoint() || fPlan.note == be_locale->GetString(kBelowChartsShortNote);
 }
 
 std::vector<double> ChartPile::DiameterRatios() const
@@ -93,6 +136,10 @@ void ChartPile::Clear()
   fCurves.clear();
   fPoints.clear();
   fLast = 0;
+  fPolylines.clear();
+  fTexts.clear();
+  fTracks.Clear();
+  fPlanHolds = false;
 }
 
 void ChartPile::DrawAll(BView* chartArea) const
@@ -109,32 +156,84 @@ void ChartPile::DrawAll(BView* chartArea) const
   DrawLabels(chartArea);
 }
 
-// The markers first, then the note of an extrapolated point: the labels keep
-// clear of both as of the axes and every cross line. Markers in the cross
-// lines' green, the note and the labels in the curves' black.
+// In the font the layer's plan was laid out in, the plan; in another, a
+// layout of its own.
 void ChartPile::DrawLabels(BView* view) const
 {
   BFont font;
   view->GetFont(&font);
+  if (_PlanHolds(font)) {
+    _DrawPlan(view, fPlan);
+    return;
+  }
+  LabelTracks tracks(LabelPlotBox());
+  for (size_t i = 0; i < fCurves.size(); i++)
+    tracks.Add(fPolylines[i], MeasuredText(font, fTexts[i]));
+  _DrawPlan(view, _PlanLabels(font, tracks));
+}
+
+// The markers first, then the note of an extrapolated point: the labels keep
+// clear of both as of the axes and every cross line.
+ChartPile::LabelPlan ChartPile::_PlanLabels(const BFont& font, const LabelTracks& tracks) const
+{
+  LabelPlan plan;
   const KtAxis& axis = fModel->ktAxis;
   std::vector<PixelBox> keepOut;
   AddAxisKeepOut(keepOut);
-  const std::vector<std::vector<PixelPoint>> curves = CurvePolylines();
   std::vector<EnteredPoint> entered;
   entered.reserve(fPoints.size());
   for (const Point& point : fPoints) {
     entered.push_back(EnteredPoint{point.ratios.radiusRatio, point.kt});
     AddCrossLineKeepOut(entered.back(), axis, keepOut);
   }
-  const std::vector<OffChartMarker> markers = LayOutOffChartMarkers(
+  plan.markers = LayOutOffChartMarkers(
       entered, axis, [&font](const std::string& text) { return MeasuredText(font, text); },
-      curves);
-  for (const OffChartMarker& marker : markers)
+      fPolylines);
+  for (const OffChartMarker& marker : plan.markers)
     AddMarkerKeepOut(marker, keepOut);
 
-  if (!markers.empty()) {
+  if (HasExtrapolatedPoint()) {
+    std::vector<PixelBox> taken;
+    for (const OffChartMarker& marker : plan.markers)
+      AddMarkerArea(marker, taken);
+    std::vector<std::vector<PixelPoint>> avoid;
+    for (const EnteredPoint& point : entered) {
+      for (const PixelSegment& line : VisibleCrossLines(point, axis))
+        avoid.push_back({line.from, line.to});
+    }
+    plan.note = be_locale->GetString(kBelowChartsShortNote);
+    const TextSize size = MeasuredText(font, plan.note);
+    plan.noteBox = LayOutCornerNote(size, taken, avoid, fPolylines);
+    plan.noteAscent = std::ceil(size.ascent);
+    if (plan.noteBox)
+      keepOut.push_back(*plan.noteBox);
+  }
+
+  // The leaders keep clear of the markers and the note but may cross the
+  // cross lines.
+  std::vector<PixelBox> leaderKeepOut;
+  for (const OffChartMarker& marker : plan.markers)
+    AddMarkerKeepOut(marker, leaderKeepOut);
+  if (plan.noteBox)
+    leaderKeepOut.push_back(*plan.noteBox);
+  const std::vector<double> ratios = DiameterRatios();
+  plan.tally = be_locale->GetString(kUnlabelledTally);
+  plan.labels = CompletePileLabels(
+      tracks.LayOut(keepOut),
+      PileLabelInput{fPolylines, ratios,
+                     [&font](const std::string& text) { return MeasuredText(font, text); },
+                     LabelPlotBox(), keepOut, leaderKeepOut,
+                     FillPlaceholders(plan.tally, {std::to_string(ratios.size())})});
+  return plan;
+}
+
+// Markers in the cross lines' green, the note and the labels in the curves'
+// black.
+void ChartPile::_DrawPlan(BView* view, const LabelPlan& plan) const
+{
+  if (!plan.markers.empty()) {
     view->SetHighColor(kCrossLineGreen);
-    for (const OffChartMarker& marker : markers) {
+    for (const OffChartMarker& marker : plan.markers) {
       const auto& corner = marker.arrowhead;
       view->FillTriangle(BPoint(corner[0].x, corner[0].y), BPoint(corner[1].x, corner[1].y),
                          BPoint(corner[2].x, corner[2].y), B_SOLID_HIGH);
@@ -144,62 +243,19 @@ void ChartPile::DrawLabels(BView* view) const
       view->DrawString(marker.text.c_str());
     }
   }
-
-  std::vector<PixelBox> leaderKeepOut;
-  for (const OffChartMarker& marker : markers)
-    AddMarkerKeepOut(marker, leaderKeepOut);
-  if (HasExtrapolatedPoint()) {
-    std::vector<PixelBox> taken;
-    for (const OffChartMarker& marker : markers)
-      AddMarkerArea(marker, taken);
-    std::vector<std::vector<PixelPoint>> avoid = curves;
-    for (const EnteredPoint& point : entered) {
-      for (const PixelSegment& line : VisibleCrossLines(point, axis))
-        avoid.push_back({line.from, line.to});
-    }
-    const std::string note = be_locale->GetString(kBelowChartsShortNote);
-    const TextSize size = MeasuredText(font, note);
-    if (const std::optional<PixelBox> box = LayOutCornerNote(size, taken, avoid)) {
-      keepOut.push_back(*box);
-      leaderKeepOut.push_back(*box);
-      view->SetHighColor(kChartBlack);
-      view->MovePenTo(BPoint(box->left, box->top + std::ceil(size.ascent)));
-      view->DrawString(note.c_str());
-    }
+  if (plan.noteBox) {
+    view->SetHighColor(kChartBlack);
+    view->MovePenTo(BPoint(plan.noteBox->left, plan.noteBox->top + plan.noteAscent));
+    view->DrawString(plan.note.c_str());
   }
-
-  const std::vector<double> ratios = DiameterRatios();
-  const char* tally = be_locale->GetString(TextKey("+%1 unlabelled"));
-  const PileLabels labels = LayOutPileLabels(PileLabelInput{
-      curves, ratios, [&font](const std::string& text) { return MeasuredText(font, text); },
-      LabelPlotBox(), keepOut, leaderKeepOut,
-      FillPlaceholders(tally, {std::to_string(ratios.size())})});
-  DrawPileLabels(view, labels, kChartBlack,
-                 FillPlaceholders(tally, {std::to_string(labels.unlabelled)}));
+  DrawPileLabels(view, plan.labels, kChartBlack,
+                 FillPlaceholders(plan.tally, {std::to_string(plan.labels.unlabelled)}));
 }
 
 bool ChartPile::HasExtrapolatedPoint() const
 {
   return std::any_of(fPoints.begin(), fPoints.end(),
                      [](const Point& point) { return point.belowChartsSmallestFillet; });
-}
-
-std::vector<std::vector<PixelPoint>> ChartPile::CurvePolylines() const
-{
-  std::vector<std::vector<PixelPoint>> curves;
-  curves.reserve(fCurves.size());
-  for (const Curve& curve : fCurves)
-    curves.push_back(curve.points);
-  return curves;
-}
-
-std::vector<std::string> ChartPile::CurveTexts() const
-{
-  std::vector<std::string> texts;
-  texts.reserve(fCurves.size());
-  for (const Curve& curve : fCurves)
-    texts.push_back(CurveLabelText(curve.diameterRatio));
-  return texts;
 }
 
 // The templates are looked up and their placeholders filled in, never

@@ -1,33 +1,41 @@
 // The chart's own state: which model's chart it is, the entered points
 // plotted since its last repaint and each distinct (model, D/d) curve among
-// them once. It plots a new point with its curve on top of the others into
-// the chart area, then lays out the D/d labels, the off-chart markers and
-// the note of an extrapolated point of the whole pile afresh in the chart's
-// label layer (an overlay child of the area, kChartLabelsName); it draws the whole chart again, labels included,
+// them once. It plots a new point into the chart area, with its curve on
+// top of the others when the curve is new, then lays out the D/d labels,
+// the off-chart markers and the note of an extrapolated point of the whole
+// pile in the chart's label layer (an overlay child of the area,
+// kChartLabelsName), keeping each curve's label track from press to press
+// (LabelTracks) so that a press costs what it adds, and the layout itself
+// while the pile stays the same; it draws the whole chart again, labels included,
 // into another view (for a vector copy), and says what the chart shows for
 // screen readers. Clearing the pixels is the repaint's.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "drawing/LabelLeaders.h"
+#include "drawing/LabelTracks.h"
 #include "drawing/OffChartMarker.h"
 #include "drawing/PixelGeometry.h"
+#include "platform/Font.h"
 #include "model/CalculateCommand.h"
 
 class BView;
 
 class ChartPile {
 public:
-  explicit ChartPile(const NotchModel& model) : fModel(&model) {}
+  explicit ChartPile(const NotchModel& model);
 
   // The chart of another model: the pile is cleared.
   void SetModel(const NotchModel& model);
   const NotchModel& Model() const { return *fModel; }
 
-  // outcome: a result under Model(). The cross lines and the curve go into
-  // chartArea as PlotKtCurveInto draws them; the labels and markers into
-  // its label layer, erased first (none when the area has no such child).
+  // outcome: a result under Model(). The cross lines and, for a curve not
+  // yet in the pile, the curve go into chartArea as PlotKtCurveInto draws
+  // them; the labels and markers into its label layer, erased first (none
+  // when the area has no such child).
   void Plot(BView* chartArea, const CalculateOutcome& outcome);
   void Clear();
   bool IsEmpty() const { return fPoints.empty(); }
@@ -53,8 +61,8 @@ public:
 
   // The distinct curves as polylines in the chart's pixels with their label
   // texts ("D/d 1.50"), in the order first plotted.
-  std::vector<std::vector<PixelPoint>> CurvePolylines() const;
-  std::vector<std::string> CurveTexts() const;
+  const std::vector<std::vector<PixelPoint>>& CurvePolylines() const { return fPolylines; }
+  const std::vector<std::string>& CurveTexts() const { return fTexts; }
 
   // A distinct curve: its model, its fit prepared for its D/d and its
   // polyline in the chart's pixels, as drawn.
@@ -74,7 +82,22 @@ private:
     bool belowChartsSmallestFillet;  // t/r > 20: extrapolated
   };
 
+  // What the label layer shows, laid out in one font.
+  struct LabelPlan {
+    std::vector<OffChartMarker> markers;
+    std::string note;  // the looked-up note, if a point is extrapolated
+    std::optional<PixelBox> noteBox;
+    float noteAscent = 0;
+    std::string tally;  // the looked-up "+%1 unlabelled"
+    PileLabels labels;  // beside their curves, or with leaders
+  };
+
   bool HasExtrapolatedPoint() const;
+  LabelPlan _PlanLabels(const BFont& font, const LabelTracks& tracks) const;
+  void _DrawPlan(BView* view, const LabelPlan& plan) const;
+  // The tracks of every curve in font, those of new curves added.
+  void _KeepTracks(const BFont& font);
+  bool _PlanHolds(const BFont& font) const;
 
   // Each distinct entered point once, in the order first plotted: a press
   // repeated ten thousand times costs neither memory nor layout time.
@@ -82,4 +105,14 @@ private:
   std::vector<Curve> fCurves;
   std::vector<Point> fPoints;
   size_t fLast = 0;  // the point entered last, in fPoints
+  // Per curve, made once when it comes in: its polyline (as in fCurves, for
+  // the layouts that take polylines) and its label's text.
+  std::vector<std::vector<PixelPoint>> fPolylines;
+  std::vector<std::string> fTexts;
+  // The label tracks of the curves, measured in fTracksFont, and the plan
+  // laid out from them for the pile as it stands (if fPlanHolds).
+  LabelTracks fTracks;
+  BFont fTracksFont;
+  LabelPlan fPlan;
+  bool fPlanHolds = false;
 };

@@ -1047,18 +1047,23 @@ LeaderLayout LayOutLeaderLabels(const LeaderLayoutInput& input)
 
 PileLabels LayOutPileLabels(const PileLabelInput& input)
 {
-  PileLabels result;
   const size_t count = std::min(input.curves.size(), input.diameterRatios.size());
-  if (count == 0)
-    return result;
 
   // Today's labels, the whole pile's.
   std::vector<LabelCurve> all;
   all.reserve(count);
   for (size_t i = 0; i < count; i++)
     all.push_back(LabelCurve{input.curves[i], input.measure(CurveLabelText(input.diameterRatios[i]))});
-  const std::vector<std::optional<LabelSpot>> beside =
-      LayOutCurveLabels(all, input.plot, input.keepOut);
+  return CompletePileLabels(LayOutCurveLabels(all, input.plot, input.keepOut), input);
+}
+
+PileLabels CompletePileLabels(std::span<const std::optional<LabelSpot>> beside,
+                              const PileLabelInput& input)
+{
+  PileLabels result;
+  const size_t count = std::min({input.curves.size(), input.diameterRatios.size(), beside.size()});
+  if (count == 0)
+    return result;
 
   // The sets of coinciding curves; a set of which a curve has a label of
   // its own is taken apart.

@@ -120,3 +120,7 @@ struct PileLabelInput {
 // pile, unchanged), then a shared label beside each set of coinciding
 // curves, then leader labels for the rest.
 PileLabels LayOutPileLabels(const PileLabelInput& input);
+// The same, from the labels beside their curves as LayOutCurveLabels laid
+// them out for input's curves (one entry for each).
+PileLabels CompletePileLabels(std::span<const std::optional<LabelSpot>> beside,
+                              const PileLabelInput& input);

@@ -119,7 +119,8 @@ std::vector<OffChartMarker> LayOutOffChartMarkers(
 
 std::optional<PixelBox> LayOutCornerNote(const TextSize& textSize,
                                          std::span<const PixelBox> taken,
-                                         std::span<const std::vector<PixelPoint>> avoid)
+                                         std::span<const std::vector<PixelPoint>> avoid,
+                                         std::span<const std::vector<PixelPoint>> alsoAvoid)
 {
   const float width = std::ceil(textSize.width);
   const float height = std::ceil(textSize.ascent) + std::ceil(textSize.descent);
@@ -130,7 +131,7 @@ std::optional<PixelBox> LayOutCornerNote(const TextSize& textSize,
       return std::nullopt;
     if (MeetsAnyBox(taken, box))
       continue;
-    if (!MeetsAnyCurve(avoid, box))
+    if (!MeetsAnyCurve(avoid, box) && !MeetsAnyCurve(alsoAvoid, box))
       return box;
     if (!crossed)
       crossed = box;

@@ -36,8 +36,9 @@ void AddMarkerArea(const OffChartMarker& marker, std::vector<PixelBox>& areas);
 // The box of a note of textSize in the chart's top right: its right end in
 // the last column, its top in the row below the top edge, moved down by
 // whole rows to the first place clear of taken, and there clear of
-// avoid (cross lines, curves) if a row allows. Nothing where no row is free
+// avoid and alsoAvoid (cross lines, curves) if a row allows. Nothing where no row is free
 // of taken.
 std::optional<PixelBox> LayOutCornerNote(const TextSize& textSize,
                                          std::span<const PixelBox> taken,
-                                         std::span<const std::vector<PixelPoint>> avoid);
+                                         std::span<const std::vector<PixelPoint>> avoid,
+                                         std::span<const std::vector<PixelPoint>> alsoAvoid = {});

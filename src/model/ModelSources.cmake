@@ -26,6 +26,7 @@ set(tarvex_model_sources
   ${CMAKE_CURRENT_LIST_DIR}/NotchSensitivity.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NotchUnits.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NotchFactorLines.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FatigueAlerts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NotchFactorCommand.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NotchFactorText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NotchCurves.cpp

@@ -3,6 +3,7 @@
 #include "model/NotchModels.h"
 #include "model/NotchSensitivity.h"
 #include "model/RangeAlerts.h"
+#include "model/RatioText.h"
 #include "model/SafetyUnits.h"
 #include "model/TextKey.h"
 #include "model/TextTemplate.h"
@@ -20,7 +21,7 @@ std::string StrengthRanges(NotchLoad load)
     const StrengthRange& range = NeuberConstantFitFor(load, units).range;
     if (!text.empty())
       text += ", ";
-    text += ShortestDecimal(range.lowest) + " <= Sut <= " + ShortestDecimal(range.highest) +
+    text += ShortestText(range.lowest) + " <= Sut <= " + ShortestText(range.highest) +
             (units == UnitSystem::kInchKpsi ? " kpsi" : " MPa");
   }
   return text;

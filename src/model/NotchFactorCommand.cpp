@@ -1,9 +1,9 @@
 #include "model/NotchFactorCommand.h"
 
 #include "model/DecimalParser.h"
+#include "model/FatigueAlerts.h"
 #include "model/TextKey.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -14,12 +14,6 @@ namespace {
 // decimal texts, and their product can miss the decimal it equals by an
 // ulp or two (0.125 * 32 is exact, 0.1 * 40 is not).
 constexpr double kChartLimitAllowance = 1e-9;
-
-constexpr AlertTexts kNoKtAlert = {
-    TextKey("No Kt yet"),
-    TextKey("Calculate Kt in the main window first."),
-    TextKey("Ok"),
-};
 
 // %1: an example in the unit system's length, "32.0" or "1.25".
 constexpr AlertTexts kDiameterNotANumberAlert = {
@@ -40,21 +34,6 @@ constexpr AlertTexts kStrengthNotANumberAlert = {
     TextKey("Ok"),
 };
 
-// %1 and %2: the ends of the fit's range, %3: the unit ("MPa", "kpsi").
-constexpr AlertTexts kBendingStrengthRangeAlert = {
-    TextKey("Sut out of range"),
-    TextKey("For steels under bending or axial force the fit holds\n"
-            "for %1 <= Sut <= %2 %3"),
-    TextKey("Ok"),
-};
-
-constexpr AlertTexts kTorsionStrengthRangeAlert = {
-    TextKey("Sut out of range"),
-    TextKey("For steels under torsion the fit holds\n"
-            "for %1 <= Sut <= %2 %3"),
-    TextKey("Ok"),
-};
-
 // Written so that NaN fails.
 bool DiameterInRange(const NotchUnits& units, double diameter)
 {
@@ -64,14 +43,6 @@ bool DiameterInRange(const NotchUnits& units, double diameter)
 bool StrengthInRange(const StrengthRange& range, double strength)
 {
   return strength >= range.lowest && strength <= range.highest;
-}
-
-// The shortest decimal that reads back as the same double: 340, 1700, 50.
-std::string Shortest(double value)
-{
-  char buffer[32];
-  const auto [end, error] = std::to_chars(buffer, buffer + sizeof(buffer), value);
-  return error == std::errc{} ? std::string(buffer, end) : std::string();
 }
 
 NotchFactorOutcome AlertOutcome(NotchFactorOutcome outcome, NotchField field,
@@ -132,11 +103,8 @@ NotchFactorOutcome EvaluateNotchFactorTexts(std::string_view diameterText,
     return AlertOutcome(outcome, NotchField::kStrength, kStrengthNotANumberAlert, {unitTexts.strengthExample});
   const NeuberConstantFit& fit = NeuberConstantFitFor(mainResult->load, units);
   if (!StrengthInRange(fit.range, outcome.ultimateStrength)) {
-    const AlertTexts& alert = mainResult->load == NotchLoad::kTorsion ? kTorsionStrengthRangeAlert
-                                                                      : kBendingStrengthRangeAlert;
-    return AlertOutcome(
-        outcome, NotchField::kStrength, alert,
-        {Shortest(fit.range.lowest), Shortest(fit.range.highest), unitTexts.strengthUnit});
+    return AlertOutcome(outcome, NotchField::kStrength, StrengthRangeAlert(mainResult->load),
+                        StrengthRangeValues(fit.range, unitTexts.strengthUnit));
   }
 
   outcome.kind = OutcomeKind::Result;

@@ -1,21 +1,13 @@
 #include "model/RangeAlerts.h"
 
-#include <charconv>
-
 #include "model/InternedText.h"
+#include "model/RatioText.h"
 #include "model/TextKey.h"
-
-std::string ShortestDecimal(double value)
-{
-  char buffer[32];
-  const auto [end, error] = std::to_chars(buffer, buffer + sizeof(buffer), value);
-  return error == std::errc{} ? std::string(buffer, end) : std::string();
-}
 
 std::string RangeText(const RatioInterval& interval, const char* ratioName)
 {
-  return ShortestDecimal(interval.lowest) + " <= " + ratioName + " <= " +
-         ShortestDecimal(interval.highest);
+  return ShortestText(interval.lowest) + " <= " + ratioName + " <= " +
+         ShortestText(interval.highest);
 }
 
 AlertTexts DiameterRangeAlert(const NotchModel& model)

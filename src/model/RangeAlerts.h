@@ -11,10 +11,6 @@
 #include "model/AlertTexts.h"
 #include "model/NotchModel.h"
 
-// "1.01", "3", "0.25": the shortest decimal that reads back as the same
-// double.
-std::string ShortestDecimal(double value);
-
 // "1.01 <= D/d <= 3".
 std::string RangeText(const RatioInterval& interval, const char* ratioName);
 

@@ -3,19 +3,13 @@
 #include "model/DecimalParser.h"
 #include "model/RangeAlerts.h"
 #include "model/RatioText.h"
+#include "model/FatigueAlerts.h"
 #include "model/TextKey.h"
 
-#include <charconv>
 #include <cmath>
 #include <utility>
 
 namespace {
-
-constexpr AlertTexts kNoKtAlert = {
-    TextKey("No Kt yet"),
-    TextKey("Calculate Kt in the main window first."),
-    TextKey("Ok"),
-};
 
 // %1: an example in the unit system's unit. In form order.
 constexpr AlertTexts kNotANumberAlerts[8] = {
@@ -52,21 +46,6 @@ constexpr AlertTexts kDiameterRangeAlert = {
     TextKey("Ok"),
 };
 
-// The notch-factor window's texts: %1 and %2 the fit's ends, %3 the unit.
-constexpr AlertTexts kBendingStrengthRangeAlert = {
-    TextKey("Sut out of range"),
-    TextKey("For steels under bending or axial force the fit holds\n"
-            "for %1 <= Sut <= %2 %3"),
-    TextKey("Ok"),
-};
-
-constexpr AlertTexts kTorsionStrengthRangeAlert = {
-    TextKey("Sut out of range"),
-    TextKey("For steels under torsion the fit holds\n"
-            "for %1 <= Sut <= %2 %3"),
-    TextKey("Ok"),
-};
-
 constexpr AlertTexts kYieldRangeAlert = {
     TextKey("Sy out of range"),
     TextKey("Sy must be greater than 0\nand at most Sut."),
@@ -96,14 +75,6 @@ constexpr AlertTexts kNoLoadAlert = {
     TextKey("Enter a moment or a torque\ngreater than 0."),
     TextKey("Ok"),
 };
-
-// The shortest decimal that reads back as the same double: 340, 1700, 50.
-std::string Shortest(double value)
-{
-  char buffer[32];
-  const auto [end, error] = std::to_chars(buffer, buffer + sizeof(buffer), value);
-  return error == std::errc{} ? std::string(buffer, end) : std::string();
-}
 
 // Written so that NaN fails.
 bool Inside(double value, double lowest, double highest)
@@ -174,13 +145,11 @@ SafetyFactorOutcome EvaluateSafetyFactorForm(const SafetyFactorForm& form,
     return Alert(SafetyField::kDiameter, kDiameterRangeAlert,
                  {diameterRange.lowestText, diameterRange.highestText, units.lengthUnit});
   }
-  const NeuberConstantFit& strengthFit = NeuberConstantFitFor(
-      torsionLoad ? NotchLoad::kTorsion : NotchLoad::kBendingOrAxial, form.units);
+  const NotchLoad strengthLoad = torsionLoad ? NotchLoad::kTorsion : NotchLoad::kBendingOrAxial;
+  const NeuberConstantFit& strengthFit = NeuberConstantFitFor(strengthLoad, form.units);
   if (!Inside(inputs.ultimateStrength, strengthFit.range.lowest, strengthFit.range.highest)) {
-    return Alert(SafetyField::kUltimateStrength,
-                 torsionLoad ? kTorsionStrengthRangeAlert : kBendingStrengthRangeAlert,
-                 {Shortest(strengthFit.range.lowest), Shortest(strengthFit.range.highest),
-                  units.strengthUnit});
+    return Alert(SafetyField::kUltimateStrength, StrengthRangeAlert(strengthLoad),
+                 StrengthRangeValues(strengthFit.range, units.strengthUnit));
   }
   if (!(inputs.yieldStrength > 0 && inputs.yieldStrength <= inputs.ultimateStrength))
     return Alert(SafetyField::kYieldStrength, kYieldRangeAlert);

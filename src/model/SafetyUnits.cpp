@@ -1,16 +1,13 @@
 #include "model/SafetyUnits.h"
 
-#include "model/DecimalParser.h"
 #include "model/TextKey.h"
-
-#include <charconv>
+#include "model/UnitConversion.h"
 
 namespace {
 
-// Conversion factors: 1 in = 25.4 mm exactly; with 1 lbf = 4.4482216 N,
-// 1 kpsi = 6.894757 MPa and 1 N·m = 8.850746 lbf·in, to seven digits.
-constexpr double kMillimetresPerInch = 25.4;
-constexpr double kMegapascalsPerKpsi = 6.894757;
+// Lengths and stresses convert as the notch-factor form's d and Sut do
+// (kMillimetresPerInch, kMegapascalsPerKpsi); with 1 lbf = 4.4482216 N,
+// 1 N·m = 8.850746 lbf·in, to seven digits.
 constexpr double kPoundInchesPerNewtonMetre = 8.850746;
 
 // The ranges as Shigley prints them in each system: Eq. (6-20) for d, and
@@ -49,15 +46,6 @@ constexpr SafetyUnits kInchKpsi = {
     {68.0, 1000.0, "68", "1000"},
     2,
 };
-
-// Room for any double in six significant digits.
-std::string SixDigits(double value)
-{
-  char buffer[64];
-  const auto [end, error] = std::to_chars(buffer, buffer + sizeof(buffer), value,
-                                          std::chars_format::general, 6);
-  return error == std::errc{} ? std::string(buffer, end) : std::string();
-}
 
 }  // namespace
 
@@ -104,8 +92,7 @@ double ConvertFieldValue(SafetyField field, double value, UnitSystem from, UnitS
 std::string ConvertFieldText(SafetyField field, std::string_view text, UnitSystem from,
                              UnitSystem to)
 {
-  const std::optional<double> value = ParseDecimal(text);
-  if (!value || from == to)
-    return std::string(text);
-  return SixDigits(ConvertFieldValue(field, *value, from, to));
+  return ConvertedNumberText(text, from, to, [field, from, to](double value) {
+    return ConvertFieldValue(field, value, from, to);
+  });
 }

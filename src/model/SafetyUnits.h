@@ -80,7 +80,8 @@ double ConvertFieldValue(SafetyField field, double value, UnitSystem from, UnitS
 
 // What the Units menu makes of a typed text: a number (by the strict rule)
 // converted and written with six significant digits, trailing zeros
-// dropped ("30" mm gives "1.1811" in, "690" MPa "100.076" kpsi); any other
-// text stays as typed.
+// dropped ("30" mm gives "1.1811" in, "690" MPa "100.076" kpsi), as the
+// notch-factor form's fields are (ConvertedNumberText); any other text, and
+// a number the other unit cannot hold, stays as typed.
 std::string ConvertFieldText(SafetyField field, std::string_view text, UnitSystem from,
                              UnitSystem to);

@@ -25,18 +25,26 @@ std::string SixDigitText(double value)
   return error == std::errc{} ? std::string(buffer, end) : std::string();
 }
 
-std::string ConvertedFieldText(std::string_view text, NotchQuantity quantity, UnitSystem from,
-                               UnitSystem to)
+std::string ConvertedNumberText(std::string_view text, UnitSystem from, UnitSystem to,
+                                const std::function<double(double value)>& convert)
 {
   const std::optional<double> value = ParseDecimal(text);
   if (!value || from == to)
     return std::string(text);
-  const double converted = ConvertQuantity(*value, quantity, from, to);
+  const double converted = convert(*value);
   // 1e308 in is no length in mm either way; kept as typed, the range check
   // still refuses it, where "inf" would read as no number.
   if (!std::isfinite(converted))
     return std::string(text);
   return SixDigitText(converted);
+}
+
+std::string ConvertedFieldText(std::string_view text, NotchQuantity quantity, UnitSystem from,
+                               UnitSystem to)
+{
+  return ConvertedNumberText(text, from, to, [quantity, from, to](double value) {
+    return ConvertQuantity(value, quantity, from, to);
+  });
 }
 
 SwitchedFieldText::SwitchedFieldText(NotchQuantity quantity)

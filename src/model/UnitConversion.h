@@ -27,9 +27,13 @@ double ConvertQuantity(double value, NotchQuantity quantity, UnitSystem from, Un
 // the "C" locale: "690", "1.25", "100.075", "1e-07". Empty for inf and NaN.
 std::string SixDigitText(double value);
 
-// The text a field shows after the switch: a number converted and written
-// by SixDigitText; a text that is no number (or whose value would overflow)
-// as it stands.
+// The text a field of any quantity shows after the switch: the number read
+// (ParseDecimal), converted by convert and written by SixDigitText; a text
+// that is no number, or whose converted value would overflow, as it stands.
+std::string ConvertedNumberText(std::string_view text, UnitSystem from, UnitSystem to,
+                                const std::function<double(double value)>& convert);
+
+// The same for d and Sut, converted by ConvertQuantity.
 std::string ConvertedFieldText(std::string_view text, NotchQuantity quantity, UnitSystem from,
                                UnitSystem to);
 

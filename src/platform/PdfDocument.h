@@ -1,9 +1,10 @@
-// A printable document written as PDF: lines of text in three styles and
-// views drawn as vector shapes at a given width, laid out top to bottom on
-// pages of the size the user's locale uses (Letter where the measurement
-// system is the US one, A4 elsewhere), with a new page where a block no
-// longer fits. What the lines say and which views are drawn are the
-// caller's; the file is written whole or not at all, as ViewExport.h says.
+// A printable document written as PDF or printed (BPrintJob): lines of text
+// in three styles, lines in columns and views drawn as vector shapes at a
+// given width, laid out top to bottom on pages of the size the user's locale
+// uses (Letter where the measurement system is the US one, A4 elsewhere),
+// with a new page where a block, or a group kept together, no longer fits.
+// What the lines say and which views are drawn are the caller's; the file
+// is written whole or not at all, as ViewExport.h says.
 #pragma once
 
 #include <functional>
@@ -13,6 +14,7 @@
 
 #include "platform/SupportDefs.h"
 
+class BPrintJob;
 class BView;
 namespace BPrivate {
 struct PdfBlock;
@@ -39,8 +41,20 @@ public:
   void AddView(BView* view, const std::function<void(BView*)>& draw, float widthMm,
                const char* title);
   // A drawing already written as SVG text, widthMm millimetres wide and
-  // aspect (its height over its width) times as high.
-  void AddSvg(const std::string& svg, float widthMm, double aspect);
+  // aspect (its height over its width) times as high; besideLines, if any,
+  // stand in a column to its right (below it where the page leaves too
+  // little room), each wrapped within it.
+  void AddSvg(const std::string& svg, float widthMm, double aspect,
+              const std::vector<std::string>& besideLines = {});
+  // Body lines set in columns of equal width, filled top to bottom, the
+  // first column first; each wrapped within its column.
+  void AddLines(const std::vector<std::string>& lines, int32 columns);
+
+  // What is added between BeginGroup and EndGroup stands on one page: a
+  // group that does not fit below what the page already holds starts a new
+  // page (one taller than a page runs on, block by block).
+  void BeginGroup();
+  void EndGroup();
 
   // "A4" or "Letter": the page size the document is laid out on.
   const char* PageSizeName() const;
@@ -50,6 +64,8 @@ public:
   status_t WriteTo(const char* path, std::string* error) const;
 
 private:
+  friend class BPrintJob;
+
   std::string fTitle;
   std::vector<BPrivate::PdfBlock> fBlocks;
 };

@@ -103,6 +103,7 @@ private:
   // The save panel is shown over the window; a pop-up menu posts to it.
   friend class BFilePanel;
   friend class BPopUpMenu;
+  friend class BPrintJob;
   friend class BTextControl;
   // A messenger posts to the window's queue.
   friend class BMessenger;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -42,12 +43,14 @@ ChartFileChoice ChooseChartFile(std::string_view path, int filterIndex)
 
 namespace {
 
-// 1.2 -> "1_2", 2.0 -> "2", 1.05 -> "1_05".
+// 1.2 -> "1_2", 2.0 -> "2", 1.05 -> "1_05"; with a decimal point whatever
+// the process's locale (to_chars ignores it, snprintf would write "1,2").
 std::string NameValue(double value)
 {
   char text[32];
-  std::snprintf(text, sizeof text, "%.2f", std::round(value * 100.0) / 100.0);
-  std::string digits(text);
+  const auto written = std::to_chars(text, text + sizeof text, std::round(value * 100.0) / 100.0,
+                                     std::chars_format::fixed, 2);
+  std::string digits(text, written.ec == std::errc() ? written.ptr : text);
   while (!digits.empty() && digits.back() == '0')
     digits.pop_back();
   if (!digits.empty() && digits.back() == '.')

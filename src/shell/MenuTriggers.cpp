@@ -20,10 +20,11 @@ constexpr MenuTriggerKey kTriggers[] = {
     TriggerKey("Model", "M"),
     TriggerKey("Fatigue", "t"),
     TriggerKey("About", "A"),
-    // The File menu ("Print report…" will take P).
+    // The File menu.
     TriggerKey("Open calculation…", "O"),
     TriggerKey("Save calculation", "S"),
     TriggerKey("Save calculation as…", "a"),
+    TriggerKey("Print report…", "P"),
     TriggerKey("Save report as PDF…", "R"),
     TriggerKey("Quit", "Q"),
     // The Model menu.

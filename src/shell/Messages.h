@@ -36,6 +36,8 @@ enum : uint32 {
   MSG_SAVE_CALCULATION_AS = 'fsas',
   // File > Save report as PDF…: the main result's report through the save panel.
   MSG_SAVE_REPORT_PDF = 'frpd',
+  // File > Print report…: the same report through the print dialog.
+  MSG_PRINT_REPORT = 'frpr',
   // Opens the file "path" (string) names, as the command line asks.
   MSG_OPEN_CALCULATION_FILE = 'fopf',
   // After an opened file's texts are in place (and the repaint a change of

@@ -261,7 +261,7 @@ void NotchView::Calculate()
 // alert changes nothing shown (the last Kf and its chart stay: Smallest r
 // replaces them only with a design) and returns the focus to the field at
 // fault. A design goes to the main window, whose result then comes back.
-std::optional<KfDesignRequest> NotchView::SmallestRadius()
+std::optional<DesignRequest> NotchView::SmallestRadius()
 {
   const KfDesignOutcome outcome =
       EvaluateKfDesignTexts(*fModel, fForm.FieldText(kTargetIndex), fForm.FieldText(kDiameterIndex),
@@ -273,7 +273,7 @@ std::optional<KfDesignRequest> NotchView::SmallestRadius()
     fForm.ShowAlert(kind, outcome);
     return std::nullopt;
   }
-  return KfDesignRequest{fModel, outcome.radiusRatioText, outcome.diameterRatioText,
+  return DesignRequest{fModel, outcome.radiusRatioText, outcome.diameterRatioText,
                          outcome.target};
 }
 

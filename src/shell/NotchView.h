@@ -17,17 +17,11 @@
 #include "model/UnitConversion.h"
 #include "platform/View.h"
 #include "shell/ReportPart.h"
+#include "shell/SectionMessages.h"
 #include "shell/ShellForm.h"
 
 struct NotchModel;
 
-// What Smallest r designed, for the main window's fields and Calculate!.
-struct KfDesignRequest {
-  const NotchModel* model;  // the main window's model it was designed under
-  std::string radiusRatioText;
-  std::string diameterRatioText;
-  double target;
-};
 
 class NotchView : public BView {
 public:
@@ -50,7 +44,7 @@ public:
   void Calculate();
   // Smallest r: the checks' or the unreachable target's alert (then none,
   // and nothing changes), or the design for the main window.
-  std::optional<KfDesignRequest> SmallestRadius();
+  std::optional<DesignRequest> SmallestRadius();
   // The labels, the formulas and the ranges follow; the results go back to
   // their blanks (Kt stays: it is the main window's) and the typed numbers
   // are converted (SwitchedFieldText: switching back before an edit gives

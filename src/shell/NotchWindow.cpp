@@ -5,7 +5,6 @@
 #include "model/CalculateCommand.h"
 #include "model/ChartExtrapolation.h"
 #include "model/TextKey.h"
-#include "platform/Application.h"
 #include "platform/Locale.h"
 #include "platform/Menu.h"
 #include "platform/MenuBar.h"
@@ -16,7 +15,7 @@
 #include "shell/MenuTriggers.h"
 #include "shell/NotchLayout.h"
 #include "shell/NotchView.h"
-#include "shell/ShellForm.h"
+#include "shell/SectionMessages.h"
 
 namespace {
 
@@ -39,21 +38,6 @@ void AddModel(BMessage& message, const NotchModel& model)
 }
 
 }  // namespace
-
-std::optional<DesignMark> MessageDesign(const BMessage& message)
-{
-  DesignMark design{};
-  if (message.FindString("design", &design.factor) != B_OK ||
-      message.FindDouble("target", &design.target) != B_OK)
-    return std::nullopt;
-  return design;
-}
-
-void AddDesign(BMessage& message, const DesignMark& design)
-{
-  message.AddString("design", design.factor.c_str());
-  message.AddDouble("target", design.target);
-}
 
 BMessage NotchResultMessage(const CalculateOutcome& outcome, const std::optional<DesignMark>& design)
 {
@@ -148,30 +132,14 @@ void NotchWindow::MessageReceived(BMessage* message)
       return;
     case MSG_NOTCH_ACTIVATE:
       fOpen = true;
-      Show();
-      Activate();
+      ShowOpen(*this, fOpen);
       return;
-    case MSG_CALCULATION_COLLECT: {
-      BMessenger reply;
-      int32 request = 0;
-      if (message->FindMessenger("reply", &reply) != B_OK ||
-          message->FindInt32("request", &request) != B_OK)
-        return;
-      BMessage answer(MSG_CALCULATION_SECTION);
-      answer.AddInt32("request", request);
-      AddSection(answer, _Section());
-      // The report takes the part of a window that shows a result.
-      bool report = false;
-      if (message->FindBool(kReportRequestName, &report) == B_OK && report && fOpen) {
-        if (const std::optional<ReportPart> part = fView->Report())
-          AddReportPart(answer, *part);
-      }
-      reply.SendMessage(&answer);
+    case MSG_CALCULATION_COLLECT:
+      AnswerSectionRequest(*message, _Section(), fOpen, [this] { return fView->Report(); });
       return;
-    }
     case MSG_CALCULATION_RESTORE:
-      if (const std::optional<SectionState> section = FindSection(*message);
-          section && section->key == kNotchFactorSectionKey)
+      if (const std::optional<SectionState> section =
+              TakeSection(*message, kNotchFactorSectionKey))
         _Restore(*section);
       return;
     case MSG_NOTCH_CALCULATE:
@@ -186,11 +154,9 @@ void NotchWindow::MessageReceived(BMessage* message)
     case MSG_NOTCH_UNITS_INCH:
       _SetUnits(UnitSystem::kInchKpsi);
       return;
-    case MSG_NOTCH_QUIT_APPLICATION:
-      be_app->PostMessage(B_QUIT_REQUESTED);
-      return;
   }
-  if (DispatchExportCommand(message->what, kNotchFormCommands, *fView))
+  if (DispatchFatigueCommand(message->what, MSG_NOTCH_QUIT_APPLICATION, kNotchFormCommands,
+                             *fView))
     return;
   BWindow::MessageReceived(message);
 }
@@ -199,15 +165,8 @@ void NotchWindow::MessageReceived(BMessage* message)
 // Calculate! then sends the result back here, marked with the target.
 void NotchWindow::_SendDesign()
 {
-  const std::optional<KfDesignRequest> design = fView->SmallestRadius();
-  if (!design)
-    return;
-  BMessage message(MSG_CALCULATE_DESIGN);
-  message.AddString("r/d", design->radiusRatioText.c_str());
-  message.AddString("D/d", design->diameterRatioText.c_str());
-  AddModel(message, *design->model);
-  AddDesign(message, DesignMark{kKfDesign, design->target});
-  fMainWindow.SendMessage(&message);
+  if (const std::optional<DesignRequest> design = fView->SmallestRadius())
+    SendDesign(fMainWindow, *design, kKfDesign);
 }
 
 bool NotchWindow::QuitRequested()
@@ -250,10 +209,5 @@ void NotchWindow::_Restore(const SectionState& section)
       field->SetText(section.texts[i].c_str());
   }
   fOpen = section.open;
-  if (fOpen) {
-    Show();
-    Activate();
-  } else {
-    Hide();
-  }
+  ShowOpen(*this, fOpen);
 }

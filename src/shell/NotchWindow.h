@@ -18,21 +18,11 @@
 #include "platform/Messenger.h"
 #include "platform/Window.h"
 #include "shell/Messages.h"
+#include "shell/SectionMessages.h"
 
 class BMenuItem;
 class NotchView;
 struct CalculateOutcome;
-
-// What designed a result: the factor ("design": kKfDesign or kSafetyDesign)
-// and its target.
-struct DesignMark {
-  std::string factor;
-  double target;
-};
-
-// The design a MSG_CALCULATE_DESIGN or result message carries, if any.
-std::optional<DesignMark> MessageDesign(const BMessage& message);
-void AddDesign(BMessage& message, const DesignMark& design);
 
 // The message of a result of the main window, and of a change to model.
 // design: what the result was calculated for, when a design produced it.

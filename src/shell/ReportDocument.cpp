@@ -1,5 +1,6 @@
 #include "shell/ReportDocument.h"
 
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include "platform/Font.h"
 #include "platform/Locale.h"
 #include "platform/PdfDocument.h"
+#include "platform/PrintJob.h"
 #include "platform/View.h"
 #include "shell/ChartFileName.h"
 #include "shell/ShellAlert.h"
@@ -45,22 +47,37 @@ constexpr const char* kNotSavedText = TextKey("The report could not be saved as 
 // %1: the file name.
 constexpr const char* kNotRegularText = TextKey("%1 is not a regular file.");
 
-// The main chart's width on paper: large enough to read its labels.
+constexpr const char* kNotPrintedTitle = TextKey("Report not printed");
+// %1: the reason, in the system's words.
+constexpr const char* kNotPrintedText = TextKey("The report could not be printed:\n%1");
+
+// The main chart's width on paper: large enough to read its labels (its
+// 12 px text stands 5 mm tall), and small enough for the notch factor's
+// part to stay on the first page on Letter paper as well.
 constexpr float kChartWidthMm = 140;
-// The other windows' charts, smaller on screen, as wide as the main one's
-// labels need on paper.
-constexpr float kPartChartWidthMm = 130;
+// A part's chart with its lines beside it: its labels 4 mm tall.
+constexpr float kBesideChartWidthMm = 105;
+// A part's chart below its lines: the fatigue diagram is wider on screen
+// (507 px), so it is drawn wider, its labels 3.8 mm tall.
+constexpr float kPartChartWidthMm = 160;
+// A part of at most this many lines has them beside its chart, where they
+// fill less than the chart's height (17 body lines at 105 mm) even where a
+// line wraps; a longer part has them in two columns above its chart.
+constexpr size_t kBesideLinesMost = 12;
 
 std::string Looked(const char* key, std::initializer_list<std::string> values)
 {
   return FillPlaceholders(be_locale->GetString(key), std::vector<std::string>(values));
 }
 
+// Two decimals with a point, as the windows write numbers, whatever the
+// process's locale (to_chars ignores it; snprintf would write "1,01").
 std::string Ratio(double value)
 {
   char text[32];
-  std::snprintf(text, sizeof text, "%.2f", value);
-  return text;
+  const auto written =
+      std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2);
+  return std::string(text, written.ec == std::errc() ? written.ptr : text);
 }
 
 std::string NameOf(const std::string& path)
@@ -100,6 +117,8 @@ void ComposeReport(BPdfDocument& document, const CalculateOutcome& result, BView
     document.AddLine(Looked(kFileLine, {fileName}).c_str());
   document.AddSpace();
 
+  // Each part, its heading, lines and chart, stands on one page.
+  document.BeginGroup();
   document.AddLine(be_locale->GetString(kNotchHeading), B_PDF_HEADING);
   document.AddLine(Looked(kModelLine, {be_locale->GetString(model.menuLabel)}).c_str());
   document.AddLine(Looked(kFitLine, {be_locale->GetString(model.source)}).c_str());
@@ -131,15 +150,54 @@ void ComposeReport(BPdfDocument& document, const CalculateOutcome& result, BView
   document.AddView(
       &target, [&pile](BView* view) { pile.DrawAll(view); }, kChartWidthMm,
       pile.Describe().c_str());
+  document.EndGroup();
 
   for (const ReportPart& part : parts) {
     document.AddSpace();
+    document.BeginGroup();
     document.AddLine(part.heading.c_str(), B_PDF_HEADING);
-    for (const std::string& line : part.lines)
-      document.AddLine(line.c_str());
-    document.AddSpace();
-    document.AddSvg(part.chartSvg, kPartChartWidthMm, part.chartAspect);
+    if (part.lines.size() <= kBesideLinesMost) {
+      document.AddSvg(part.chartSvg, kBesideChartWidthMm, part.chartAspect, part.lines);
+    } else {
+      document.AddLines(part.lines, 2);
+      document.AddSpace();
+      document.AddSvg(part.chartSvg, kPartChartWidthMm, part.chartAspect);
+    }
+    document.EndGroup();
   }
+}
+
+std::string ProposedReportName(const CalculateOutcome& result)
+{
+  std::string proposed =
+      ProposedChartName("report", *result.model, {result.ratios.diameterRatio});
+  if (const size_t dot = proposed.rfind('.'); dot != std::string::npos)
+    proposed = proposed.substr(0, dot) + ".pdf";
+  return proposed;
+}
+
+void PrintReport(const CalculateOutcome& result, BView* chartArea, const ChartPile& pile,
+                 const std::string& fileName, const std::vector<ReportPart>& parts)
+{
+  BPdfDocument document(be_locale->GetString(kReportTitle));
+  ComposeReport(document, result, chartArea, pile, fileName, parts);
+  std::string jobName = ProposedReportName(result);
+  jobName.resize(jobName.size() - std::string(".pdf").size());
+  BPrintJob job(jobName.c_str());
+  std::string error;
+  const status_t status = job.Print(document, &error);
+  const std::string& file = job.FilePath();
+  if (status == B_OK && !file.empty())
+    BFilePanel::KeepFolderOf(file.c_str());
+  if (status == B_OK || status == B_CANCELED)
+    return;  // cancelled, or the program is ending: nothing printed
+  if (status == B_NOT_A_REGULAR_FILE)
+    ShowShellAlert(ShellAlertKind::kWarning, kNotPrintedTitle, Looked(kNotRegularText, {file}));
+  else if (!file.empty())
+    ShowShellAlert(ShellAlertKind::kWarning, kNotPrintedTitle,
+                   Looked(kNotSavedText, {NameOf(file), error}));
+  else
+    ShowShellAlert(ShellAlertKind::kWarning, kNotPrintedTitle, Looked(kNotPrintedText, {error}));
 }
 
 void SaveReportAsPdf(const CalculateOutcome& result, BView* chartArea, const ChartPile& pile,
@@ -147,11 +205,7 @@ void SaveReportAsPdf(const CalculateOutcome& result, BView* chartArea, const Cha
 {
   BFilePanel panel(be_locale->GetString("Save report as PDF"));
   panel.AddFilter(be_locale->GetString("PDF document"), "pdf");
-  std::string proposed =
-      ProposedChartName("report", *result.model, {result.ratios.diameterRatio});
-  if (const size_t dot = proposed.rfind('.'); dot != std::string::npos)
-    proposed = proposed.substr(0, dot) + ".pdf";
-  panel.SetSaveText(proposed.c_str());
+  panel.SetSaveText(ProposedReportName(result).c_str());
   std::string path;
   if (panel.Go(&path, nullptr) != B_OK)
     return;

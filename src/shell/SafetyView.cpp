@@ -316,12 +316,12 @@ std::optional<SafetyDesignOutcome> SafetyView::_Design(SafetyDesignGoal goal)
   return outcome;
 }
 
-std::optional<SafetyDesignRequest> SafetyView::SmallestRadius()
+std::optional<DesignRequest> SafetyView::SmallestRadius()
 {
   const std::optional<SafetyDesignOutcome> outcome = _Design(SafetyDesignGoal::kSmallestRadius);
   if (!outcome)
     return std::nullopt;
-  return SafetyDesignRequest{fModel, outcome->radiusRatioText, outcome->diameterRatioText,
+  return DesignRequest{fModel, outcome->radiusRatioText, outcome->diameterRatioText,
                              outcome->target};
 }
 

@@ -20,18 +20,12 @@
 #include "model/UnitConversion.h"
 #include "platform/View.h"
 #include "shell/ReportPart.h"
+#include "shell/SectionMessages.h"
 #include "shell/ShellForm.h"
 
 class BMenuField;
 struct FatigueDiagramInput;
 
-// What Smallest r designed, for the main window's fields and Calculate!.
-struct SafetyDesignRequest {
-  const NotchModel* model;  // the main window's model it was designed under
-  std::string radiusRatioText;
-  std::string diameterRatioText;
-  double target;
-};
 
 class SafetyView : public BView {
 public:
@@ -52,7 +46,7 @@ public:
   void Calculate();
   // Smallest r: the checks' or the unreachable target's alert (then none,
   // and nothing changes), or the design for the main window.
-  std::optional<SafetyDesignRequest> SmallestRadius();
+  std::optional<DesignRequest> SmallestRadius();
   // Smallest d: the same alerts, or the designed d typed into the d field
   // and calculated.
   void SmallestDiameter();

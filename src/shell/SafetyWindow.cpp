@@ -6,7 +6,6 @@
 #include "model/SafetyChoices.h"
 #include "model/SafetyUnits.h"
 #include "model/TextKey.h"
-#include "platform/Application.h"
 #include "platform/Locale.h"
 #include "platform/Menu.h"
 #include "platform/MenuBar.h"
@@ -18,7 +17,7 @@
 #include "shell/NotchWindow.h"
 #include "shell/SafetyLayout.h"
 #include "shell/SafetyView.h"
-#include "shell/ShellForm.h"
+#include "shell/SectionMessages.h"
 
 namespace {
 
@@ -99,30 +98,14 @@ void SafetyWindow::MessageReceived(BMessage* message)
       return;
     case MSG_SAFETY_ACTIVATE:
       fOpen = true;
-      Show();
-      Activate();
+      ShowOpen(*this, fOpen);
       return;
-    case MSG_CALCULATION_COLLECT: {
-      BMessenger reply;
-      int32 request = 0;
-      if (message->FindMessenger("reply", &reply) != B_OK ||
-          message->FindInt32("request", &request) != B_OK)
-        return;
-      BMessage answer(MSG_CALCULATION_SECTION);
-      answer.AddInt32("request", request);
-      AddSection(answer, _Section());
-      // The report takes the part of a window that shows a result.
-      bool report = false;
-      if (message->FindBool(kReportRequestName, &report) == B_OK && report && fOpen) {
-        if (const std::optional<ReportPart> part = fView->Report())
-          AddReportPart(answer, *part);
-      }
-      reply.SendMessage(&answer);
+    case MSG_CALCULATION_COLLECT:
+      AnswerSectionRequest(*message, _Section(), fOpen, [this] { return fView->Report(); });
       return;
-    }
     case MSG_CALCULATION_RESTORE:
-      if (const std::optional<SectionState> section = FindSection(*message);
-          section && section->key == kSafetyFactorSectionKey)
+      if (const std::optional<SectionState> section =
+              TakeSection(*message, kSafetyFactorSectionKey))
         _Restore(*section);
       return;
     case MSG_SAFETY_CALCULATE:
@@ -147,11 +130,9 @@ void SafetyWindow::MessageReceived(BMessage* message)
       _SetCriterion(kCriteria[index]);
       return;
     }
-    case MSG_SAFETY_QUIT_APPLICATION:
-      be_app->PostMessage(B_QUIT_REQUESTED);
-      return;
   }
-  if (DispatchExportCommand(message->what, kSafetyFormCommands, *fView))
+  if (DispatchFatigueCommand(message->what, MSG_SAFETY_QUIT_APPLICATION, kSafetyFormCommands,
+                             *fView))
     return;
   BWindow::MessageReceived(message);
 }
@@ -161,15 +142,8 @@ void SafetyWindow::MessageReceived(BMessage* message)
 // any result, and this window shows n for it.
 void SafetyWindow::_SendDesign()
 {
-  const std::optional<SafetyDesignRequest> design = fView->SmallestRadius();
-  if (!design)
-    return;
-  BMessage message(MSG_CALCULATE_DESIGN);
-  message.AddString("r/d", design->radiusRatioText.c_str());
-  message.AddString("D/d", design->diameterRatioText.c_str());
-  message.AddString("model", design->model->identity);
-  AddDesign(message, DesignMark{kSafetyDesign, design->target});
-  fMainWindow.SendMessage(&message);
+  if (const std::optional<DesignRequest> design = fView->SmallestRadius())
+    SendDesign(fMainWindow, *design, kSafetyDesign);
 }
 
 bool SafetyWindow::QuitRequested()
@@ -230,10 +204,5 @@ void SafetyWindow::_Restore(const SectionState& section)
       _SetCriterion(*criterion);
   }
   fOpen = section.open;
-  if (fOpen) {
-    Show();
-    Activate();
-  } else {
-    Hide();
-  }
+  ShowOpen(*this, fOpen);
 }

@@ -153,6 +153,12 @@ void TarvexView::SaveReport(const std::string& fileName, const std::vector<Repor
     SaveReportAsPdf(*fResult, fForm.Chart(), fPile, fileName, parts);
 }
 
+void TarvexView::PrintReport(const std::string& fileName, const std::vector<ReportPart>& parts)
+{
+  if (fResult)
+    ::PrintReport(*fResult, fForm.Chart(), fPile, fileName, parts);
+}
+
 void TarvexView::SaveChart()
 {
   SaveChartAs(fForm.Chart(), fPile);

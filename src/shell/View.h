@@ -54,6 +54,8 @@ public:
   // is the calculation file's name, empty for none; parts are the other
   // windows' that show a result, in menu order.
   void SaveReport(const std::string& fileName, const std::vector<ReportPart>& parts);
+  // The same report printed through the print dialog.
+  void PrintReport(const std::string& fileName, const std::vector<ReportPart>& parts);
 
 private:
   void _DescribeChart();

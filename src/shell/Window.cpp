@@ -72,6 +72,7 @@ TarvexWindow::TarvexWindow(BRect frame, NotchModelList models)
   // The File menu's keys; Ctrl+Q does what the close button does.
   AddShortcut('O', B_COMMAND_KEY, new BMessage(MSG_OPEN_CALCULATION));
   AddShortcut('S', B_COMMAND_KEY | B_SHIFT_KEY, new BMessage(MSG_SAVE_CALCULATION));
+  AddShortcut('P', B_COMMAND_KEY, new BMessage(MSG_PRINT_REPORT));
   AddShortcut('Q', B_COMMAND_KEY, new BMessage(B_QUIT_REQUESTED));
 
   Show();
@@ -89,6 +90,8 @@ void TarvexWindow::_BuildFileMenu()
   fileMenu->AddItem(NewMenuItem(TextKey("Save calculation as…"),
                                 new BMessage(MSG_SAVE_CALCULATION_AS)));
   fileMenu->AddSeparatorItem();
+  fileMenu->AddItem(
+      NewMenuItem(TextKey("Print report…"), new BMessage(MSG_PRINT_REPORT), 'P'));
   fileMenu->AddItem(
       NewMenuItem(TextKey("Save report as PDF…"), new BMessage(MSG_SAVE_REPORT_PDF)));
   fileMenu->AddSeparatorItem();
@@ -163,6 +166,9 @@ void TarvexWindow::MessageReceived(BMessage* message)
       return;
     case MSG_SAVE_REPORT_PDF:
       _Gather(Gathering::kReport);
+      return;
+    case MSG_PRINT_REPORT:
+      _Gather(Gathering::kPrint);
       return;
     case MSG_CALCULATION_SECTION:
       _SectionArrived(*message);

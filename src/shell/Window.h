@@ -38,7 +38,7 @@ public:
 
 private:
   // What the gathered sections are for.
-  enum class Gathering { kSave, kSaveAs, kQuit, kReport };
+  enum class Gathering { kSave, kSaveAs, kQuit, kReport, kPrint };
 
   void _BuildFileMenu();
   void _BuildModelMenu();

@@ -188,7 +188,7 @@ void TarvexWindow::_Gather(Gathering purpose)
       BMessage ask(MSG_CALCULATION_COLLECT);
       ask.AddMessenger("reply", BMessenger(this));
       ask.AddInt32("request", gather.request);
-      if (purpose == Gathering::kReport)
+      if (purpose == Gathering::kReport || purpose == Gathering::kPrint)
         ask.AddBool(kReportRequestName, true);
       if (window->SendMessage(&ask) == B_OK) {
         gather.awaited++;
@@ -214,7 +214,7 @@ void TarvexWindow::_SectionArrived(const BMessage& message)
   for (size_t i = 0; i < layouts.size(); i++) {
     if (section->key == layouts[i].key) {
       fGather->calculation.sections[i] = *section;
-      if (fGather->purpose == Gathering::kReport)
+      if (fGather->purpose == Gathering::kReport || fGather->purpose == Gathering::kPrint)
         fGather->parts[i] = FindReportPart(message);
     }
   }
@@ -233,13 +233,17 @@ void TarvexWindow::_Gathered()
     case Gathering::kSaveAs:
       _Save(gather.calculation, true);
       return;
-    case Gathering::kReport: {
+    case Gathering::kReport:
+    case Gathering::kPrint: {
       std::vector<ReportPart> parts;
       for (const std::optional<ReportPart>& part : gather.parts) {
         if (part)
           parts.push_back(*part);
       }
-      fMainView->SaveReport(NameOf(fFilePath), parts);
+      if (gather.purpose == Gathering::kPrint)
+        fMainView->PrintReport(NameOf(fFilePath), parts);
+      else
+        fMainView->SaveReport(NameOf(fFilePath), parts);
       return;
     }
     case Gathering::kQuit:

@@ -1,8 +1,9 @@
 // The chart's pile: a press draws its cross lines and its curve into the
 // chart area and nothing else there, its labels go into the label layer,
-// laid out afresh each time; a press for a (model, D/d) already shown adds
-// its point, not a second curve, to what the chart is drawn again from, and
-// a press repeated exactly adds nothing.
+// laid out for the pile as it stands; a press for a (model, D/d) already
+// shown strokes its cross lines only and adds its point, not a second
+// curve, to what the chart is drawn again from, and a press repeated
+// exactly adds nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -61,16 +62,23 @@ TEST(ChartPile, APressDrawsItsPlotThereAndItsLabelsInTheLayer)
   BDrawingRecord layerCalls;
   chart.area.SetDrawingRecord(&areaCalls);
   chart.layer->SetDrawingRecord(&layerCalls);
-  const std::pair<const char*, const char*> presses[] = {
-      {"0.10", "1.2"}, {"0.10", "1.5"}, {"0.10", "2"}, {"0.10", "1.2"}, {"0.20", "1.5"}};
-  for (const auto& [radiusRatio, diameterRatio] : presses) {
+  const struct {
+    const char* radiusRatio;
+    const char* diameterRatio;
+    int curves;  // stroked into the area: only a curve new to the pile
+  } presses[] = {{"0.10", "1.2", 1},
+                 {"0.10", "1.5", 1},
+                 {"0.10", "2", 1},
+                 {"0.10", "1.2", 0},
+                 {"0.20", "1.5", 0}};
+  for (const auto& [radiusRatio, diameterRatio, curves] : presses) {
     SCOPED_TRACE(testing::Message() << radiusRatio << " | " << diameterRatio);
     areaCalls.clear();
     layerCalls.clear();
     pile.Plot(&chart.area, EvaluateRatioTexts(radiusRatio, diameterRatio));
     const Calls area = Count(areaCalls);
     EXPECT_EQ(area.crossLines, 2);
-    EXPECT_EQ(area.curves, 1) << "every press draws its curve, as it always has";
+    EXPECT_EQ(area.curves, curves) << "a curve already in the pile is not stroked again";
     EXPECT_TRUE(area.texts.empty());
     // All labels of the pile, each D/d at most once.
     const Calls layer = Count(layerCalls);

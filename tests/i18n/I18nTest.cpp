@@ -83,7 +83,7 @@ TEST_F(I18nTest, WindowMenusBoxAndButtonShowTheCatalogsTexts)
   QMenuBar* bar = MenuBar();
   ASSERT_NE(bar, nullptr);
   ASSERT_EQ(bar->actions().size(), 4);
-  ASSERT_EQ(Menu(kFileMenu)->actions().size(), 7);
+  ASSERT_EQ(Menu(kFileMenu)->actions().size(), 8);
   ASSERT_EQ(Menu(kModelMenu)->actions().size(), AboutModelsItem() + 1);
   ASSERT_EQ(Menu(kFatigueMenu)->actions().size(), 2);
   ASSERT_EQ(Menu(kAboutMenu)->actions().size(), 1);
@@ -95,9 +95,11 @@ TEST_F(I18nTest, WindowMenusBoxAndButtonShowTheCatalogsTexts)
       {"first menu", "File", [&] { return MenuLabel(bar->actions()[kFileMenu]); }},
       {"its first item", "Open calculation…",
        [&] { return MenuLabel(Menu(kFileMenu)->actions()[0]); }},
-      {"its last item", "Quit", [&] { return MenuLabel(Menu(kFileMenu)->actions()[6]); }},
-      {"its report item", "Save report as PDF…",
+      {"its last item", "Quit", [&] { return MenuLabel(Menu(kFileMenu)->actions()[7]); }},
+      {"its print item", "Print report…",
        [&] { return MenuLabel(Menu(kFileMenu)->actions()[4]); }},
+      {"its report item", "Save report as PDF…",
+       [&] { return MenuLabel(Menu(kFileMenu)->actions()[5]); }},
       {"second menu", "Model", [&] { return MenuLabel(bar->actions()[kModelMenu]); }},
       {"its note", "About the models",
        [&] { return MenuLabel(Menu(kModelMenu)->actions()[AboutModelsItem()]); }},

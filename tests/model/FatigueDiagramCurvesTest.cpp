@@ -86,6 +86,8 @@ TEST(SafetyUnitsTest, ConversionsOfTheUnitsMenu)
       {SafetyField::kAlternatingMoment, "150", "1327.61"},
       {SafetyField::kMeanTorque, "0", "0"},
       {SafetyField::kMeanMoment, "abc", "abc"},
+      // a value the other unit cannot hold stays as typed (its range refuses it)
+      {SafetyField::kAlternatingMoment, "1e308", "1e308"},
   };
   for (const Row& row : rows) {
     EXPECT_EQ(ConvertFieldText(row.field, row.text, UnitSystem::kMillimetreMegapascal,

@@ -17,6 +17,7 @@
 #include "model/KfTarget.h"
 #include "model/NotchFactorLines.h"
 #include "model/RatioParser.h"
+#include "TargetScan.h"
 #include "model/TorsionModel.h"
 
 namespace {
@@ -104,38 +105,15 @@ struct TargetCase {
   Aim aim;
 };
 
-struct Scan {
-  std::vector<double> at;
-  std::vector<double> kf;
-};
-
-// Evenly spaced, both ends included, finer than the search's grid.
-Scan BruteForce(const std::function<double(double)>& kf, SearchInterval interval)
-{
-  constexpr int kCount = 200000;
-  Scan scan;
-  for (int i = 0; i <= kCount; i++) {
-    const double x = i == kCount ? interval.highest
-                                 : interval.lowest + (interval.highest - interval.lowest) * i / kCount;
-    scan.at.push_back(x);
-    scan.kf.push_back(kf(x));
-  }
-  return scan;
-}
-
 double TargetFor(Aim aim, const Scan& scan, const TargetCase& row)
 {
-  const double first = scan.kf.front();
-  const double last = scan.kf.back();
-  const double highest = *std::max_element(scan.kf.begin(), scan.kf.end());
-  const double lowest = *std::min_element(scan.kf.begin(), scan.kf.end());
+  const double first = scan.value.front();
+  const double last = scan.value.back();
+  const double highest = *std::max_element(scan.value.begin(), scan.value.end());
+  const double lowest = *std::min_element(scan.value.begin(), scan.value.end());
   const double step = (row.diameterRatio - 1.0) / 4;  // h/r = 2: r = h/2, h = (D - d)/2
-  auto kfNear = [&](double x) {
-    const auto it = std::lower_bound(scan.at.begin(), scan.at.end(), x);
-    return scan.kf[static_cast<size_t>(it - scan.at.begin())];
-  };
-  const double below = kfNear(step * (1 - 1e-4));
-  const double above = kfNear(step * (1 + 1e-4));
+  const double below = ValueNear(scan, step * (1 - 1e-4));
+  const double above = ValueNear(scan, step * (1 + 1e-4));
   switch (aim) {
     case Aim::kMidway: return (first + last) / 2;
     case Aim::kAboveMaximum: return highest + 0.01;
@@ -162,35 +140,13 @@ TEST_P(KfTargetTable, SearchFindsTheBruteForceAnswerAndRoundsSafely)
   const KfDesignInput input = Input(row.model(), row.diameterRatio, row.units);
   const std::function<double(double)> kf = KfOfRadiusRatio(input);
   const SearchInterval interval = KfSearchInterval(*input.model, row.diameterRatio);
-  const Scan scan = BruteForce(kf, interval);
+  const Scan scan = BruteForce(kf, interval, 200000);
   const double target = TargetFor(row.aim, scan, row);
-
-  // The last sample where Kf > target; the answer lies above it, at or below
-  // the next sample.
-  int lastFailing = -1;
-  for (int i = static_cast<int>(scan.at.size()) - 1; i >= 0; i--) {
-    if (!(scan.kf[static_cast<size_t>(i)] <= target)) {
-      lastFailing = i;
-      break;
-    }
-  }
   const KfDesign design = DesignForKf(input, target);
   SCOPED_TRACE(testing::Message() << "target " << target);
 
-  if (lastFailing == static_cast<int>(scan.at.size()) - 1) {
-    ASSERT_EQ(design.search.reach, TargetReach::kNotReachable);
-    EXPECT_EQ(design.search.valueAtEnd, scan.kf.back());
+  if (!ExpectSearchAsScanned(scan, design.search, interval, kf, target, TargetSide::kAtMost))
     return;
-  }
-  if (lastFailing < 0) {
-    ASSERT_EQ(design.search.reach, TargetReach::kMetEverywhere);
-    EXPECT_EQ(design.search.argument, interval.lowest);
-  } else {
-    ASSERT_EQ(design.search.reach, TargetReach::kFound);
-    EXPECT_GT(design.search.argument, scan.at[static_cast<size_t>(lastFailing)]);
-    EXPECT_LE(design.search.argument, scan.at[static_cast<size_t>(lastFailing) + 1] + 1e-9);
-    EXPECT_LE(kf(design.search.argument), target);
-  }
 
   // Rounded up by less than 10^-4 (or to the end), read back from its text
   // as the same double, and still meeting the target there and above.
@@ -201,12 +157,7 @@ TEST_P(KfTargetTable, SearchFindsTheBruteForceAnswerAndRoundsSafely)
     EXPECT_LT(rounded.value - design.search.argument, 1e-4 + 1e-12);
   }
   EXPECT_EQ(ParseRatio(DesignedRatioText(rounded)), rounded.value);
-  EXPECT_LE(kf(rounded.value), target);
-  for (size_t i = 0; i < scan.at.size(); i++) {
-    if (scan.at[i] >= rounded.value) {
-      ASSERT_LE(scan.kf[i], target) << "fails at r/d " << scan.at[i];
-    }
-  }
+  ExpectPassingFrom(scan, rounded.value, kf, target, TargetSide::kAtMost);
 }
 
 constexpr auto kSI = UnitSystem::kMillimetreMegapascal;

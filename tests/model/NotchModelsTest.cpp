@@ -13,6 +13,7 @@
 #include "model/ForceModel.h"
 #include "model/NotchModels.h"
 #include "model/RangeAlerts.h"
+#include "model/RatioText.h"
 #include "model/TextTemplate.h"
 
 namespace {
@@ -86,7 +87,7 @@ TEST(NotchModels, EachAlertNamesItsOwnModelsRange)
     EXPECT_EQ(DiameterRangeAlert(*model).message, diameter.message);
 
     const CalculateOutcome outside = EvaluateRatioTexts(
-        *model, "0.1", ShortestDecimal(model->diameterRange.highest * 1.5).c_str());
+        *model, "0.1", ShortestText(model->diameterRange.highest * 1.5).c_str());
     EXPECT_EQ(outside.alert.message, diameter.message);
 
     if (!model->hasStepRatioRange)

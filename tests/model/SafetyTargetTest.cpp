@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "SafetyReference.h"
+#include "TargetScan.h"
 #include "model/BendingModel.h"
 #include "model/DecimalParser.h"
 #include "model/ForceModel.h"
@@ -173,30 +174,11 @@ SafetyDesignInput InputOf(const SectionCase& row)
           row.criterion};
 }
 
-struct Scan {
-  std::vector<double> at;
-  std::vector<double> n;
-};
-
-// Evenly spaced, both ends included, finer than the search's grid.
-Scan BruteForce(const std::function<double(double)>& n, SearchInterval interval)
-{
-  constexpr int kCount = 100000;
-  Scan scan;
-  for (int i = 0; i <= kCount; i++) {
-    const double x = i == kCount ? interval.highest
-                                 : interval.lowest + (interval.highest - interval.lowest) * i / kCount;
-    scan.at.push_back(x);
-    scan.n.push_back(n(x));
-  }
-  return scan;
-}
-
 double TargetFor(const SectionCase& row, const Scan& scan)
 {
-  const double first = scan.n.front();
-  const double last = scan.n.back();
-  const double lowest = *std::min_element(scan.n.begin(), scan.n.end());
+  const double first = scan.value.front();
+  const double last = scan.value.back();
+  const double lowest = *std::min_element(scan.value.begin(), scan.value.end());
   switch (row.aim) {
     case Aim::kMidway:
       return (first + last) / 2;
@@ -206,11 +188,7 @@ double TargetFor(const SectionCase& row, const Scan& scan)
       return last + 0.01;
     case Aim::kInStep: {
       const double step = (row.diameterRatio - 1.0) / 4;  // h/r = 2
-      auto nNear = [&](double x) {
-        const auto it = std::lower_bound(scan.at.begin(), scan.at.end(), x);
-        return scan.n[static_cast<size_t>(it - scan.at.begin())];
-      };
-      return (nNear(step * (1 - 1e-4)) + nNear(step * (1 + 1e-4))) / 2;
+      return (ValueNear(scan, step * (1 - 1e-4)) + ValueNear(scan, step * (1 + 1e-4))) / 2;
     }
   }
   return 0;
@@ -227,34 +205,14 @@ TEST_P(SafetyTargetTable, SearchFindsTheBruteForceAnswerAndRoundsSafely)
       radius ? SafetyFactorOfRadiusRatio(input) : SafetyFactorOfDiameter(input);
   const SearchInterval interval =
       radius ? SafetyRadiusInterval(input) : SafetyDiameterInterval(row.units);
-  const Scan scan = BruteForce(n, interval);
+  const Scan scan = BruteForce(n, interval, 100000);
   const double target = TargetFor(row, scan);
   SCOPED_TRACE(testing::Message() << "target " << target);
-
-  int lastFailing = -1;
-  for (int i = static_cast<int>(scan.at.size()) - 1; i >= 0; i--) {
-    if (!(scan.n[static_cast<size_t>(i)] >= target)) {
-      lastFailing = i;
-      break;
-    }
-  }
   const SafetyDesign design =
       radius ? DesignRadiusForSafety(input, target) : DesignDiameterForSafety(input, target);
 
-  if (lastFailing == static_cast<int>(scan.at.size()) - 1) {
-    ASSERT_EQ(design.search.reach, TargetReach::kNotReachable);
-    EXPECT_EQ(design.search.valueAtEnd, scan.n.back());
+  if (!ExpectSearchAsScanned(scan, design.search, interval, n, target, TargetSide::kAtLeast))
     return;
-  }
-  if (lastFailing < 0) {
-    ASSERT_EQ(design.search.reach, TargetReach::kMetEverywhere);
-    EXPECT_EQ(design.search.argument, interval.lowest);
-  } else {
-    ASSERT_EQ(design.search.reach, TargetReach::kFound);
-    EXPECT_GT(design.search.argument, scan.at[static_cast<size_t>(lastFailing)]);
-    EXPECT_LE(design.search.argument, scan.at[static_cast<size_t>(lastFailing) + 1] + 1e-9);
-    EXPECT_GE(n(design.search.argument), target);
-  }
 
   // Rounded up by less than one place (or to the end), read back from its
   // text as the same double, and still meeting the target there and above.
@@ -266,12 +224,7 @@ TEST_P(SafetyTargetTable, SearchFindsTheBruteForceAnswerAndRoundsSafely)
     EXPECT_LT(rounded.value - design.search.argument, place * (1 + 1e-9));
   }
   EXPECT_EQ(ParseDecimal(RoundedArgumentText(rounded)), rounded.value);
-  EXPECT_GE(n(rounded.value), target);
-  for (size_t i = 0; i < scan.at.size(); i++) {
-    if (scan.at[i] >= rounded.value) {
-      ASSERT_GE(scan.n[i], target) << "fails at " << scan.at[i];
-    }
-  }
+  ExpectPassingFrom(scan, rounded.value, n, target, TargetSide::kAtLeast);
 }
 
 constexpr SectionLoads kBendingAndTorque{150.0, 0.0, 0.0, 120.0};

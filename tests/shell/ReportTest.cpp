@@ -4,64 +4,18 @@
 // SOURCE_DATE_EPOCH, the model, the fit's source and range, the inputs and
 // Kt as the main window shows them; with both fatigue windows showing a
 // result, their inputs and every line they show, in the user's language
-// (the German run is its own process: see CMakeLists.txt).
-#include <QFile>
-#include <QLabel>
-#include <QRegularExpression>
-#include <fstream>
-#include <set>
+// (the German and French runs are processes of their own: see
+// CMakeLists.txt).
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <cstdlib>
 
-#include "ExportTesting.h"
-#include "RealWindowFixture.h"
-#include "model/CalculationFile.h"
-#include "model/NotchModels.h"
-#include "model/SafetyFactorLines.h"
-#include "shell/CalculationJson.h"
-#include "shell/Messages.h"
-#include "shell/NotchLayout.h"
-#include "shell/QuitQuestion.h"
-#include "shell/SafetyLayout.h"
+#include "ReportFixture.h"
 
 using namespace kit_testing;
 using namespace export_testing;
+using namespace report_testing;
 
 namespace {
-
-class ReportTest : public RealWindowFixture {
-protected:
-  void SetUp() override
-  {
-    setenv("SOURCE_DATE_EPOCH", "1714521600", 1);  // 2024-05-01 00:00 UTC
-    RealWindowFixture::SetUp();
-    ASSERT_TRUE(folder.isValid());
-  }
-
-  // The PDF's text in reading order, or "" when pdftotext fails.
-  static QString PdfText(const QString& path)
-  {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-      return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-  }
-
-  QTemporaryDir folder;
-};
-
-// The PDF's text with every run of white space one space, as the lines are
-// compared: pdftotext's layout spaces words as they stand on the page; and
-// in compatibility form, since it reads the font's ligatures (fi, fl) as
-// their own characters.
-QString Spaced(const QString& text)
-{
-  return text.normalized(QString::NormalizationForm_KC).simplified();
-}
 
 // The language of the process's run and what its report says in it.
 struct LanguageRow {
@@ -78,48 +32,9 @@ constexpr LanguageRow kLanguageRows[] = {
      "Chosen criterion: DE-Goodman", "Source: Neuber's notch sensitivity after Shigley"},
     {"de", "Tarvex-Berechnungsbericht", "Kerbwirkungszahl Kf bei Ermüdung", "Sicherheitsfaktor n",
      "Gewähltes Kriterium: GEH-Goodman", "Quelle: Kerbempfindlichkeit nach Neuber, nach Shigley"},
-};
-
-class ReportOfEveryWindowTest : public ReportTest {
-protected:
-  void TearDown() override
-  {
-    // The calculation opened is not asked about; only the application's end
-    // quits the fatigue windows, so the test ends them by hand.
-    SetQuitAsksMainWindow(false);
-    auto& registry = BPrivate::WindowRegistry::Instance();
-    for (BWindow* live : registry.LiveWindows()) {
-      if (live != window)
-        live->Quit();
-    }
-    EXPECT_TRUE(PumpUntil([&] { return registry.LiveWindows().size() <= 1; }));
-    ReportTest::TearDown();
-  }
-
-  // The live window other than the main one that holds a view of that name.
-  BWindow* WindowWith(const char* viewName) const
-  {
-    for (BWindow* live : BPrivate::WindowRegistry::Instance().LiveWindows()) {
-      if (live != window && live->FindView(viewName) != nullptr)
-        return live;
-    }
-    return nullptr;
-  }
-
-  static QString LineOf(BWindow* owner, const char* name)
-  {
-    auto* label = qobject_cast<QLabel*>(WidgetOf(owner->FindView(name)));
-    return label != nullptr ? label->text() : QString();
-  }
-
-  // A field's line as the report writes it: its label, then its text.
-  static QString FieldLineOf(BWindow* owner, const char* name)
-  {
-    QWidget* field = WidgetOf(owner->FindView(name));
-    auto* label = field->findChild<QLabel*>();
-    auto* edit = field->findChild<QLineEdit*>();
-    return (label != nullptr ? label->text() : QString()) + (edit != nullptr ? edit->text() : QString());
-  }
+    {"fr", "Rapport de calcul Tarvex", "Facteur effectif d'entaille Kf en fatigue",
+     "Coefficient de sécurité n", "Critère choisi : DE-Goodman",
+     "Source : sensibilité à l'entaille de Neuber, d'après Shigley"},
 };
 
 TEST_F(ReportTest, TheReportHoldsTheInputsTheResultAndTheChart)
@@ -158,37 +73,7 @@ TEST_F(ReportOfEveryWindowTest, EveryWindowsPartIsInTheReportInTheUsersLanguage)
   }
   ASSERT_NE(row, nullptr) << "no row for LANGUAGE=" << (language != nullptr ? language : "");
 
-  Calculation calculation = DefaultCalculation(*FindNotchModel(NotchModels(), "shoulder-bending"));
-  calculation.sections[0].texts = {"0.1", "1.2"};
-  calculation.sections[1].open = true;
-  calculation.sections[1].texts = {"30", "690", ""};
-  calculation.sections[2].open = true;
-  calculation.sections[2].texts = {"30", "690", "580", "20", "150", "0", "0", "120", ""};
-  calculation.sections[2].choices = {"machined", "99", "goodman"};
-  const std::string file = folder.filePath(QStringLiteral("shaft.tarvex")).toStdString();
-  std::ofstream(file, std::ios::binary) << CalculationText(calculation);
-  BMessage open(MSG_OPEN_CALCULATION_FILE);
-  open.AddString("path", file);
-  window->PostMessage(new BMessage(open));
-  // The main window makes the fatigue windows while it opens the file; once
-  // it is at rest they are whole, and their views may be looked up from here.
-  SettleWindow(window);
-
-  // Both windows show their results once their last lines hold numbers.
-  BWindow* notch = nullptr;
-  BWindow* safety = nullptr;
-  const QRegularExpression digit(QStringLiteral("[0-9]"));
-  ASSERT_TRUE(PumpUntil(
-      [&] {
-        notch = WindowWith(kNotchChartName);
-        safety = WindowWith(kSafetyChartName);
-        return notch != nullptr && safety != nullptr &&
-               LineOf(notch, kNotchKfLineName).contains(digit) &&
-               LineOf(safety, kSafetyLineNames[kSafetyLineCount - 1]).contains(digit);
-      },
-      20000));
-  SettleWindow(notch);
-  SettleWindow(safety);
+  OpenReferenceSection();
 
   window->PostMessage(MSG_SAVE_REPORT_PDF);
   const QString path = folder.filePath(QStringLiteral("report.pdf"));

@@ -230,16 +230,17 @@ TEST_F(ShellTest, MenusHoldTheFileCommandsModelsTheirNoteAndAboutWithTriggers)
       {kFileMenu, 0, "Open calculation\u2026", "o", false, "Ctrl+O"},
       {kFileMenu, 1, "Save calculation", "s", false, "Ctrl+Shift+S"},
       {kFileMenu, 2, "Save calculation as\u2026", "a", false},
-      {kFileMenu, 4, "Save report as PDF\u2026", "r", false},
-      {kFileMenu, 6, "Quit", "q", false, "Ctrl+Q"},
+      {kFileMenu, 4, "Print report\u2026", "p", false, "Ctrl+P"},
+      {kFileMenu, 5, "Save report as PDF\u2026", "r", false},
+      {kFileMenu, 7, "Quit", "q", false, "Ctrl+Q"},
       {kModelMenu, AboutModelsItem(), "About the models", "a", false},
       {kFatigueMenu, 0, "Notch factor Kf\u2026", "n", false},
       {kFatigueMenu, 1, "Safety factor n\u2026", "s", false},
       {kAboutMenu, 0, "About", "a", false},
   };
-  ASSERT_EQ(Menu(kFileMenu)->actions().size(), 7);
+  ASSERT_EQ(Menu(kFileMenu)->actions().size(), 8);
   EXPECT_TRUE(Menu(kFileMenu)->actions()[3]->isSeparator());
-  EXPECT_TRUE(Menu(kFileMenu)->actions()[5]->isSeparator());
+  EXPECT_TRUE(Menu(kFileMenu)->actions()[6]->isSeparator());
   ASSERT_EQ(Menu(kFatigueMenu)->actions().size(), 2);
   ASSERT_EQ(Menu(kAboutMenu)->actions().size(), 1);
   for (const ItemRow& row : rows) {

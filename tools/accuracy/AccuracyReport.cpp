@@ -51,8 +51,8 @@ std::string LargestLine(const std::string& what, const LargestDifference& larges
   if (!largest.percent)
     return "- " + what + ": no grid point in range.\n";
   return "- " + what + ": " + Percent(*largest.percent) +
-         " at D/d = " + Shortest(largest.diameterRatio) +
-         ", r/d = " + Shortest(largest.radiusRatio) + " (" +
+         " at D/d = " + ShortestText(largest.diameterRatio) +
+         ", r/d = " + ShortestText(largest.radiusRatio) + " (" +
          std::to_string(largest.comparedPoints) + " of " + std::to_string(gridPoints) +
          " grid points compared).\n";
 }
@@ -98,7 +98,7 @@ std::string FormatAccuracyReport(const std::vector<AccuracyRow>& rows)
   text += "| D/d | r/d | Tarvex | Pilkey | vs Pilkey | Roark | vs Roark |\n";
   text += "|----:|----:|-------:|-------:|----------:|------:|---------:|\n";
   for (const AccuracyRow& row : rows) {
-    text += "| " + Shortest(row.diameterRatio) + " | " + Shortest(row.radiusRatio) + " | " +
+    text += "| " + ShortestText(row.diameterRatio) + " | " + ShortestText(row.radiusRatio) + " | " +
             kt(row.programKt) + " | " + Cell(row.pilkeyKt, kt) + " | " +
             Cell(pilkeyDifference(row), Percent) + " | " + Cell(row.roarkKt, kt) + " | " +
             Cell(roarkDifference(row), Percent) + " |\n";
@@ -108,10 +108,10 @@ std::string FormatAccuracyReport(const std::vector<AccuracyRow>& rows)
   const PublishedFitRange roarkRange = RoarkRange();
   text += "\nRanges of the published fits, with t = h = (D - d) / 2:\n\n";
   text +=
-      "- Pilkey's polynomial for Peterson's Chart 3.4: " + Shortest(pilkeyRange.lowestStepRatio) +
-      " <= t/r <= " + Shortest(pilkeyRange.highestStepRatio) + ".\n";
-  text += "- Roark's Table 17.1: " + Shortest(roarkRange.lowestStepRatio) +
-          " <= h/r <= " + Shortest(roarkRange.highestStepRatio) + ".\n";
+      "- Pilkey's polynomial for Peterson's Chart 3.4: " + ShortestText(pilkeyRange.lowestStepRatio) +
+      " <= t/r <= " + ShortestText(pilkeyRange.highestStepRatio) + ".\n";
+  text += "- Roark's Table 17.1: " + ShortestText(roarkRange.lowestStepRatio) +
+          " <= h/r <= " + ShortestText(roarkRange.highestStepRatio) + ".\n";
 
   text += "\nLargest differences:\n\n";
   text += LargestLine("Tarvex against Pilkey's polynomial", FindLargest(rows, pilkeyDifference),

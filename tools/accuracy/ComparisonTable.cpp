@@ -41,7 +41,7 @@ std::string FormatComparisonTable(const std::vector<LoadComparisonRow>& rows, co
   for (const LoadComparisonRow& row : rows) {
     const double depthRatio = (row.diameterRatio - 1.0) / 2.0 / row.radiusRatio;
     const std::optional<double> difference = Difference(row);
-    text += "| " + Shortest(row.diameterRatio) + " | " + Shortest(row.radiusRatio) + " | " +
+    text += "| " + ShortestText(row.diameterRatio) + " | " + ShortestText(row.radiusRatio) + " | " +
             Fixed(depthRatio, 3) + " | " + Cell(row.programKt) + " | " + Cell(row.publishedKt) +
             " | " + (difference ? Percent(*difference) : std::string()) + " |\n";
     if (!difference)
@@ -55,8 +55,8 @@ std::string FormatComparisonTable(const std::vector<LoadComparisonRow>& rows, co
   text += "\n";
   if (!largest)
     return text + "No grid point lies in both ranges.\n";
-  text += "Largest difference: " + Percent(*largest) + " at D/d = " + Shortest(at->diameterRatio) +
-          ", r/d = " + Shortest(at->radiusRatio) + " (" + std::to_string(compared) + " of " +
+  text += "Largest difference: " + Percent(*largest) + " at D/d = " + ShortestText(at->diameterRatio) +
+          ", r/d = " + ShortestText(at->radiusRatio) + " (" + std::to_string(compared) + " of " +
           std::to_string(rows.size()) + " grid points in both ranges).\n";
   return text;
 }

@@ -185,8 +185,8 @@ std::string FormatGrooveReport(GrooveLoad load, const std::vector<LoadComparison
   text +=
       "Kt of the Tarvex grooved model (Pilkey's polynomial for a U-shaped groove,\n"
       "valid for " +
-      Shortest(pilkey.stepRatioRange.lowest) +
-      " <= h/r <= " + Shortest(pilkey.stepRatioRange.highest) +
+      ShortestText(pilkey.stepRatioRange.lowest) +
+      " <= h/r <= " + ShortestText(pilkey.stepRatioRange.highest) +
       ") beside Roark's Table 17.1 (U-notch in a circular\n"
       "shaft, valid for 0.25 <= h/r <= 50), and the relative difference\n"
       "(Tarvex - Roark) / Roark. A blank cell lies outside that fit's range.\n\n";

@@ -88,7 +88,7 @@ std::string FormatNotchReport(const UnitAgreement& bending, const UnitAgreement&
       "| Sut (MPa) | r (mm) | q Neuber | q Peterson | difference |\n"
       "|----------:|-------:|---------:|-----------:|-----------:|\n";
   for (const PetersonRow& row : rows) {
-    text += "| " + Shortest(row.strength) + " | " + Shortest(row.radius) + " | " +
+    text += "| " + ShortestText(row.strength) + " | " + ShortestText(row.radius) + " | " +
             Fixed(row.neuberQ, 3) + " | " + Fixed(row.petersonQ, 3) + " | " +
             Fixed(row.petersonQ - row.neuberQ, 3) + " |\n";
   }

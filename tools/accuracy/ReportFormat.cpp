@@ -3,13 +3,6 @@
 #include <array>
 #include <charconv>
 
-std::string Shortest(double value)
-{
-  std::array<char, 32> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  return std::string(buffer.data(), result.ptr);
-}
-
 std::string Fixed(double value, int decimals)
 {
   std::array<char, 64> buffer{};

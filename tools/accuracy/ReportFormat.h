@@ -6,8 +6,7 @@
 #include <optional>
 #include <string>
 
-// The shortest form that reads back as the same double: 1.1, 2, 0.05.
-std::string Shortest(double value);
+#include "model/RatioText.h"  // ShortestText: ratios in their shortest form, 1.1, 2, 0.05
 
 // Fixed decimals, independent of the process locale.
 std::string Fixed(double value, int decimals);

@@ -137,8 +137,8 @@ std::vector<PileCase> Piles()
 // The label layer's calls that place something beside the curves, one line
 // each: texts with their pen and colour, arrowheads with their corners. The
 // leader labels (a label's group holding a line) and the tally of curves
-// left unlabelled (a text after the labels' groups) come after these and
-// are checked on their own (LabelLeadersTest).
+// left unlabelled ("+N unlabelled", drawn after the labels) are checked on
+// their own (LabelLeadersTest).
 std::string Placements(const BDrawingRecord& record)
 {
   std::ostringstream out;
@@ -148,10 +148,8 @@ std::string Placements(const BDrawingRecord& record)
     out << number;
   };
   std::vector<bool> leaderPass(record.size(), false);
-  bool afterGroups = false;
   for (size_t i = 0; i < record.size(); i++) {
     if (record[i].op == BDrawingOp::BeginGroup) {
-      afterGroups = true;
       size_t end = i;
       bool leader = false;
       while (end < record.size() && record[end].op != BDrawingOp::EndGroup) {
@@ -162,7 +160,7 @@ std::string Placements(const BDrawingRecord& record)
         leaderPass[k] = leader;
       i = end;
     } else {
-      leaderPass[i] = afterGroups;
+      leaderPass[i] = record[i].text.ends_with(" unlabelled");
     }
   }
   for (size_t i = 0; i < record.size(); i++) {

@@ -33,10 +33,25 @@ struct LeaderPass {
 // up to kDotsTriedAtMost of them.
 constexpr size_t kDotsTried = 6;
 constexpr size_t kDotsTriedAtMost = 48;
+// The dots a curve offers at most, spread evenly over its usable columns
+// (one every few columns is as good a choice and bounds the cost).
+constexpr size_t kDotsAtMost = 40;
 // Rows and columns a dot keeps from the plot's edges.
 constexpr float kDotMargin = 2;
 // Pixels a tally keeps from any curve.
 constexpr float kTallyClearance = 2;
+
+// At most count of the columns, spread evenly, the first and last kept.
+std::vector<int> Thinned(const std::vector<int>& columns, size_t count)
+{
+  if (columns.size() <= count)
+    return columns;
+  std::vector<int> kept;
+  kept.reserve(count);
+  for (size_t k = 0; k < count; k++)
+    kept.push_back(columns[k * (columns.size() - 1) / (count - 1)]);
+  return kept;
+}
 
 // What the placed leader labels are checked against as each new one comes.
 struct Placed {
@@ -78,8 +93,8 @@ struct Choice {
 };
 
 // The best leader from the box to one of the columns' dots on the curve:
-// the fewest curves crossed, then the shortest, of the kDotsTried best
-// that fit.
+// the fewest curves crossed, then the shortest, of the tried best that
+// fit.
 std::optional<Choice> BestLeader(const CurveColumns& columns, size_t curve,
                                  std::span<const int> dots, const PixelBox& box,
                                  const Placed& placed, size_t tried)
@@ -94,13 +109,14 @@ std::optional<Choice> BestLeader(const CurveColumns& columns, size_t curve,
   for (int column : dots) {
     const PixelPoint dot{static_cast<float>(column), columns.Y(curve, column)};
     const PixelPoint from = NearestOnBox(edge, dot);
-    const float length = std::hypot(dot.x - from.x, dot.y - from.y);
+    const float length2 = (dot.x - from.x) * (dot.x - from.x) + (dot.y - from.y) * (dot.y - from.y);
     // The curves between the leader's ends, counted in each end's column:
     // those its leader crosses where the curves keep their order.
     const size_t atFrom = columns.CurvesAbove(static_cast<int>(std::lround(from.x)), from.y);
     const size_t atDot = columns.CurvesAbove(column, dot.y);
     const float crossed = static_cast<float>(atFrom > atDot ? atFrom - atDot : atDot - atFrom);
-    const float score = crossed * 1000 + length;
+    // Crossed curves first, then the squared length (under 10^6 in any plot).
+    const float score = crossed * 1e6f + length2;
     if (kept == tried && score >= best[kept - 1].score)
       continue;
     size_t at = std::min(kept, tried - 1);
@@ -173,6 +189,9 @@ LeaderPass PlaceLeaders(const PileLabelInput& input, std::span<const size_t> set
     tiers[w].push_back(columns.ColumnsApart(curve, kLeaderDotOffCurve, kDotMargin));
     if (tiers[w].back().empty())
       tiers[w].push_back(columns.FurthestColumns(curve, kDotMargin));
+    const size_t usable = tiers[w].back().size();
+    for (std::vector<int>& dots : tiers[w])
+      dots = Thinned(dots, kDotsAtMost);
     float sum = 0;
     int count = 0;
     for (int c = columns.FirstColumn(); c < columns.FirstColumn() + columns.ColumnCount(); c++) {
@@ -183,7 +202,7 @@ LeaderPass PlaceLeaders(const PileLabelInput& input, std::span<const size_t> set
       }
     }
     if (count > 0)
-      order.push_back(Turn{tiers[w].back().size(), sum / static_cast<float>(count), w});
+      order.push_back(Turn{usable, sum / static_cast<float>(count), w});
   }
   // The curves with the fewest dots first (the inner curves of a bundle),
   // then in their vertical order.
@@ -199,6 +218,9 @@ LeaderPass PlaceLeaders(const PileLabelInput& input, std::span<const size_t> set
     const float ownHeight = std::ceil(want.label.ascent) + std::ceil(want.label.descent);
     std::optional<Choice> best;
     for (const size_t tried : {kDotsTried, kDotsTriedAtMost}) {
+      // A large pile labels what fits at the first try.
+      if (tried > kDotsTried && distinct > kEveryCurveLabelled)
+        break;
       for (const std::vector<int>& dots : tiers[w]) {
         if (dots.empty())
           continue;

@@ -182,30 +182,37 @@ void BM_Repaint(benchmark::State& state)
 
 // ---- the labels of a 60-curve pile, laid out afresh as each press does
 
-// The subject: what a press adds for its labels on a pile of 60 force
-// curves (D/d 1.01 to 3, each entered at r/d 0.1): the label layer erased,
-// the labels and markers laid out from the pile and drawn. The floor: the
-// curve plot of that same press (its cross lines and 280-sample curve).
+// The subject: the press that brings a pile of 59 force curves (D/d 1.01 to
+// 3, each entered at r/d 0.1) to 60: its cross lines and curve into the
+// chart area, then the labels beside their curves, the leader labels of the
+// others (as many as fit), the tally and the markers laid out from the pile
+// and drawn into the label layer, the message's end. The pile is brought
+// back to 59 curves before each press, untimed. The floor: the curve plot
+// of that same press (its cross lines and 280-sample curve).
 void BM_PileLabels(benchmark::State& state)
 {
-  BView* layer = gMain->chart->FindView(kChartLabelsName);
-  ChartPile pile(ForceModel());
-  for (int i = 0; i < 60; i++) {
+  constexpr int kCurves = 60;
+  std::vector<std::string> ratios;
+  for (int i = 0; i < kCurves; i++) {
     char text[32];
-    std::snprintf(text, sizeof(text), "%.4f", 1.01 + (3 - 1.01) * i / 59);
-    pile.Plot(gMain->chart, EvaluateRatioTexts("0.10", text));
+    std::snprintf(text, sizeof(text), "%.4f", 1.01 + (3 - 1.01) * i / (kCurves - 1));
+    ratios.push_back(text);
   }
+  std::swap(ratios[kCurves / 2], ratios.back());
+  ChartPile base(ForceModel());
+  for (int i = 0; i + 1 < kCurves; i++)
+    base.Plot(gMain->chart, EvaluateRatioTexts("0.10", ratios[static_cast<size_t>(i)]));
   gMain->EndMessage();
-  const CalculateOutcome& outcome = gMain->outcome;
-  RunPaired(
-      state, 1,
+  const CalculateOutcome press = EvaluateRatioTexts("0.10", ratios.back());
+  ChartPile pile(ForceModel());
+  RunPairedAfter(
+      state, 1, [&] { pile = base; },
       [&] {
-        layer->Erase();
-        pile.DrawLabels(layer);
+        pile.Plot(gMain->chart, press);
         gMain->EndMessage();
       },
       [&] {
-        PlotKtCurve(gMain->view, outcome.ratios, outcome.coefficients, outcome.kt);
+        PlotKtCurve(gMain->view, press.ratios, press.coefficients, press.kt);
         gMain->EndMessage();
       });
 }
@@ -386,7 +393,7 @@ BENCHMARK(BM_PointerAcrossCurves);
 constexpr RatioGoal kGoals[] = {
     {"PlotKtCurve / (280 Kt + QPainter polyline)", "BM_PlotKtCurve", 1.5},
     {"repaint (sketch + frame) / same calls on QPainter", "BM_Repaint", 1.3},
-    {"labels of a 60-curve pile / one press's curve plot", "BM_PileLabels", 0},
+    {"labels and leaders of a 60-curve pile / one press's curve plot", "BM_PileLabels", 100},
     {"press on a 599-curve pile, labels laid out / that pile drawn", "BM_PileLabels600", 2},
     {"pointer move along a curve of 60 / one curve plot", "BM_PointerAlongACurve", 10},
     {"pointer move from curve to curve of 60 / one curve plot", "BM_PointerAcrossCurves", 10},

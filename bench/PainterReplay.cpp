@@ -53,6 +53,8 @@ void ReplayOnPainter(QPainter& painter, const BDrawingRecord& calls, const BFont
         break;
       case BDrawingOp::SetLowColor:
       case BDrawingOp::SetViewColor:
+      case BDrawingOp::BeginGroup:  // named groups change no pixel
+      case BDrawingOp::EndGroup:
         break;
       case BDrawingOp::SetFont:
         painter.setFont(ToPainterFont(BFont(call.text.c_str(), call.size)));

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <string>
 
 #include "drawing/AreaNames.h"
 #include "drawing/ChartFrame.h"
@@ -11,6 +13,7 @@
 #include "drawing/KtCurvePlot.h"
 #include "drawing/LabelDrawing.h"
 #include "drawing/LabelKeepOut.h"
+#include "drawing/LabelLeaders.h"
 #include "drawing/OffChartMarker.h"
 #include "drawing/OffChartMarkers.h"
 #include "model/ChartExtrapolation.h"
@@ -23,6 +26,8 @@
 #include "platform/View.h"
 
 namespace {
+
+constexpr const char* kUnlabelledTally = TextKey("+%1 unlabelled");
 
 std::string TwoDecimals(double value)
 {
@@ -121,6 +126,8 @@ void ChartPile::_KeepTracks(const BFont& font)
 bool ChartPile::_PlanHolds(const BFont& font) const
 {
   if (!fPlanHolds || !(font == fTracksFont) || fTracks.Count() != fCurves.size())
+    return false;
+  if (fPlan.labels.unlabelled > 0 && fPlan.tally != be_locale->GetString(kUnlabelledTally))
     return false;
   return !HasExtrapolatedPoint() || fPlan.note == be_locale->GetString(kBelowChartsShortNote);
 }
@@ -249,7 +256,21 @@ ChartPile::LabelPlan ChartPile::_PlanLabels(const BFont& font, const LabelTracks
       keepOut.push_back(*plan.noteBox);
   }
 
-  plan.spots = tracks.LayOut(keepOut);
+  // The leaders keep clear of the markers and the note but may cross the
+  // cross lines.
+  std::vector<PixelBox> leaderKeepOut;
+  for (const OffChartMarker& marker : plan.markers)
+    AddMarkerKeepOut(marker, leaderKeepOut);
+  if (plan.noteBox)
+    leaderKeepOut.push_back(*plan.noteBox);
+  const std::vector<double> ratios = DiameterRatios();
+  plan.tally = be_locale->GetString(kUnlabelledTally);
+  plan.labels = CompletePileLabels(
+      tracks.LayOut(keepOut),
+      PileLabelInput{fPolylines, ratios,
+                     [&font](const std::string& text) { return MeasuredText(font, text); },
+                     LabelPlotBox(), keepOut, leaderKeepOut,
+                     FillPlaceholders(plan.tally, {std::to_string(ratios.size())})});
   return plan;
 }
 
@@ -274,8 +295,8 @@ void ChartPile::_DrawPlan(BView* view, const LabelPlan& plan) const
     view->MovePenTo(BPoint(plan.noteBox->left, plan.noteBox->top + plan.noteAscent));
     view->DrawString(plan.note.c_str());
   }
-  view->SetHighColor(kChartBlack);
-  DrawTextLabels(view, fTexts, plan.spots);
+  DrawPileLabels(view, plan.labels, kChartBlack,
+                 FillPlaceholders(plan.tally, {std::to_string(plan.labels.unlabelled)}));
 }
 
 bool ChartPile::HasExtrapolatedPoint() const

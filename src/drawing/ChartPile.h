@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/LabelLeaders.h"
 #include "drawing/LabelTracks.h"
 #include "drawing/ChartMapping.h"
 #include "drawing/OffChartMarker.h"
@@ -106,7 +107,8 @@ private:
     std::string note;  // the looked-up note, if a point is extrapolated
     std::optional<PixelBox> noteBox;
     float noteAscent = 0;
-    std::vector<std::optional<LabelSpot>> spots;  // one a curve
+    std::string tally;  // the looked-up "+%1 unlabelled"
+    PileLabels labels;  // beside their curves, or with leaders
   };
 
   bool HasExtrapolatedPoint() const;

@@ -35,3 +35,30 @@ void DrawTextLabels(BView* view, std::span<const std::string> texts,
     view->DrawString(texts[i].c_str());
   }
 }
+
+void DrawPileLabels(BView* view, const PileLabels& labels, rgb_color textColor,
+                    const std::string& tallyText)
+{
+  for (const PileLabel& label : labels.labels) {
+    view->BeginGroup(label.text.c_str());
+    view->SetHighColor(textColor);
+    view->MovePenTo(BPoint(label.spot.pen.x, label.spot.pen.y));
+    view->DrawString(label.text.c_str());
+    if (label.leader) {
+      const PixelPoint from = label.leader->from;
+      const PixelPoint dot = label.leader->dot;
+      view->SetHighColor(kLeaderGrey);
+      // The dot, a cross one pixel to each side (three pixels across),
+      // then the leader, which ends on it.
+      view->StrokeLine(BPoint(dot.x - 1, dot.y), BPoint(dot.x + 1, dot.y));
+      view->StrokeLine(BPoint(dot.x, dot.y - 1), BPoint(dot.x, dot.y + 1));
+      view->StrokeLine(BPoint(from.x, from.y), BPoint(dot.x, dot.y));
+    }
+    view->EndGroup();
+  }
+  if (labels.unlabelled > 0 && labels.tally) {
+    view->SetHighColor(textColor);
+    view->MovePenTo(BPoint(labels.tallyPen.x, labels.tallyPen.y));
+    view->DrawString(tallyText.c_str());
+  }
+}

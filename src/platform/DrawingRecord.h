@@ -21,6 +21,8 @@ enum class BDrawingOp {
   StrokeBezier,  // points: the four control points
   FillTriangle,  // points: the three corners
   DrawString,    // points: the pen; text: the string
+  BeginGroup,    // text: the group's name
+  EndGroup,
 };
 
 struct BDrawingCall {

@@ -83,6 +83,13 @@ public:
   void FillTriangle(BPoint p1, BPoint p2, BPoint p3, pattern p = B_SOLID_HIGH);
   void DrawString(const char* text);
 
+  // The drawing calls from BeginGroup(name) to EndGroup() form one named
+  // group: a vector export writes them inside <g data-label="name">, the
+  // pixels are the same either way. Groups do not nest: a BeginGroup while
+  // one is open ends it first, an EndGroup with none open does nothing.
+  void BeginGroup(const char* name);
+  void EndGroup();
+
   // Asks for a repaint: the surfaces are cleared and Draw is called again.
   void Invalidate();
   // Clears this view's surface to its view colour at once, without a
@@ -192,6 +199,7 @@ private:
   std::string fAccessibleName;
   std::string fAccessibleDescription;
   BDrawingRecord* fRecord = nullptr;
+  bool fInGroup = false;
   std::shared_ptr<BPrivate::ViewBridge> fBridge;
   std::unique_ptr<BPrivate::ViewSurface> fSurface;
 };

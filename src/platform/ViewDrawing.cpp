@@ -214,3 +214,23 @@ void BView::DrawString(const char* text)
       surface->TextPainter(fFont, ToQColor(fHighColor), start.x, baseline, advance);
   painter.drawText(QPointF(start.x - 0.5, baseline - 0.5), string);
 }
+
+void BView::BeginGroup(const char* name)
+{
+  if (fInGroup)
+    EndGroup();
+  _RecordText(BDrawingOp::BeginGroup, fPen, name != nullptr ? name : "");
+  fInGroup = true;
+  if (ViewSurface* surface = _Surface(false); surface != nullptr && surface->target != nullptr)
+    surface->MarkGroup(name != nullptr ? name : "");
+}
+
+void BView::EndGroup()
+{
+  if (!fInGroup)
+    return;
+  fInGroup = false;
+  _Record(BDrawingOp::EndGroup);
+  if (ViewSurface* surface = _Surface(false); surface != nullptr && surface->target != nullptr)
+    surface->MarkGroupEnd();
+}

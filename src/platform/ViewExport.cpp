@@ -4,7 +4,11 @@
 #include <QByteArray>
 #include <QRegularExpression>
 #include <QSvgGenerator>
+#include <cctype>
 #include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/View.h"
 #include "platform/internal/widgets/QtConvert.h"
@@ -40,6 +44,71 @@ QByteArray PixelSized(const QByteArray& svg, int width, int height)
   QString text = QString::fromUtf8(svg);
   text.replace(kSize, QStringLiteral("<svg width=\"%1\" height=\"%2\"").arg(width).arg(height));
   return text.toUtf8();
+}
+
+QByteArray Escaped(const std::string& name)
+{
+  return QString::fromUtf8(name.c_str()).toHtmlEscaped().toUtf8();
+}
+
+// The row of a group's mark on line, if it holds one: the generator writes
+// each element on a line of its own, the mark as a path of one point on
+// ViewSurface::kGroupMarkX.
+std::optional<long> MarkRow(const QByteArray& line)
+{
+  static const QByteArray kMark =
+      "d=\"M" + QByteArray::number(static_cast<long>(ViewSurface::kGroupMarkX)) + ",";
+  const qsizetype at = line.indexOf(kMark);
+  if (at < 0)
+    return std::nullopt;
+  qsizetype end = at + kMark.size();
+  while (end < line.size() && (line[end] == '-' || std::isdigit(static_cast<unsigned char>(line[end]))))
+    end++;
+  bool ok = false;
+  const long row = line.mid(at + kMark.size(), end - at - kMark.size()).toLong(&ok);
+  return ok ? std::optional<long>(row) : std::nullopt;
+}
+
+// The generator writes a flat run of attribute groups, <g fill=...> to
+// </g>. A mark stands inside one: it is replaced by the end of that group,
+// the named group's start (or end) and the same attribute group opened
+// again, so that every element keeps its attributes and the nesting stays
+// whole.
+QByteArray WithNamedGroups(const QByteArray& svg, const std::vector<std::string>& names)
+{
+  if (names.empty())
+    return svg;
+  QByteArray out;
+  out.reserve(svg.size() + static_cast<qsizetype>(names.size()) * 64);
+  QByteArray attributes;  // the attribute group open now, its tag whole
+  bool inTag = false;     // its tag goes on over the next line
+  bool named = false;
+  for (const QByteArray& line : svg.split('\n')) {
+    const std::optional<long> row = MarkRow(line);
+    if (!row) {
+      if (inTag) {
+        attributes += '\n' + line;
+        inTag = !line.contains('>');
+      } else if (line.trimmed().startsWith("<g") && !line.contains("data-label=")) {
+        attributes = line;
+        inTag = !line.contains('>');
+      }
+      out += line;
+      out += '\n';
+      continue;
+    }
+    out += "</g>\n";
+    if (named)
+      out += "</g>\n";
+    named = *row >= 0 && static_cast<size_t>(*row) < names.size();
+    if (named)
+      out += "<g data-label=\"" + Escaped(names[static_cast<size_t>(*row)]) + "\">\n";
+    out += attributes;
+    out += '\n';
+  }
+  if (out.endsWith('\n') && !svg.endsWith('\n'))
+    out.chop(1);
+  return out;
 }
 
 }  // namespace
@@ -87,6 +156,8 @@ BVectorCapture::BVectorCapture(BView* view, const char* title)
   surface->End();
   surface->target = &fCapture->generator;
   surface->drawnPaths.clear();
+  surface->groupNames.clear();
+  surface->groupOpen = false;
   QPainter& painter = surface->Painter(QRectF(-0.5, -0.5, width, height));
   painter.fillRect(QRectF(-0.5, -0.5, width, height), ToQColor(fView->ViewColor()));
 }
@@ -115,13 +186,17 @@ std::string BVectorCapture::TakeSvg()
   if (fView == nullptr || !fCapture)
     return {};
   ViewSurface* surface = fView->_Surface(false);
+  std::vector<std::string> names;
   if (surface != nullptr) {
+    surface->MarkGroupEnd();
     surface->End();
     surface->target = nullptr;
+    names = std::move(surface->groupNames);
+    surface->groupNames.clear();
   }
   const int width = static_cast<int>(std::lround(fView->Bounds().Width())) + 1;
   const int height = static_cast<int>(std::lround(fView->Bounds().Height())) + 1;
-  const QByteArray bytes = PixelSized(fCapture->bytes, width, height);
+  const QByteArray bytes = WithNamedGroups(PixelSized(fCapture->bytes, width, height), names);
   fCapture.reset();
   return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }

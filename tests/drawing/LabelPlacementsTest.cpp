@@ -1,5 +1,6 @@
-// The labels and markers of a table of piles, press by press, against what
-// the layout gave when it was first written down (label-placements.txt):
+// The labels beside their curves and the markers of a table of piles, press
+// by press, against what the layout gave when it was first written down
+// (label-placements.txt):
 // the layout is a pure function of the pile, so a faster way of computing
 // it must give the same calls, byte for byte. After every press the label
 // layer's texts, pens and arrowheads are written out as text and hashed;
@@ -133,8 +134,11 @@ std::vector<PileCase> Piles()
   };
 }
 
-// The label layer's calls that place something, one line each: texts with
-// their pen and colour, arrowheads with their corners.
+// The label layer's calls that place something beside the curves, one line
+// each: texts with their pen and colour, arrowheads with their corners. The
+// leader labels (a label's group holding a line) and the tally of curves
+// left unlabelled ("+N unlabelled", drawn after the labels) are checked on
+// their own (LabelLeadersTest).
 std::string Placements(const BDrawingRecord& record)
 {
   std::ostringstream out;
@@ -143,8 +147,25 @@ std::string Placements(const BDrawingRecord& record)
     std::snprintf(number, sizeof(number), " %.9g", static_cast<double>(value));
     out << number;
   };
-  for (const BDrawingCall& call : record) {
-    if (call.op != BDrawingOp::DrawString && call.op != BDrawingOp::FillTriangle)
+  std::vector<bool> leaderPass(record.size(), false);
+  for (size_t i = 0; i < record.size(); i++) {
+    if (record[i].op == BDrawingOp::BeginGroup) {
+      size_t end = i;
+      bool leader = false;
+      while (end < record.size() && record[end].op != BDrawingOp::EndGroup) {
+        leader = leader || record[end].op == BDrawingOp::StrokeLine;
+        end++;
+      }
+      for (size_t k = i; k < end && k < record.size(); k++)
+        leaderPass[k] = leader;
+      i = end;
+    } else {
+      leaderPass[i] = record[i].text.ends_with(" unlabelled");
+    }
+  }
+  for (size_t i = 0; i < record.size(); i++) {
+    const BDrawingCall& call = record[i];
+    if (leaderPass[i] || (call.op != BDrawingOp::DrawString && call.op != BDrawingOp::FillTriangle))
       continue;
     out << (call.op == BDrawingOp::DrawString ? "text" : "arrowhead");
     out << " #" << static_cast<int>(call.color.red) << "," << static_cast<int>(call.color.green)

@@ -9,6 +9,10 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "platform/PdfDocument.h"
 #include "platform/View.h"
@@ -126,6 +130,76 @@ TEST_F(ExportTest, AnSvgMergesLinesIntoPathsAndDrawsARepeatedPathOnce)
   EXPECT_EQ(svg.count("<polyline"), 0);
   EXPECT_EQ(svg.count(">x</text>"), 3);
   EXPECT_TRUE(svg.contains("<title>Kt curve for axial force</title>"));
+}
+
+// Named groups: each holds exactly the calls drawn between its start and end,
+// with their own attributes, the file stays well formed, a name is escaped,
+// and the pixels are the same with the groups as without.
+TEST_F(ExportTest, AnSvgWritesANamedGroupAroundItsCalls)
+{
+  auto draw = [](BView& view, bool grouped) {
+    view.SetHighColor({0, 0, 0, 255});
+    view.StrokeLine(BPoint(1, 1), BPoint(90, 1));  // outside any group
+    if (grouped)
+      view.BeginGroup("D/d 1.50");
+    view.MovePenTo(BPoint(10, 30));
+    view.DrawString("D/d 1.50");
+    view.SetHighColor({128, 128, 128, 255});
+    view.StrokeLine(BPoint(20, 34), BPoint(40, 60));
+    if (grouped) {
+      view.EndGroup();
+      view.BeginGroup("a <\"b\"> & c");
+    }
+    view.MovePenTo(BPoint(50, 80));
+    view.DrawString("two");
+    if (grouped)
+      view.EndGroup();
+  };
+  BView view(BRect(0, 0, 99, 99), "drawView", B_FOLLOW_ALL_SIDES, 0);
+  std::string error;
+  {
+    BVectorCapture capture(&view, "groups");
+    draw(view, true);
+    ASSERT_EQ(capture.WriteSvg(Path("groups.svg").toUtf8().constData(), &error), B_OK) << error;
+  }
+  const QByteArray svg = Read("groups.svg");
+  EXPECT_FALSE(svg.contains("-31337")) << "a mark left in the file";
+
+  // What each named group holds: its texts and its paths' d.
+  std::map<std::string, std::vector<std::string>> held;
+  std::vector<std::string> outside;
+  QXmlStreamReader reader(svg);
+  std::vector<std::string> open;  // the named group of each open <g>, or ""
+  while (!reader.atEnd()) {
+    reader.readNext();
+    if (reader.isStartElement() && reader.name() == QStringLiteral("g")) {
+      const std::string name = reader.attributes().value("data-label").toString().toStdString();
+      open.push_back(name.empty() && !open.empty() ? open.back() : name);
+    } else if (reader.isEndElement() && reader.name() == QStringLiteral("g")) {
+      open.pop_back();
+    } else if (reader.isStartElement() &&
+               (reader.name() == QStringLiteral("text") || reader.name() == QStringLiteral("path"))) {
+      const bool text = reader.name() == QStringLiteral("text");
+      const std::string what = text ? reader.readElementText().toStdString()
+                                    : reader.attributes().value("d").toString().toStdString();
+      const std::string group = open.empty() ? "" : open.back();
+      (group.empty() ? outside : held[group]).push_back(what);
+    }
+  }
+  ASSERT_FALSE(reader.hasError()) << reader.errorString().toStdString() << "\n" << svg.toStdString();
+  EXPECT_EQ(held["D/d 1.50"], (std::vector<std::string>{"D/d 1.50", "M20,34 L40,60"}));
+  EXPECT_EQ(held["a <\"b\"> & c"], (std::vector<std::string>{"two"}));
+  EXPECT_EQ(outside, (std::vector<std::string>{"M1,1 L90,1"}));
+  EXPECT_TRUE(svg.contains("stroke=\"#808080\"")) << "the leader kept its colour";
+
+  // The pixels: grouped or not, the same.
+  BView plain(BRect(0, 0, 99, 99), "plain", B_FOLLOW_ALL_SIDES, 0);
+  BView grouped(BRect(0, 0, 99, 99), "grouped", B_FOLLOW_ALL_SIDES, 0);
+  draw(plain, false);
+  draw(grouped, true);
+  ASSERT_EQ(WriteViewPng(&plain, Path("plain.png").toUtf8().constData(), &error), B_OK);
+  ASSERT_EQ(WriteViewPng(&grouped, Path("grouped.png").toUtf8().constData(), &error), B_OK);
+  EXPECT_EQ(QImage(Path("plain.png")), QImage(Path("grouped.png")));
 }
 
 // A wider pen is kept on its path, and the same points drawn once at 1 px

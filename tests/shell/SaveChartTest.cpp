@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QSettings>
 #include <QSvgRenderer>
+#include <map>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <cerrno>
@@ -347,6 +348,108 @@ TEST_F(SaveChartTest, AnSvgDrawsEachCurveOnceAsOnePathTitledWithTheChartsDescrip
   const QString title = reader.readElementText();
   EXPECT_EQ(title, WidgetOf(chart)->accessibleDescription());
   EXPECT_TRUE(title.contains(QStringLiteral("1.05, 1.2 and 2;"))) << title.toStdString();
+}
+
+// The saved SVG names each label: one group for each label the layer drew,
+// holding its text and, for a label away from its curve, its leader in
+// grey, the leader's last point on the curve the label names. The pile
+// above gets one such label; a wider one (six curves) several.
+struct SvgLabel {
+  std::vector<std::string> texts;
+  std::vector<QString> paths;  // their d, in the order written
+};
+
+std::map<std::string, SvgLabel> SvgLabels(const QByteArray& svg)
+{
+  std::map<std::string, SvgLabel> labels;
+  std::vector<std::string> open;  // the label group of each open <g>, or ""
+  QXmlStreamReader reader(svg);
+  while (!reader.atEnd()) {
+    reader.readNext();
+    if (reader.isStartElement() && reader.name() == QLatin1String("g")) {
+      const std::string name =
+          reader.attributes().value(QLatin1String("data-label")).toString().toStdString();
+      open.push_back(name.empty() && !open.empty() ? open.back() : name);
+      if (!name.empty()) {
+        EXPECT_EQ(labels.count(name), 0u) << "two groups named " << name;
+        labels[name];
+      }
+    } else if (reader.isEndElement() && reader.name() == QLatin1String("g")) {
+      open.pop_back();
+    } else if (reader.isStartElement() && !open.empty() && !open.back().empty()) {
+      SvgLabel& label = labels[open.back()];
+      if (reader.name() == QLatin1String("text"))
+        label.texts.push_back(reader.readElementText().toStdString());
+      else if (reader.name() == QLatin1String("path"))
+        label.paths.push_back(reader.attributes().value(QLatin1String("d")).toString());
+    }
+  }
+  EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+  return labels;
+}
+
+// The last point of a path's d ("M x,y L x,y").
+std::pair<double, double> LastPoint(const QString& d)
+{
+  const QStringList steps = d.split(' ', Qt::SkipEmptyParts);
+  const QStringList xy = steps.value(steps.size() - 1).mid(1).split(',');
+  return {xy.value(0).toDouble(), xy.value(1).toDouble()};
+}
+
+TEST_F(SaveChartTest, AnSvgGroupsEachLabelWithItsTextAndLeader)
+{
+  // Each press lays out the whole pile's labels afresh: the last one's
+  // calls are the labels of all six.
+  for (const char* diameterRatio : {"1.1", "1.5", "3"}) {
+    lastLabels.clear();
+    RunInWindow(window, [&] { labelLayer->SetDrawingRecord(&lastLabels); });
+    Enter("0.10", diameterRatio);
+    PressCalculate();
+    RunInWindow(window, [&] { labelLayer->SetDrawingRecord(nullptr); });
+  }
+  Save(InFolder("labels.svg"), kSvgFilterRow);
+  const QByteArray svg = Read(InFolder("labels.svg"));
+  const std::map<std::string, SvgLabel> labels = SvgLabels(svg);
+
+  std::vector<std::string> drawn;
+  for (const BDrawingCall& call : lastLabels) {
+    if (call.op == BDrawingOp::DrawString && call.text.starts_with("D/d "))
+      drawn.push_back(call.text);
+  }
+  ASSERT_EQ(drawn.size(), 6u) << "every curve of six labelled";
+  ASSERT_EQ(labels.size(), drawn.size());
+  const std::vector<std::vector<Segment>> curves = BlackPaths(svg);
+  int leaders = 0;
+  for (const std::string& text : drawn) {
+    SCOPED_TRACE(text);
+    ASSERT_EQ(labels.count(text), 1u) << "no group for the label";
+    const SvgLabel& label = labels.at(text);
+    EXPECT_EQ(label.texts, std::vector<std::string>{text});
+    if (label.paths.empty())
+      continue;
+    leaders++;
+    // Its curve: the black path through the model's middle segment of it.
+    const PreparedFit fit = ForceModel().prepare(std::stod(text.substr(4)));
+    const int middle = kCurveSamples / 2;
+    const Segment wanted{CurveColumn(middle), CurveSampleY(ForceModel(), fit, middle),
+                         CurveColumn(middle + 1), CurveSampleY(ForceModel(), fit, middle + 1)};
+    const std::vector<Segment>* own = nullptr;
+    for (const std::vector<Segment>& path : curves) {
+      if (path.size() > 200 && Holds(path, wanted))
+        own = &path;
+    }
+    ASSERT_NE(own, nullptr) << "no curve for the label";
+    const auto [dotX, dotY] = LastPoint(label.paths.back());
+    bool onIt = false;
+    for (const Segment& s : *own) {
+      if (dotX >= std::min(s.x0, s.x1) - 1e-3 && dotX <= std::max(s.x0, s.x1) + 1e-3) {
+        const double at = s.x1 == s.x0 ? s.y0 : s.y0 + (s.y1 - s.y0) * (dotX - s.x0) / (s.x1 - s.x0);
+        onIt = onIt || std::fabs(at - dotY) < 0.01;
+      }
+    }
+    EXPECT_TRUE(onIt) << "the leader ends at " << dotX << ", " << dotY << ", off its curve";
+  }
+  EXPECT_GE(leaders, 1) << "no label of the six had a leader";
 }
 
 struct NameRow {

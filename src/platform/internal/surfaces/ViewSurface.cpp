@@ -244,6 +244,34 @@ void ViewSurface::_DrawLinesAsPath()
   fPainter->drawPath(path);
 }
 
+void ViewSurface::MarkGroup(const std::string& name)
+{
+  if (target == nullptr)
+    return;
+  groupNames.push_back(name);
+  groupOpen = true;
+  _DrawGroupMark(static_cast<double>(groupNames.size() - 1));
+}
+
+void ViewSurface::MarkGroupEnd()
+{
+  if (target != nullptr && groupOpen)
+    _DrawGroupMark(-1);
+  groupOpen = false;
+}
+
+// A path of one point, which no viewer shows; the export finds it by its
+// column and puts the group's tags in its place.
+void ViewSurface::_DrawGroupMark(double row)
+{
+  QPainter& painter = Painter(QRectF(kGroupMarkX, row, 0, 0));
+  painter.setPen(QPen(Qt::black, 1.0));
+  painter.setBrush(Qt::NoBrush);
+  QPainterPath path(QPointF(kGroupMarkX, row));
+  path.lineTo(QPointF(kGroupMarkX, row));
+  painter.drawPath(path);
+}
+
 void ViewSurface::End()
 {
   _EndPainter();

@@ -23,6 +23,7 @@
 #include <QString>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "platform/Font.h"
@@ -82,6 +83,16 @@ struct ViewSurface {
   // except on the view's last rows, where the definition says more.
   double TextBaseline(double y, const QFont& font, const QString& text) const;
 
+  // For a vector target: where a named group of drawing calls begins and
+  // ends, drawn into the target as a mark that the export replaces by the
+  // group's element (the mark's row is the name's index in groupNames, -1
+  // for an end). Nothing for pixels.
+  void MarkGroup(const std::string& name);
+  void MarkGroupEnd();
+  bool groupOpen = false;
+  // The column of every mark: far outside any view.
+  static constexpr double kGroupMarkX = -31337;
+
   // The view's pixels once End() has run (before it, a painter may still
   // hold lines back, or image may still wait for the published pixels).
   QImage image;
@@ -91,6 +102,9 @@ struct ViewSurface {
   // For a vector target: the colour and points of every path drawn into it;
   // emptied whenever a target is set.
   std::set<std::vector<double>> drawnPaths;
+  // For a vector target: the names of the groups marked, in order; emptied
+  // whenever a target is set.
+  std::vector<std::string> groupNames;
 
 private:
   QPainter& _Begin();
@@ -131,6 +145,8 @@ private:
   // Sets the painter's pen of kind in color unless it holds it already;
   // lines collected with another pen are drawn first.
   void _UsePen(PenKind kind, const QColor& color, double width = 1.0);
+  // Draws the mark of a group's start (row >= 0) or end (-1).
+  void _DrawGroupMark(double row);
 
   std::unique_ptr<QPainter> fPainter;
   std::vector<QLineF> fLines;

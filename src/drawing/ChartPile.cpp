@@ -267,9 +267,9 @@ ChartPile::LabelPlan ChartPile::_PlanLabels(const BFont& font, const LabelTracks
   plan.tally = be_locale->GetString(kUnlabelledTally);
   plan.labels = CompletePileLabels(
       tracks.LayOut(keepOut),
-      PileLabelInput{fPolylines, ratios,
+      PileLabelInput{polylines, ratios,
                      [&font](const std::string& text) { return MeasuredText(font, text); },
-                     LabelPlotBox(), keepOut, leaderKeepOut,
+                     LabelPlotBox(geometry), keepOut, leaderKeepOut,
                      FillPlaceholders(plan.tally, {std::to_string(ratios.size())})});
   return plan;
 }

@@ -142,6 +142,10 @@ LeaderPass PlaceLeaders(const PileLabelInput& input, std::span<const size_t> set
 {
   LeaderPass pass;
   pass.labels.resize(wants.size());
+  // A chart too small to have a plot (a window narrowed past its margins)
+  // has no room for a leader label either.
+  if (!(input.plot.right - input.plot.left >= 1 && input.plot.bottom - input.plot.top >= 1))
+    return pass;
   const SlotMaps maps = MakeSlotMaps(input.plot, input.curves, input.keepOut, labels,
                                      kLeaderLabelGap);
   Placed placed{input.leaderKeepOut, {labels.begin(), labels.end()}, {}};

@@ -193,8 +193,9 @@ TEST_F(ChartWindowTest, AtEachSizeTheLabelsAreLaidOutAgainAndNothingIsCutOff)
       relative.push_back(PixelBox{(text.box.left - plot.left) / w, (text.box.top - plot.top) / h,
                                   0, 0});
     }
-    // The main chart labels two of these six, and so does every size.
-    EXPECT_GE(labels.size(), 2u);
+    // Every one of the six curves is named at every size, beside it or by
+    // a leader.
+    EXPECT_EQ(labels.size(), kSixCurves.size());
     relativeLabels.push_back(relative);
     largeLabels = labels;
   }

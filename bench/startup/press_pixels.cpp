@@ -364,8 +364,9 @@ int main(int argc, char** argv)
   const std::string values[2] = {curves == 1 ? "1.5" : DiameterText(curves / 4, curves),
                                  DiameterText(curves * 3 / 4, curves)};
   subject.presses = floor.presses = 0;
-  // Each press enters a point new to the pile: its r/d (0.050, 0.052, ...,
-  // the same sequence for both programs) with one of the two D/d values, so
+  // Each press enters a point new to the pile: its r/d (0.051, 0.053, ...,
+  // the same sequence for both programs, odd thousandths so that it never
+  // meets the pile's own r/d 0.10) with one of the two D/d values, so
   // that its cross lines change pixels and the labels are laid out again
   // clear of them, as for a user entering points; a press repeated exactly
   // changes no pixel of Tarvex's chart.
@@ -374,7 +375,7 @@ int main(int argc, char** argv)
     probe.BackTab();
     probe.SelectAll();
     char radius[16];
-    std::snprintf(radius, sizeof(radius), "%.3f\t", 0.05 + 0.002 * (program.presses % 100));
+    std::snprintf(radius, sizeof(radius), "%.3f\t", 0.051 + 0.002 * (program.presses % 100));
     probe.Type(radius);
     probe.SelectAll();
     probe.Type(values[program.presses % 2]);

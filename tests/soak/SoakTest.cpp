@@ -8,11 +8,13 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <malloc.h>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <thread>
+#include <fcntl.h>
 #include <unistd.h>
 #include <vector>
 
@@ -25,16 +27,26 @@ using namespace kit_testing;
 
 namespace {
 
+// The resident set in bytes, from /proc/self/statm, read and parsed without
+// stdio: the first fscanf of a process runs scanf code it has never run, and
+// the fault that maps it in brings 64 KiB of libc's text with it (the
+// kernel's fault-around), counted in the resident set of every reading
+// after the first.
 long ResidentBytes()
 {
-  long size = 0;
-  long resident = 0;
-  FILE* statm = std::fopen("/proc/self/statm", "r");
-  if (statm == nullptr)
+  const int statm = open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+  if (statm < 0)
     return -1;
-  const int read = std::fscanf(statm, "%ld %ld", &size, &resident);
-  std::fclose(statm);
-  return read == 2 ? resident * sysconf(_SC_PAGESIZE) : -1;
+  char text[128];
+  const ssize_t length = read(statm, text, sizeof text - 1);
+  close(statm);
+  if (length <= 0)
+    return -1;
+  text[length] = '\0';
+  char* end = nullptr;
+  std::strtol(text, &end, 10);  // the size of the address space, not needed
+  const long resident = std::strtol(end, &end, 10);
+  return resident > 0 ? resident * sysconf(_SC_PAGESIZE) : -1;
 }
 
 struct PressRow {
@@ -133,7 +145,6 @@ TEST_F(SoakTest, ThreeThousandPressesOverAFullPileHoldNoMoreHeap)
     std::snprintf(diameterRatio, sizeof diameterRatio, "%.2f", 1.10 + 0.01 * (press % kDistinct));
     Enter("0.10", diameterRatio);
     PressCalculate();
-    if (getenv("W4_STOP") && press + 1 == atoi(getenv("W4_STOP"))) { Settle(); std::fflush(stdout); std::_Exit(0); }
     if (press == kDistinct - 1) {
       heapAfterFirst = LiveHeapBytes();
       residentAfterFirst = ResidentBytes();

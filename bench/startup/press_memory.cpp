@@ -9,6 +9,8 @@
 // 500th press and after the last one, and prints the growth beyond the
 // first DISTINCT presses against LIMIT_KIB.
 //   press_memory PRESSES DISTINCT QUIET_MS LIMIT_KIB TARVEX
+// PRESS_MEMORY_SMAPS=DIR keeps a copy of /proc/PID/smaps at each reading
+// there (smaps-N, N the presses so far), to see which mappings grew.
 // Exits 0 when the resident set grew by less than LIMIT_KIB, 1 when not, 2
 // when the measurement failed (the window did not appear, a press changed
 // no pixel of the chart, the program did not end cleanly).
@@ -274,6 +276,28 @@ private:
   double fDamaged = -1;  // when the window was last damaged
 };
 
+// With PRESS_MEMORY_SMAPS set, copies the program's mappings, each with its
+// resident size, to that directory.
+void KeepMappings(pid_t pid, int presses)
+{
+  const char* directory = getenv("PRESS_MEMORY_SMAPS");
+  if (directory == nullptr || *directory == '\0')
+    return;
+  char source[64];
+  std::snprintf(source, sizeof(source), "/proc/%d/smaps", static_cast<int>(pid));
+  const std::string target = std::string(directory) + "/smaps-" + std::to_string(presses);
+  FILE* in = std::fopen(source, "r");
+  FILE* out = std::fopen(target.c_str(), "w");
+  char buffer[8192];
+  size_t length = 0;
+  while (in != nullptr && out != nullptr && (length = std::fread(buffer, 1, sizeof(buffer), in)) > 0)
+    std::fwrite(buffer, 1, length, out);
+  if (in != nullptr)
+    std::fclose(in);
+  if (out != nullptr)
+    std::fclose(out);
+}
+
 void PrintResident(const char* when, const Resident& now, const Resident& base)
 {
   std::printf("%-24s %9ld %+9ld %+9ld %+9ld\n", when, now.total, now.total - base.total,
@@ -352,9 +376,11 @@ int main(int argc, char** argv)
     std::snprintf(when, sizeof(when), "after %d presses", press);
     if (press == distinct) {
       base = ReadResident(probe.Pid());
+      KeepMappings(probe.Pid(), press);
       PrintResident(when, base, start);
     } else if (press > distinct && (press % 500 == 0 || press == presses)) {
       PrintResident(when, ReadResident(probe.Pid()), base);
+      KeepMappings(probe.Pid(), press);
     }
   }
   const Resident end = ReadResident(probe.Pid());

@@ -21,9 +21,28 @@ namespace {
 // the letter. Qt would insert "t" for an Alt+T that no menu of the current
 // language uses. AltGr's characters (@ on a German keyboard) come without
 // the Alt modifier, and Ctrl+Alt is AltGr on some desktops, so both type.
+//
+// QLineEdit keeps every edit for undo, one entry per character typed,
+// removed or pasted, and never forgets one while its text is only edited:
+// a field retyped for each of thousands of calculations held hundreds of
+// kilobytes of history. Once the edits since the history began reach
+// kUndoEdits, the history starts again when the user is done with the text
+// (Return, or the focus leaving the field), never in the middle of typing:
+// what was typed since the last Return can always be undone.
 class FieldEdit : public QLineEdit {
 public:
-  using QLineEdit::QLineEdit;
+  FieldEdit(const QString& text, QWidget* parent) : QLineEdit(text, parent)
+  {
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& edited) {
+      const qsizetype change = edited.size() - fEditedLength;
+      fUndoEdits += 1 + (change < 0 ? -change : change);
+      fEditedLength = edited.size();
+    });
+  }
+
+  // Edits that count towards a new start of the history: one per edit and
+  // one per character by which it changed the text's length.
+  static constexpr qsizetype kUndoEdits = 256;
 
 protected:
   void keyPressEvent(QKeyEvent* event) override
@@ -34,8 +53,42 @@ protected:
       event->ignore();
       return;
     }
+    fEditedLength = text().size();
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+      _StartHistoryIfLong();
     QLineEdit::keyPressEvent(event);
   }
+
+  void focusOutEvent(QFocusEvent* event) override
+  {
+    _StartHistoryIfLong();
+    QLineEdit::focusOutEvent(event);
+  }
+
+private:
+  // setText empties QLineEdit's undo history; the text is the same, so is
+  // what the window thread reads, and the cursor and selection are put back.
+  void _StartHistoryIfLong()
+  {
+    if (fUndoEdits < kUndoEdits)
+      return;
+    fUndoEdits = 0;
+    const int cursor = cursorPosition();
+    const int start = selectionStart();
+    const int length = selectionLength();
+    const bool modified = isModified();
+    setText(text());
+    if (start >= 0 && length > 0) {
+      const bool cursorAtStart = cursor == start;
+      setSelection(cursorAtStart ? start + length : start, cursorAtStart ? -length : length);
+    } else {
+      setCursorPosition(cursor);
+    }
+    setModified(modified);
+  }
+
+  qsizetype fUndoEdits = 0;
+  qsizetype fEditedLength = 0;
 };
 
 struct TextControlBridge : ViewBridge {

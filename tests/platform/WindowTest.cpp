@@ -104,6 +104,59 @@ TEST_F(FormWindowTest, TypedTextIsWhatTextReturnsOnTheWindowThread)
   EXPECT_TRUE(log.Messages().empty());
 }
 
+// A field retyped and entered over and over (as for a long series of
+// calculations) keeps a bounded undo history, yet what was typed since the
+// last Return can still be undone, step by step, back to the text entered
+// then. When the history starts again, the text, cursor and selection stay.
+TEST_F(FormWindowTest, RetypingAFieldKeepsItsUndoHistoryBoundedAndTheLastEditUndoable)
+{
+  QLineEdit* edit = Edit(window->view->first);
+  edit->setFocus();
+  const auto retype = [&](const QString& text) {
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, text);
+  };
+  for (int press = 0; press < 2000; press++) {
+    retype(QString::number(1.10 + 0.01 * (press % 100), 'f', 2));
+    QTest::keyClick(edit, Qt::Key_Return);
+  }
+  EXPECT_EQ(edit->text(), QStringLiteral("2.09"));
+  retype(QStringLiteral("0.75"));
+  // Without a bound, 2,000 retypings leave about 16,000 steps of undo.
+  int steps = 0;
+  bool reachedEntered = false;
+  while (edit->isUndoAvailable() && steps < 100000) {
+    edit->undo();
+    steps++;
+    reachedEntered = reachedEntered || edit->text() == QStringLiteral("2.09");
+  }
+  EXPECT_LT(steps, 600) << "the undo history holds " << steps << " steps";
+  EXPECT_TRUE(reachedEntered) << "the text entered at the last Return was not undone to";
+
+  // One long edit, a selection made backwards, Return: the history starts
+  // again and nothing else changes, on the window thread either.
+  const QString longText(300, QLatin1Char('7'));
+  retype(longText);
+  QTest::keyClick(edit, Qt::Key_Left);
+  QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
+  QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
+  ASSERT_TRUE(edit->isUndoAvailable());
+  QTest::keyClick(edit, Qt::Key_Return);
+  EXPECT_FALSE(edit->isUndoAvailable());
+  EXPECT_EQ(edit->text(), longText);
+  EXPECT_EQ(edit->cursorPosition(), 297);
+  EXPECT_EQ(edit->selectionStart(), 297);
+  EXPECT_EQ(edit->selectedText(), QStringLiteral("77"));
+  std::string seen;
+  RunInWindow(window, [&] { seen = window->view->first->Text(); });
+  EXPECT_EQ(seen, longText.toStdString());
+  // The next edit is undoable again.
+  QTest::keyClick(edit, Qt::Key_5);
+  EXPECT_EQ(edit->text(), QString(297, QLatin1Char('7')) + QStringLiteral("57"));
+  edit->undo();
+  EXPECT_EQ(edit->text(), longText);
+}
+
 TEST_F(FormWindowTest, FieldsHoldTextsBeyondQtsDefaultCap)
 {
   const std::string longText(100000, '7');

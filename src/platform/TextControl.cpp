@@ -26,9 +26,11 @@ namespace {
 // removed or pasted, and never forgets one while its text is only edited:
 // a field retyped for each of thousands of calculations held hundreds of
 // kilobytes of history. Once the edits since the history began reach
-// kUndoEdits, the history starts again when the user is done with the text
-// (Return, or the focus leaving the field), never in the middle of typing:
-// what was typed since the last Return can always be undone.
+// kUndoEdits, the history starts again just before the next key that types
+// over selected text (as a field is retyped: select all, type), or when
+// the focus leaves the field; never in the middle of typing. The edit that
+// starts it can be undone, back to the text it typed over. (Return cannot
+// serve: the window's default button takes it before the field sees it.)
 class FieldEdit : public QLineEdit {
 public:
   FieldEdit(const QString& text, QWidget* parent) : QLineEdit(text, parent)
@@ -54,7 +56,7 @@ protected:
       return;
     }
     fEditedLength = text().size();
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    if (hasSelectedText() && _TypesOverSelection(*event))
       _StartHistoryIfLong();
     QLineEdit::keyPressEvent(event);
   }
@@ -66,6 +68,17 @@ protected:
   }
 
 private:
+  // A printable character, Backspace or Delete: keys that replace or remove
+  // the selection. Ctrl with a letter is a command (Ctrl+A, Ctrl+Z).
+  static bool _TypesOverSelection(const QKeyEvent& event)
+  {
+    if (event.key() == Qt::Key_Backspace || event.key() == Qt::Key_Delete)
+      return true;
+    const QString typed = event.text();
+    return !typed.isEmpty() && typed.at(0).isPrint()
+           && !(event.modifiers() & Qt::ControlModifier);
+  }
+
   // setText empties QLineEdit's undo history; the text is the same, so is
   // what the window thread reads, and the cursor and selection are put back.
   void _StartHistoryIfLong()

@@ -107,7 +107,7 @@ TEST_F(FormWindowTest, TypedTextIsWhatTextReturnsOnTheWindowThread)
 // A field retyped and entered over and over (as for a long series of
 // calculations) keeps a bounded undo history, yet what was typed since the
 // last Return can still be undone, step by step, back to the text entered
-// then. When the history starts again, the text, cursor and selection stay.
+// then. When the history starts again, the text and selection stay.
 TEST_F(FormWindowTest, RetypingAFieldKeepsItsUndoHistoryBoundedAndTheLastEditUndoable)
 {
   QLineEdit* edit = Edit(window->view->first);
@@ -122,7 +122,7 @@ TEST_F(FormWindowTest, RetypingAFieldKeepsItsUndoHistoryBoundedAndTheLastEditUnd
   }
   EXPECT_EQ(edit->text(), QStringLiteral("2.09"));
   retype(QStringLiteral("0.75"));
-  // Without a bound, 2,000 retypings leave about 16,000 steps of undo.
+  // Without a bound, 2,000 retypings leave 2,001 steps of undo.
   int steps = 0;
   bool reachedEntered = false;
   while (edit->isUndoAvailable() && steps < 100000) {
@@ -133,28 +133,28 @@ TEST_F(FormWindowTest, RetypingAFieldKeepsItsUndoHistoryBoundedAndTheLastEditUnd
   EXPECT_LT(steps, 600) << "the undo history holds " << steps << " steps";
   EXPECT_TRUE(reachedEntered) << "the text entered at the last Return was not undone to";
 
-  // One long edit, a selection made backwards, Return: the history starts
-  // again and nothing else changes, on the window thread either.
+  // One long edit, then a selection made backwards and typed over: the
+  // history starts again just before that key, which can be undone, back to
+  // the long text with its selection; nothing else changes, on the window
+  // thread either.
   const QString longText(300, QLatin1Char('7'));
   retype(longText);
   QTest::keyClick(edit, Qt::Key_Left);
   QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
   QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
-  ASSERT_TRUE(edit->isUndoAvailable());
-  QTest::keyClick(edit, Qt::Key_Return);
-  EXPECT_FALSE(edit->isUndoAvailable());
-  EXPECT_EQ(edit->text(), longText);
-  EXPECT_EQ(edit->cursorPosition(), 297);
-  EXPECT_EQ(edit->selectionStart(), 297);
-  EXPECT_EQ(edit->selectedText(), QStringLiteral("77"));
+  ASSERT_EQ(edit->selectedText(), QStringLiteral("77"));
+  QTest::keyClick(edit, Qt::Key_5);
+  const QString typedOver = QString(297, QLatin1Char('7')) + QStringLiteral("57");
+  EXPECT_EQ(edit->text(), typedOver);
   std::string seen;
   RunInWindow(window, [&] { seen = window->view->first->Text(); });
-  EXPECT_EQ(seen, longText.toStdString());
-  // The next edit is undoable again.
-  QTest::keyClick(edit, Qt::Key_5);
-  EXPECT_EQ(edit->text(), QString(297, QLatin1Char('7')) + QStringLiteral("57"));
+  EXPECT_EQ(seen, typedOver.toStdString());
+  ASSERT_TRUE(edit->isUndoAvailable());
   edit->undo();
   EXPECT_EQ(edit->text(), longText);
+  EXPECT_EQ(edit->selectedText(), QStringLiteral("77"));
+  EXPECT_EQ(edit->selectionStart(), 297);
+  EXPECT_FALSE(edit->isUndoAvailable());
 }
 
 TEST_F(FormWindowTest, FieldsHoldTextsBeyondQtsDefaultCap)

@@ -9,6 +9,7 @@
 #include "platform/Window.h"
 #include "platform/internal/threads/ControlLink.h"
 #include "platform/internal/threads/GuiQueue.h"
+#include "platform/internal/widgets/EntryDone.h"
 #include "platform/internal/widgets/ReturnKey.h"
 #include "platform/internal/threads/TextCache.h"
 #include "platform/internal/widgets/ViewBridge.h"
@@ -26,11 +27,12 @@ namespace {
 // removed or pasted, and never forgets one while its text is only edited:
 // a field retyped for each of thousands of calculations held hundreds of
 // kilobytes of history. Once the edits since the history began reach
-// kUndoEdits, the history starts again just before the next key that types
-// over selected text (as a field is retyped: select all, type), or when
-// the focus leaves the field; never in the middle of typing. The edit that
-// starts it can be undone, back to the text it typed over. (Return cannot
-// serve: the window's default button takes it before the field sees it.)
+// kUndoEdits, the history starts again when the user is done with the text
+// (Return, a button pressed, the focus leaving the field) or just before
+// a key that types over selected text (as a field is retyped: select all,
+// type); never in the middle of typing. What was typed since the last such
+// moment can always be undone, and the edit that types over a selection
+// back to the text it replaced.
 class FieldEdit : public QLineEdit {
 public:
   FieldEdit(const QString& text, QWidget* parent) : QLineEdit(text, parent)
@@ -56,9 +58,19 @@ protected:
       return;
     }
     fEditedLength = text().size();
-    if (hasSelectedText() && _TypesOverSelection(*event))
+    const bool done = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (done || (hasSelectedText() && _TypesOverSelection(*event)))
       _StartHistoryIfLong();
     QLineEdit::keyPressEvent(event);
+  }
+
+  bool event(QEvent* event) override
+  {
+    if (event->type() == kEntryDoneEvent) {
+      _StartHistoryIfLong();
+      return true;
+    }
+    return QLineEdit::event(event);
   }
 
   void focusOutEvent(QFocusEvent* event) override

@@ -133,6 +133,26 @@ TEST_F(FormWindowTest, RetypingAFieldKeepsItsUndoHistoryBoundedAndTheLastEditUnd
   EXPECT_LT(steps, 600) << "the undo history holds " << steps << " steps";
   EXPECT_TRUE(reachedEntered) << "the text entered at the last Return was not undone to";
 
+  // Retyped with Backspace, no selection, and the button pressed with the
+  // pointer (the focus stays in the field): bounded as well.
+  auto* button = qobject_cast<QPushButton*>(WidgetOf(window->view->button));
+  ASSERT_NE(button, nullptr);
+  for (int press = 0; press < 1000; press++) {
+    for (int i = 0; i < 4; i++)
+      QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, QString::number(1.10 + 0.01 * (press % 100), 'f', 2));
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+  EXPECT_EQ(QApplication::focusWidget(), edit);
+  EXPECT_EQ(edit->text(), QStringLiteral("2.09"));
+  steps = 0;
+  while (edit->isUndoAvailable() && steps < 100000) {
+    edit->undo();
+    steps++;
+  }
+  EXPECT_LT(steps, 600) << "the undo history holds " << steps << " steps";
+  EXPECT_GE(steps, 8) << "the last retyping (four Backspaces, four characters) was not undoable";
+
   // One long edit, then a selection made backwards and typed over: the
   // history starts again just before that key, which can be undone, back to
   // the long text with its selection; nothing else changes, on the window

@@ -5,6 +5,7 @@
 #include "platform/Window.h"
 #include "platform/internal/threads/ControlLink.h"
 #include "platform/internal/threads/GuiQueue.h"
+#include "platform/internal/widgets/EntryDone.h"
 #include "platform/internal/widgets/ViewBridge.h"
 
 using namespace BPrivate;
@@ -22,7 +23,10 @@ struct ButtonBridge : ViewBridge {
     button->setAutoDefault(false);
     button->setFocusPolicy(navigable ? Qt::StrongFocus : Qt::NoFocus);
     button->setGeometry(rect);
-    QObject::connect(button, &QPushButton::clicked, button, [target = link] { target->Send(); });
+    QObject::connect(button, &QPushButton::clicked, button, [target = link] {
+      NotifyEntryDone();
+      target->Send();
+    });
     button->show();
     return button;
   }

@@ -9,6 +9,7 @@
 #include "platform/Window.h"
 #include "platform/internal/threads/ControlLink.h"
 #include "platform/internal/threads/GuiQueue.h"
+#include "platform/internal/widgets/EntryDone.h"
 #include "platform/internal/widgets/ReturnKey.h"
 #include "platform/internal/threads/TextCache.h"
 #include "platform/internal/widgets/ViewBridge.h"
@@ -21,9 +22,31 @@ namespace {
 // the letter. Qt would insert "t" for an Alt+T that no menu of the current
 // language uses. AltGr's characters (@ on a German keyboard) come without
 // the Alt modifier, and Ctrl+Alt is AltGr on some desktops, so both type.
+//
+// QLineEdit keeps every edit for undo, one entry per character typed,
+// removed or pasted, and never forgets one while its text is only edited:
+// a field retyped for each of thousands of calculations held hundreds of
+// kilobytes of history. Once the edits since the history began reach
+// kUndoEdits, the history starts again when the user is done with the text
+// (Return, a button pressed, the focus leaving the field) or just before
+// a key that types over selected text (as a field is retyped: select all,
+// type); never in the middle of typing. What was typed since the last such
+// moment can always be undone, and the edit that types over a selection
+// back to the text it replaced.
 class FieldEdit : public QLineEdit {
 public:
-  using QLineEdit::QLineEdit;
+  FieldEdit(const QString& text, QWidget* parent) : QLineEdit(text, parent)
+  {
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& edited) {
+      const qsizetype change = edited.size() - fEditedLength;
+      fUndoEdits += 1 + (change < 0 ? -change : change);
+      fEditedLength = edited.size();
+    });
+  }
+
+  // Edits that count towards a new start of the history: one per edit and
+  // one per character by which it changed the text's length.
+  static constexpr qsizetype kUndoEdits = 256;
 
 protected:
   void keyPressEvent(QKeyEvent* event) override
@@ -34,8 +57,63 @@ protected:
       event->ignore();
       return;
     }
+    fEditedLength = text().size();
+    const bool done = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (done || (hasSelectedText() && _TypesOverSelection(*event)))
+      _StartHistoryIfLong();
     QLineEdit::keyPressEvent(event);
   }
+
+  bool event(QEvent* event) override
+  {
+    if (event->type() == kEntryDoneEvent) {
+      _StartHistoryIfLong();
+      return true;
+    }
+    return QLineEdit::event(event);
+  }
+
+  void focusOutEvent(QFocusEvent* event) override
+  {
+    _StartHistoryIfLong();
+    QLineEdit::focusOutEvent(event);
+  }
+
+private:
+  // A printable character, Backspace or Delete: keys that replace or remove
+  // the selection. Ctrl with a letter is a command (Ctrl+A, Ctrl+Z).
+  static bool _TypesOverSelection(const QKeyEvent& event)
+  {
+    if (event.key() == Qt::Key_Backspace || event.key() == Qt::Key_Delete)
+      return true;
+    const QString typed = event.text();
+    return !typed.isEmpty() && typed.at(0).isPrint()
+           && !(event.modifiers() & Qt::ControlModifier);
+  }
+
+  // setText empties QLineEdit's undo history; the text is the same, so is
+  // what the window thread reads, and the cursor and selection are put back.
+  void _StartHistoryIfLong()
+  {
+    if (fUndoEdits < kUndoEdits)
+      return;
+    fUndoEdits = 0;
+    const int cursor = cursorPosition();
+    const int start = selectionStart();
+    const int length = selectionLength();
+    const bool modified = isModified();
+    setText(text());
+    if (start >= 0 && length > 0) {
+      const bool cursorAtStart = cursor == start;
+      setSelection(cursorAtStart ? start + length : start, cursorAtStart ? -length : length);
+    } else {
+      setCursorPosition(cursor);
+    }
+    setModified(modified);
+  }
+
+  qsizetype fUndoEdits = 0;
+  qsizetype fEditedLength = 0;
 };
 
 struct TextControlBridge : ViewBridge {

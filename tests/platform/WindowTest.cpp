@@ -104,6 +104,79 @@ TEST_F(FormWindowTest, TypedTextIsWhatTextReturnsOnTheWindowThread)
   EXPECT_TRUE(log.Messages().empty());
 }
 
+// A field retyped and entered over and over (as for a long series of
+// calculations) keeps a bounded undo history, yet what was typed since the
+// last Return can still be undone, step by step, back to the text entered
+// then. When the history starts again, the text and selection stay.
+TEST_F(FormWindowTest, RetypingAFieldKeepsItsUndoHistoryBoundedAndTheLastEditUndoable)
+{
+  QLineEdit* edit = Edit(window->view->first);
+  edit->setFocus();
+  const auto retype = [&](const QString& text) {
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, text);
+  };
+  for (int press = 0; press < 2000; press++) {
+    retype(QString::number(1.10 + 0.01 * (press % 100), 'f', 2));
+    QTest::keyClick(edit, Qt::Key_Return);
+  }
+  EXPECT_EQ(edit->text(), QStringLiteral("2.09"));
+  retype(QStringLiteral("0.75"));
+  // Without a bound, 2,000 retypings leave 2,001 steps of undo.
+  int steps = 0;
+  bool reachedEntered = false;
+  while (edit->isUndoAvailable() && steps < 100000) {
+    edit->undo();
+    steps++;
+    reachedEntered = reachedEntered || edit->text() == QStringLiteral("2.09");
+  }
+  EXPECT_LT(steps, 600) << "the undo history holds " << steps << " steps";
+  EXPECT_TRUE(reachedEntered) << "the text entered at the last Return was not undone to";
+
+  // Retyped with Backspace, no selection, and the button pressed with the
+  // pointer (the focus stays in the field): bounded as well.
+  auto* button = qobject_cast<QPushButton*>(WidgetOf(window->view->button));
+  ASSERT_NE(button, nullptr);
+  for (int press = 0; press < 1000; press++) {
+    for (int i = 0; i < 4; i++)
+      QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, QString::number(1.10 + 0.01 * (press % 100), 'f', 2));
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+  EXPECT_EQ(QApplication::focusWidget(), edit);
+  EXPECT_EQ(edit->text(), QStringLiteral("2.09"));
+  steps = 0;
+  while (edit->isUndoAvailable() && steps < 100000) {
+    edit->undo();
+    steps++;
+  }
+  EXPECT_LT(steps, 600) << "the undo history holds " << steps << " steps";
+  EXPECT_GE(steps, 8) << "the last retyping (four Backspaces, four characters) was not undoable";
+
+  // One long edit, then a selection made backwards and typed over: the
+  // history starts again just before that key, which can be undone, back to
+  // the long text with its selection; nothing else changes, on the window
+  // thread either.
+  const QString longText(300, QLatin1Char('7'));
+  retype(longText);
+  QTest::keyClick(edit, Qt::Key_Left);
+  QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
+  QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
+  ASSERT_EQ(edit->selectedText(), QStringLiteral("77"));
+  QTest::keyClick(edit, Qt::Key_5);
+  const QString typedOver = QString(297, QLatin1Char('7')) + QStringLiteral("57");
+  EXPECT_EQ(edit->text(), typedOver);
+  std::string seen;
+  RunInWindow(window, [&] { seen = window->view->first->Text(); });
+  EXPECT_EQ(seen, typedOver.toStdString());
+  ASSERT_TRUE(edit->isUndoAvailable());
+  edit->undo();
+  EXPECT_EQ(edit->text(), longText);
+  EXPECT_EQ(edit->selectedText(), QStringLiteral("77"));
+  EXPECT_EQ(edit->selectionStart(), 297);
+  EXPECT_FALSE(edit->isUndoAvailable());
+}
+
 TEST_F(FormWindowTest, FieldsHoldTextsBeyondQtsDefaultCap)
 {
   const std::string longText(100000, '7');

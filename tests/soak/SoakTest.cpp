@@ -4,15 +4,18 @@
 // full. These tests count and measure memory; they never time anything.
 #include <QApplication>
 #include <QClipboard>
+#include <QTest>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <malloc.h>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <thread>
+#include <fcntl.h>
 #include <unistd.h>
 #include <vector>
 
@@ -25,16 +28,26 @@ using namespace kit_testing;
 
 namespace {
 
+// The resident set in bytes, from /proc/self/statm, read and parsed without
+// stdio: the first fscanf of a process runs scanf code it has never run, and
+// the fault that maps it in brings 64 KiB of libc's text with it (the
+// kernel's fault-around), counted in the resident set of every reading
+// after the first.
 long ResidentBytes()
 {
-  long size = 0;
-  long resident = 0;
-  FILE* statm = std::fopen("/proc/self/statm", "r");
-  if (statm == nullptr)
+  const int statm = open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+  if (statm < 0)
     return -1;
-  const int read = std::fscanf(statm, "%ld %ld", &size, &resident);
-  std::fclose(statm);
-  return read == 2 ? resident * sysconf(_SC_PAGESIZE) : -1;
+  char text[128];
+  const ssize_t length = read(statm, text, sizeof text - 1);
+  close(statm);
+  if (length <= 0)
+    return -1;
+  text[length] = '\0';
+  char* end = nullptr;
+  std::strtol(text, &end, 10);  // the size of the address space, not needed
+  const long resident = std::strtol(end, &end, 10);
+  return resident > 0 ? resident * sysconf(_SC_PAGESIZE) : -1;
 }
 
 struct PressRow {
@@ -105,18 +118,23 @@ TEST_F(SoakTest, TenThousandPressesKeepResidentMemoryWithinOneMebibyte)
 
 namespace {
 
-// Bytes the program holds in malloc'd blocks now (glibc's count).
+// Bytes the program holds in malloc'd blocks now (glibc's count): those in
+// its arenas and those large enough to have pages of their own (mmap), which
+// uordblks alone leaves out.
 long LiveHeapBytes()
 {
-  return static_cast<long>(mallinfo2().uordblks);
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<long>(info.uordblks + info.hblkhd);
 }
 
 }  // namespace
 
 // The chart's pile holds at most 100 curves: once it is full, 100 distinct
-// D/d values pressed over and over must not make the program hold more.
-// Counts the live heap (and shows the resident set beside it).
-TEST_F(SoakTest, ThreeThousandPressesOverAFullPileHoldNoMoreHeap)
+// D/d values pressed over and over must not make the program hold more,
+// neither in live heap (glibc's count) nor in resident memory. The D/d
+// field is retyped for each press as a user does (select all, type), so
+// that the field's own undo history is part of what is counted.
+TEST_F(SoakTest, ThreeThousandPressesOverAFullPileHoldNoMoreMemory)
 {
 #if defined(__SANITIZE_THREAD__)
   GTEST_SKIP() << "3,000 laid-out presses take too long under ThreadSanitizer";
@@ -125,15 +143,19 @@ TEST_F(SoakTest, ThreeThousandPressesOverAFullPileHoldNoMoreHeap)
     GTEST_SKIP() << "the heap is counted in the build without AddressSanitizer";
   constexpr int kDistinct = 100;
   constexpr int kPresses = 3000;
-  constexpr long kAllowance = 256 * 1024;
+  constexpr long kHeapAllowance = 256 * 1024;
+  constexpr long kResidentAllowance = 64 * 1024;
+  Enter("0.10", "1.10");
+  QLineEdit* diameterField = Field(kDiameterRatioFieldName);
   long heapAfterFirst = 0;
   long residentAfterFirst = 0;
   for (int press = 0; press < kPresses; press++) {
     char diameterRatio[16];
     std::snprintf(diameterRatio, sizeof diameterRatio, "%.2f", 1.10 + 0.01 * (press % kDistinct));
-    Enter("0.10", diameterRatio);
+    QTest::keyClick(diameterField, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(diameterField, QString::fromLatin1(diameterRatio));
+    ASSERT_EQ(diameterField->text().toStdString(), diameterRatio);
     PressCalculate();
-    if (getenv("W4_STOP") && press + 1 == atoi(getenv("W4_STOP"))) { Settle(); std::fflush(stdout); std::_Exit(0); }
     if (press == kDistinct - 1) {
       heapAfterFirst = LiveHeapBytes();
       residentAfterFirst = ResidentBytes();
@@ -143,7 +165,9 @@ TEST_F(SoakTest, ThreeThousandPressesOverAFullPileHoldNoMoreHeap)
   const long residentGrowth = ResidentBytes() - residentAfterFirst;
   std::printf("after %d presses, beyond the first %d: live heap %+ld bytes, resident %+ld KiB\n",
               kPresses, kDistinct, heapGrowth, residentGrowth / 1024);
-  EXPECT_LE(heapGrowth, kAllowance) << "the live heap grew by " << heapGrowth << " bytes";
+  EXPECT_LE(heapGrowth, kHeapAllowance) << "the live heap grew by " << heapGrowth << " bytes";
+  EXPECT_LT(residentGrowth, kResidentAllowance)
+      << "the resident set grew by " << residentGrowth / 1024 << " KiB";
 }
 
 // ---- a flood of queued presses

@@ -100,13 +100,13 @@ void PixelCounts::LastMarked(float top, float bottom, std::vector<int>& last) co
   }
 }
 
-bool PixelCounts::EmptyIn(const std::vector<int>& last, float left, float right) const
+int PixelCounts::ShiftToFree(const std::vector<int>& last, int left, int right) const
 {
-  const int x0 = std::max(static_cast<int>(std::floor(left)) - fLeft, 0);
-  const int x1 = std::min(static_cast<int>(std::ceil(right)) - fLeft, fWidth - 1);
-  if (x0 > x1)
-    return true;
-  return last[static_cast<size_t>(x1)] < x0;
+  const int x0 = std::max(left - fLeft, 0);
+  const int x1 = std::min(right - fLeft, fWidth - 1);
+  if (x0 > x1 || last[static_cast<size_t>(x1)] < x0)
+    return 0;
+  return last[static_cast<size_t>(x1)] - x0 + 1;
 }
 
 SlotMaps MakeSlotMaps(const PixelBox& plot, std::span<const std::vector<PixelPoint>> curves,
@@ -155,6 +155,7 @@ std::vector<PixelBox> PackSlots(const SlotMaps& maps, int width, int height, flo
   // Each row's boxes are tested against that row's bands of the maps and
   // against only the boxes near enough in rows to come within the gap:
   // the same answers as BoxFits and KeepsGap, at a few reads a box.
+  const int reach = static_cast<int>(std::ceil(clearance));
   std::vector<int> curveBand;
   std::vector<int> blockedBand;
   std::vector<PixelBox> near;
@@ -172,10 +173,17 @@ std::vector<PixelBox> PackSlots(const SlotMaps& maps, int width, int height, flo
     while (rowsAbove < slots.size() && rowTop - slots[rowsAbove].bottom >= gap)
       rowsAbove++;
     for (int x = left; x <= right; x++) {
+      // The next column whose box is clear of both maps.
+      const int shift = std::max(maps.blocked.ShiftToFree(blockedBand, x, x + width),
+                                 maps.curves.ShiftToFree(curveBand, x - reach, x + width + reach));
+      if (shift > 0) {
+        x += shift - 1;
+        continue;
+      }
       const PixelBox box{static_cast<float>(x), rowTop, static_cast<float>(x + width), rowBottom};
-      if (!Inside(maps.plot, box) || !maps.blocked.EmptyIn(blockedBand, box.left, box.right) ||
-          !maps.curves.EmptyIn(curveBand, box.left - clearance, box.right + clearance) ||
-          !KeepsGap(box, std::span<const PixelBox>(slots).subspan(rowsAbove), gap) || !KeepsGap(box, near, gap))
+      if (!Inside(maps.plot, box) ||
+          !KeepsGap(box, std::span<const PixelBox>(slots).subspan(rowsAbove), gap) ||
+          !KeepsGap(box, near, gap))
         continue;
       slots.push_back(box);
       x += width + static_cast<int>(gap) - 1;

@@ -30,8 +30,10 @@ public:
   // band, -1 where none. With it, EmptyIn answers Empty for every box of
   // those rows in constant time without the table's four reads.
   void LastMarked(float top, float bottom, std::vector<int>& last) const;
-  // Empty for the box from left to right over the band last was made for.
-  bool EmptyIn(const std::vector<int>& last, float left, float right) const;
+  // For whole columns left to right over the band last was made for: 0
+  // where they are empty, else how far right the span must move before it
+  // can be (every span between meets the same mark).
+  int ShiftToFree(const std::vector<int>& last, int left, int right) const;
 
 private:
   int fLeft;

@@ -135,9 +135,13 @@ float LeastScore(const DotSet& dots, const PixelBox& box)
 }
 
 // The best leader from the box to one of the dots on the curve: the fewest
-// curves crossed, then the shortest, of the tried best that fit.
+// curves crossed, then the shortest, of the tried best that fit. Only
+// leaders scoring under beat are of use (the best of other slots so far):
+// the dots of others are left out before their curves are counted, which
+// changes neither which of the rest come first nor which of them fits.
 std::optional<Choice> BestLeader(const CurveColumns& columns, const DotSet& dots,
-                                 const PixelBox& box, const Placed& placed, size_t tried)
+                                 const PixelBox& box, const Placed& placed, size_t tried,
+                                 float beat)
 {
   struct Try {
     float score;
@@ -150,6 +154,8 @@ std::optional<Choice> BestLeader(const CurveColumns& columns, const DotSet& dots
     const PixelPoint dot = dots.points[d];
     const PixelPoint from = NearestOnBox(edge, dot);
     const float length2 = (dot.x - from.x) * (dot.x - from.x) + (dot.y - from.y) * (dot.y - from.y);
+    if (!(length2 < beat) || (kept == tried && length2 >= best[kept - 1].score))
+      continue;
     // The curves between the leader's ends, counted in each end's column:
     // those its leader crosses where the curves keep their order.
     const size_t atFrom = columns.CurvesAbove(static_cast<int>(std::lround(from.x)), from.y);
@@ -277,7 +283,9 @@ LeaderPass PlaceLeaders(const PileLabelInput& input, std::span<const size_t> set
           // A slot none of whose leaders can beat the best is passed by.
           if (best && !(LeastScore(dots, box) < best->score))
             continue;
-          std::optional<Choice> choice = BestLeader(columns, dots, box, placed, tried);
+          std::optional<Choice> choice = BestLeader(
+              columns, dots, box, placed, tried,
+              best ? best->score : std::numeric_limits<float>::infinity());
           if (choice && (!best || choice->score < best->score)) {
             best = choice;
             best->slot = s;

@@ -58,12 +58,16 @@ void PixelCounts::MarkBox(const PixelBox& box)
 
 void PixelCounts::Sum()
 {
-  const int stride = fWidth + 1;
-  for (int y = 1; y <= fHeight; y++) {
-    for (int x = 1; x <= fWidth; x++) {
-      const size_t at = static_cast<size_t>(y * stride + x);
-      fCells[at] += fCells[at - 1] + fCells[at - static_cast<size_t>(stride)] -
-                    fCells[at - static_cast<size_t>(stride) - 1];
+  // Each row's running sum added to the row above's table: the same table
+  // as the four-term step, with one dependent add a cell.
+  const size_t stride = static_cast<size_t>(fWidth) + 1;
+  for (size_t y = 1; y <= static_cast<size_t>(fHeight); y++) {
+    int* row = &fCells[y * stride];
+    const int* above = &fCells[(y - 1) * stride];
+    int run = 0;
+    for (size_t x = 1; x < stride; x++) {
+      run += row[x];
+      row[x] = run + above[x];
     }
   }
   fSummed = true;

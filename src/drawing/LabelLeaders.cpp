@@ -92,12 +92,56 @@ struct Choice {
   Leader leader{};
 };
 
-// The best leader from the box to one of the columns' dots on the curve:
-// the fewest curves crossed, then the shortest, of the tried best that
-// fit.
-std::optional<Choice> BestLeader(const CurveColumns& columns, size_t curve,
-                                 std::span<const int> dots, const PixelBox& box,
-                                 const Placed& placed, size_t tried)
+// A curve's dots of one tier: their columns, points, the curves above each
+// (the same for every slot, so counted once) and the box around them.
+struct DotSet {
+  std::vector<PixelPoint> points;
+  std::vector<size_t> above;
+  PixelBox bounds{};
+};
+
+DotSet MakeDotSet(const CurveColumns& columns, size_t curve, const std::vector<int>& dots)
+{
+  DotSet set;
+  set.points.reserve(dots.size());
+  set.above.reserve(dots.size());
+  for (int column : dots) {
+    const PixelPoint dot{static_cast<float>(column), columns.Y(curve, column)};
+    set.points.push_back(dot);
+    set.above.push_back(columns.CurvesAbove(column, dot.y));
+  }
+  if (!set.points.empty()) {
+    set.bounds = PixelBox{set.points.front().x, set.points.front().y, set.points.front().x,
+                          set.points.front().y};
+    for (const PixelPoint& p : set.points) {
+      set.bounds.left = std::min(set.bounds.left, p.x);
+      set.bounds.right = std::max(set.bounds.right, p.x);
+      set.bounds.top = std::min(set.bounds.top, p.y);
+      set.bounds.bottom = std::max(set.bounds.bottom, p.y);
+    }
+  }
+  return set;
+}
+
+// No leader from the box to one of the dots scores less than this: the
+// squared distance between the box grown by one and the dots' bounds, in
+// the same float steps as a leader's own, so never above it.
+float LeastScore(const DotSet& dots, const PixelBox& box)
+{
+  const PixelBox edge = GrownBox(box, 1);
+  const float dx = std::max({dots.bounds.left - edge.right, 0.0f, edge.left - dots.bounds.right});
+  const float dy = std::max({dots.bounds.top - edge.bottom, 0.0f, edge.top - dots.bounds.bottom});
+  return dx * dx + dy * dy;
+}
+
+// The best leader from the box to one of the dots on the curve: the fewest
+// curves crossed, then the shortest, of the tried best that fit. Only
+// leaders scoring under beat are of use (the best of other slots so far):
+// the dots of others are left out before their curves are counted, which
+// changes neither which of the rest come first nor which of them fits.
+std::optional<Choice> BestLeader(const CurveColumns& columns, const DotSet& dots,
+                                 const PixelBox& box, const Placed& placed, size_t tried,
+                                 float beat)
 {
   struct Try {
     float score;
@@ -106,14 +150,16 @@ std::optional<Choice> BestLeader(const CurveColumns& columns, size_t curve,
   std::vector<Try> best(tried);
   size_t kept = 0;
   const PixelBox edge = GrownBox(box, 1);
-  for (int column : dots) {
-    const PixelPoint dot{static_cast<float>(column), columns.Y(curve, column)};
+  for (size_t d = 0; d < dots.points.size(); d++) {
+    const PixelPoint dot = dots.points[d];
     const PixelPoint from = NearestOnBox(edge, dot);
     const float length2 = (dot.x - from.x) * (dot.x - from.x) + (dot.y - from.y) * (dot.y - from.y);
+    if (!(length2 < beat) || (kept == tried && length2 >= best[kept - 1].score))
+      continue;
     // The curves between the leader's ends, counted in each end's column:
     // those its leader crosses where the curves keep their order.
     const size_t atFrom = columns.CurvesAbove(static_cast<int>(std::lround(from.x)), from.y);
-    const size_t atDot = columns.CurvesAbove(column, dot.y);
+    const size_t atDot = dots.above[d];
     const float crossed = static_cast<float>(atFrom > atDot ? atFrom - atDot : atDot - atFrom);
     // Crossed curves first, then the squared length (under 10^6 in any plot).
     const float score = crossed * 1e6f + length2;
@@ -180,7 +226,7 @@ LeaderPass PlaceLeaders(const PileLabelInput& input, std::span<const size_t> set
   const CurveColumns columns(input.curves, sets, input.plot);
   // The dots of each curve: where it stands clearly apart, else off every
   // other curve, else where it stands furthest from them.
-  std::vector<std::vector<std::vector<int>>> tiers(wants.size());
+  std::vector<std::vector<DotSet>> tiers(wants.size());
   struct Turn {
     size_t dots;  // off every other curve
     float row;    // the curve's mean row
@@ -189,13 +235,14 @@ LeaderPass PlaceLeaders(const PileLabelInput& input, std::span<const size_t> set
   std::vector<Turn> order;
   for (size_t w = 0; w < wants.size(); w++) {
     const size_t curve = wants[w].curve;
-    tiers[w].push_back(columns.ColumnsApart(curve, kLeaderDotApart, kDotMargin));
-    tiers[w].push_back(columns.ColumnsApart(curve, kLeaderDotOffCurve, kDotMargin));
-    if (tiers[w].back().empty())
-      tiers[w].push_back(columns.FurthestColumns(curve, kDotMargin));
-    const size_t usable = tiers[w].back().size();
-    for (std::vector<int>& dots : tiers[w])
-      dots = Thinned(dots, kDotsAtMost);
+    std::vector<std::vector<int>> found;
+    found.push_back(columns.ColumnsApart(curve, kLeaderDotApart, kDotMargin));
+    found.push_back(columns.ColumnsApart(curve, kLeaderDotOffCurve, kDotMargin));
+    if (found.back().empty())
+      found.push_back(columns.FurthestColumns(curve, kDotMargin));
+    const size_t usable = found.back().size();
+    for (const std::vector<int>& dots : found)
+      tiers[w].push_back(MakeDotSet(columns, curve, Thinned(dots, kDotsAtMost)));
     float sum = 0;
     int count = 0;
     for (int c = columns.FirstColumn(); c < columns.FirstColumn() + columns.ColumnCount(); c++) {
@@ -225,16 +272,20 @@ LeaderPass PlaceLeaders(const PileLabelInput& input, std::span<const size_t> set
       // A large pile labels what fits at the first try.
       if (tried > kDotsTried && distinct > kEveryCurveLabelled)
         break;
-      for (const std::vector<int>& dots : tiers[w]) {
-        if (dots.empty())
+      for (const DotSet& dots : tiers[w]) {
+        if (dots.points.empty())
           continue;
         for (size_t s = 0; s < slots.size(); s++) {
           if (taken[s])
             continue;
           const PixelBox box{slots[s].left, slots[s].top, slots[s].left + ownWidth,
                              slots[s].top + ownHeight};
-          std::optional<Choice> choice =
-              BestLeader(columns, want.curve, dots, box, placed, tried);
+          // A slot none of whose leaders can beat the best is passed by.
+          if (best && !(LeastScore(dots, box) < best->score))
+            continue;
+          std::optional<Choice> choice = BestLeader(
+              columns, dots, box, placed, tried,
+              best ? best->score : std::numeric_limits<float>::infinity());
           if (choice && (!best || choice->score < best->score)) {
             best = choice;
             best->slot = s;

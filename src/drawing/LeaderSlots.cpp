@@ -58,12 +58,16 @@ void PixelCounts::MarkBox(const PixelBox& box)
 
 void PixelCounts::Sum()
 {
-  const int stride = fWidth + 1;
-  for (int y = 1; y <= fHeight; y++) {
-    for (int x = 1; x <= fWidth; x++) {
-      const size_t at = static_cast<size_t>(y * stride + x);
-      fCells[at] += fCells[at - 1] + fCells[at - static_cast<size_t>(stride)] -
-                    fCells[at - static_cast<size_t>(stride) - 1];
+  // Each row's running sum added to the row above's table: the same table
+  // as the four-term step, with one dependent add a cell.
+  const size_t stride = static_cast<size_t>(fWidth) + 1;
+  for (size_t y = 1; y <= static_cast<size_t>(fHeight); y++) {
+    int* row = &fCells[y * stride];
+    const int* above = &fCells[(y - 1) * stride];
+    int run = 0;
+    for (size_t x = 1; x < stride; x++) {
+      run += row[x];
+      row[x] = run + above[x];
     }
   }
   fSummed = true;
@@ -80,6 +84,33 @@ bool PixelCounts::Empty(const PixelBox& box) const
   const int stride = fWidth + 1;
   const auto at = [&](int x, int y) { return fCells[static_cast<size_t>(y * stride + x)]; };
   return at(x1 + 1, y1 + 1) - at(x0, y1 + 1) - at(x1 + 1, y0) + at(x0, y0) == 0;
+}
+
+void PixelCounts::LastMarked(float top, float bottom, std::vector<int>& last) const
+{
+  last.assign(static_cast<size_t>(fWidth), -1);
+  const int y0 = std::max(static_cast<int>(std::floor(top)) - fTop, 0);
+  const int y1 = std::min(static_cast<int>(std::ceil(bottom)) - fTop, fHeight - 1);
+  if (y0 > y1 || !fSummed)
+    return;
+  const int stride = fWidth + 1;
+  const int* upper = &fCells[static_cast<size_t>(y0 * stride)];
+  const int* lower = &fCells[static_cast<size_t>((y1 + 1) * stride)];
+  int marked = -1;
+  for (int x = 0; x < fWidth; x++) {
+    if (lower[x + 1] - lower[x] - upper[x + 1] + upper[x] != 0)
+      marked = x;
+    last[static_cast<size_t>(x)] = marked;
+  }
+}
+
+int PixelCounts::ShiftToFree(const std::vector<int>& last, int left, int right) const
+{
+  const int x0 = std::max(left - fLeft, 0);
+  const int x1 = std::min(right - fLeft, fWidth - 1);
+  if (x0 > x1 || last[static_cast<size_t>(x1)] < x0)
+    return 0;
+  return last[static_cast<size_t>(x1)] - x0 + 1;
 }
 
 SlotMaps MakeSlotMaps(const PixelBox& plot, std::span<const std::vector<PixelPoint>> curves,
@@ -125,12 +156,38 @@ std::vector<PixelBox> PackSlots(const SlotMaps& maps, int width, int height, flo
   const int top = static_cast<int>(std::ceil(maps.plot.top));
   const int right = static_cast<int>(std::floor(maps.plot.right)) - width;
   const int bottom = static_cast<int>(std::floor(maps.plot.bottom)) - height;
+  // Each row's boxes are tested against that row's bands of the maps and
+  // against only the boxes near enough in rows to come within the gap:
+  // the same answers as BoxFits and KeepsGap, at a few reads a box.
+  const int reach = static_cast<int>(std::ceil(clearance));
+  std::vector<int> curveBand;
+  std::vector<int> blockedBand;
+  std::vector<PixelBox> near;
+  size_t rowsAbove = 0;  // slots this far back keep the gap by their rows alone
   for (int y = top; y <= bottom; y++) {
+    const float rowTop = static_cast<float>(y);
+    const float rowBottom = static_cast<float>(y + height);
+    maps.curves.LastMarked(rowTop - clearance, rowBottom + clearance, curveBand);
+    maps.blocked.LastMarked(rowTop, rowBottom, blockedBand);
+    near.clear();
+    for (const PixelBox& other : avoid) {
+      if (!(rowTop - other.bottom >= gap) && !(other.top - rowBottom >= gap))
+        near.push_back(other);
+    }
+    while (rowsAbove < slots.size() && rowTop - slots[rowsAbove].bottom >= gap)
+      rowsAbove++;
     for (int x = left; x <= right; x++) {
-      const PixelBox box{static_cast<float>(x), static_cast<float>(y),
-                         static_cast<float>(x + width), static_cast<float>(y + height)};
-      if (!BoxFits(maps, box, clearance) || !KeepsGap(box, slots, gap) ||
-          !KeepsGap(box, avoid, gap))
+      // The next column whose box is clear of both maps.
+      const int shift = std::max(maps.blocked.ShiftToFree(blockedBand, x, x + width),
+                                 maps.curves.ShiftToFree(curveBand, x - reach, x + width + reach));
+      if (shift > 0) {
+        x += shift - 1;
+        continue;
+      }
+      const PixelBox box{static_cast<float>(x), rowTop, static_cast<float>(x + width), rowBottom};
+      if (!Inside(maps.plot, box) ||
+          !KeepsGap(box, std::span<const PixelBox>(slots).subspan(rowsAbove), gap) ||
+          !KeepsGap(box, near, gap))
         continue;
       slots.push_back(box);
       x += width + static_cast<int>(gap) - 1;

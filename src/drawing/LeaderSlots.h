@@ -25,6 +25,15 @@ public:
   void Sum();
   // No mark on a pixel the box touches (rounded outward).
   bool Empty(const PixelBox& box) const;
+  // The rows top to bottom (rounded outward) seen as one band: for each
+  // column of the area, the last column at or left of it with a mark in the
+  // band, -1 where none. With it, EmptyIn answers Empty for every box of
+  // those rows in constant time without the table's four reads.
+  void LastMarked(float top, float bottom, std::vector<int>& last) const;
+  // For whole columns left to right over the band last was made for: 0
+  // where they are empty, else how far right the span must move before it
+  // can be (every span between meets the same mark).
+  int ShiftToFree(const std::vector<int>& last, int left, int right) const;
 
 private:
   int fLeft;

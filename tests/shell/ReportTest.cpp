@@ -58,6 +58,11 @@ TEST_F(ReportTest, TheReportHoldsTheInputsTheResultAndTheChart)
         "Kt : 1.69", "Kt = 1.69 (r/d 0.1, D/d 1.2, axial force;"}) {
     EXPECT_TRUE(text.contains(QString::fromUtf8(wanted))) << wanted << "\n" << text.toStdString();
   }
+  // The file's own creation date is SOURCE_DATE_EPOCH's too, so that the
+  // same report gives the same bytes.
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.readAll().contains("/CreationDate (D:20240501000000Z)"));
 }
 
 // The reference shaft: a shoulder in bending, both fatigue windows open and

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QDateTime>
 #include <QFont>
 #include <QGuiApplication>
 #include <QPagedPaintDevice>
@@ -10,6 +11,8 @@
 #include <QString>
 #include <QSvgRenderer>
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 
 namespace BPrivate {
 
@@ -185,6 +188,39 @@ void PaintPages(const std::vector<PdfBlock>& blocks, QPagedPaintDevice& device,
   }
 }
 
+namespace {
+
+// With SOURCE_DATE_EPOCH set (the reproducible-builds convention: output
+// that repeats byte for byte), the PDF's creation date is that moment and
+// not the clock's. Qt writes it as "/CreationDate (D:YYYYMMDDHHmmSSZ)"; the
+// fourteen digits are rewritten in place, so that every offset of the
+// file's cross-reference table stays right.
+void StampSourceDate(QByteArray& bytes)
+{
+  const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+  if (epoch == nullptr || *epoch == '\0')
+    return;
+  char* end = nullptr;
+  const long long seconds = std::strtoll(epoch, &end, 10);
+  if (end == nullptr || *end != '\0' || seconds < 0)
+    return;
+  const QByteArray stamp = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC)
+                               .toString(QStringLiteral("yyyyMMddHHmmss"))
+                               .toLatin1();
+  const QByteArray key("/CreationDate (D:");
+  const qsizetype at = bytes.indexOf(key);
+  if (stamp.size() != 14 || at < 0 || at + key.size() + 14 > bytes.size())
+    return;
+  const qsizetype digits = at + key.size();
+  for (qsizetype i = digits; i < digits + 14; i++) {
+    if (std::isdigit(static_cast<unsigned char>(bytes[i])) == 0)
+      return;
+  }
+  bytes.replace(digits, 14, stamp);
+}
+
+}  // namespace
+
 bool PdfBytes(const std::vector<PdfBlock>& blocks, const std::string& title,
               const QPageLayout& page, QByteArray* bytes, std::string* error)
 {
@@ -205,6 +241,8 @@ bool PdfBytes(const std::vector<PdfBlock>& blocks, const std::string& title,
   }
   PaintPages(blocks, writer, painter);
   painter.end();
+  buffer.close();
+  StampSourceDate(*bytes);
   return true;
 }
 

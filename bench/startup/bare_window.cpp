@@ -1,8 +1,9 @@
 // The start-up baseline: a bare Qt 6 window as large as Tarvex's content
-// (381 x 371) at the same place, with a menu bar, a line edit and a button,
-// and nothing else. script/bench-startup times it beside the real program.
+// (381 x 371) at the same place, with a menu bar (File, Model, Fatigue,
+// About), a line edit and a button, and nothing else. script/bench-startup
+// times it beside the real program.
 // Its Fatigue menu opens a second bare window as large as Tarvex's
-// notch-factor window (380 x 450), with as many fields, texts and a plain
+// notch-factor window (380 x 480), with as many fields, texts and a plain
 // white chart area, made when first asked for: the baseline of a second
 // window's first frame.
 #include <QApplication>
@@ -20,13 +21,13 @@ QWidget* MakeSecondWindow(QWidget* beside)
 {
   auto* window = new QWidget;
   window->setWindowTitle(QStringLiteral("Bare second"));
-  window->setFixedSize(380, 450);
+  window->setFixedSize(380, 480);
   window->move(beside->geometry().right() + 11, beside->geometry().top());
   auto* bar = new QMenuBar(window);
   bar->setGeometry(0, 0, 380, 19);
   bar->addMenu(QStringLiteral("Units"))->addAction(QStringLiteral("mm, MPa"));
   auto* box = new QGroupBox(window);
-  box->setGeometry(10, 29, 361, 411);
+  box->setGeometry(10, 29, 361, 441);
   const char* fields[] = {"d (mm)", "Sut (MPa)"};
   for (int i = 0; i < 2; i++) {
     auto* label = new QLabel(QString::fromUtf8(fields[i]), box);
@@ -64,6 +65,7 @@ int main(int argc, char** argv)
 
   auto* bar = new QMenuBar(&window);
   bar->setGeometry(0, 0, 381, 19);
+  bar->addMenu(QStringLiteral("File"))->addAction(QString::fromUtf8("Open calculation\u2026"));
   bar->addMenu(QStringLiteral("Model"))->addAction(QStringLiteral("Circular Sect. - Force"));
   QWidget* second = nullptr;
   QObject::connect(bar->addMenu(QStringLiteral("Fatigue"))

@@ -168,22 +168,27 @@ public:
 
   // Presses Return and runs events until the chart has changed and then not
   // for quietMs; false when it did not change within the bound.
-  bool Press(double quietMs)
+  // repeat: the press enters a point the pile holds already, which draws
+  // its cross lines again over the same pixels: a new frame of the window
+  // is then its answer, not a new picture of the chart.
+  bool Press(double quietMs, bool repeat)
   {
     const KeyCode key = XKeysymToKeycode(fDisplay, XK_Return);
     fChanged = -1;
+    fDamaged = -1;
     XTestFakeKeyEvent(fDisplay, key, True, CurrentTime);
     XTestFakeKeyEvent(fDisplay, key, False, CurrentTime);
     XFlush(fDisplay);
     const double deadline = Now() + kPressBoundMs;
     while (true) {
-      const double until = fChanged < 0 ? deadline : std::min(deadline, fChanged + quietMs);
+      const double answered = repeat ? fDamaged : fChanged;
+      const double until = answered < 0 ? deadline : std::min(deadline, answered + quietMs);
       XEvent event;
       if (!NextEvent(event, until))
         break;
       Handle(event);
     }
-    return fChanged >= 0;
+    return (repeat ? fDamaged : fChanged) >= 0;
   }
 
 private:
@@ -367,10 +372,10 @@ int main(int argc, char** argv)
     std::snprintf(diameterRatio, sizeof(diameterRatio), "%.2f",
                   1.10 + 0.01 * ((press - 1) % distinct));
     probe.Replace(diameterRatio);
-    if (!probe.Press(quietMs)) {
-      std::fprintf(stderr, "press_memory: press %d (D/d %s) changed no pixel of the chart\n",
+    if (!probe.Press(quietMs, press > distinct)) {
+      std::fprintf(stderr, "press_memory: press %d (D/d %s) was not answered by a new frame\n",
                    press, diameterRatio);
-      return stop("a press changed no pixel of the chart");
+      return stop("a press was not answered by a new frame");
     }
     char when[32];
     std::snprintf(when, sizeof(when), "after %d presses", press);

@@ -57,8 +57,8 @@ loaded_module Load()
     void* handle = dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {
       const char* why = dlerror();
-      loaded.reason = "the print support " + candidate.string() + " could not be loaded (" +
-                      (why != nullptr ? why : "no reason given") + ")";
+      loaded.reason = std::string("the print support could not be loaded: ") +
+                      (why != nullptr ? why : candidate.string());
       return loaded;
     }
     void* entry = dlsym(handle, kPrintDialogEntryName);

@@ -1,14 +1,7 @@
 #include "platform/PrintJob.h"
 
 #include <QByteArray>
-#include <QDir>
 #include <QPageLayout>
-#include <QPageSize>
-#include <QPainter>
-#include <QPointer>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <memory>
 
 #include "platform/PdfDocument.h"
@@ -16,7 +9,7 @@
 #include "platform/internal/dialogs/PanelFolder.h"
 #include "platform/internal/files/WholeFile.h"
 #include "platform/internal/print/PageLayout.h"
-#include "platform/internal/print/PageSize.h"
+#include "platform/internal/print/PrintModule.h"
 #include "platform/internal/threads/GuiQueue.h"
 #include "platform/internal/threads/ModalWait.h"
 #include "platform/internal/threads/WindowRegistry.h"
@@ -27,16 +20,6 @@ using namespace BPrivate;
 
 namespace {
 
-// What the dialog was answered. A printer is printed on in the GUI thread
-// as the dialog closes (printed, or error); a file chosen comes back as its
-// path and paper, for the window thread to write whole.
-struct print_answer {
-  bool accepted = false;
-  bool printed = false;
-  std::string error;
-  std::string file;
-  QPageLayout page;
-};
 using PrintWait = ModalWait<print_answer>;
 
 struct print_request {
@@ -47,67 +30,30 @@ struct print_request {
   std::shared_ptr<WindowBridge> owner;
 };
 
-// The printer's own margins are left out: the pages keep their own.
-void PrintOn(QPrinter& printer, const print_request& request, print_answer& answer)
-{
-  QPainter painter;
-  if (!painter.begin(&printer)) {
-    answer.error = "the printer could not be started";
-    return;
-  }
-  PaintPages(*request.blocks, printer, painter);
-  // end() only says the pages were handed over; a job the print system
-  // refused afterwards leaves the printer in its error state.
-  answer.printed = painter.end() && printer.printerState() != QPrinter::Error;
-  if (!answer.printed)
-    answer.error = "the printer did not take the report";
-}
-
-// GUI thread: opens the dialog; when it closes the waiting thread is
-// released and the owner window is made active again.
+// GUI thread: has the print module open the dialog; when it closes the
+// waiting thread is released. Without the module the print fails at once,
+// with the module's reason.
 void ShowDialog(const print_request& request, const std::shared_ptr<PrintWait>& wait)
 {
-  LoadQtTranslations();
-  QWidget* ownerWidget = request.owner ? request.owner->widget.data() : nullptr;
-  auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
-  printer->setFullPage(true);
-  printer->setPageSize(QPageSize(LocalePageSize()));
-  printer->setDocName(QString::fromStdString(request.jobName));
-  printer->setCreator(QStringLiteral("Tarvex"));
-  // With no printer, the dialog can only print into a file: it proposes
-  // the job's name in the folder saved into last, as the save panel does.
-  // (A file name given with printers present would choose the file.)
-  if (QPrinterInfo::availablePrinterNames().isEmpty() && !request.folder.empty()) {
-    printer->setOutputFileName(QDir(QString::fromStdString(request.folder))
-                                   .filePath(QString::fromStdString(request.jobName) +
-                                             QStringLiteral(".pdf")));
-  }
-  auto* dialog = new QPrintDialog(printer.get(), ownerWidget);
-  dialog->setObjectName(QStringLiteral("BPrintJob"));
-  dialog->setOption(QAbstractPrintDialog::PrintToFile, true);
-  dialog->setOption(QAbstractPrintDialog::PrintPageRange, false);
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  dialog->setWindowModality(ownerWidget != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
-
-  QPointer<QWidget> owner(ownerWidget);
-  QObject::connect(dialog, &QDialog::finished, dialog, [printer, request, wait, owner](int result) {
+  std::string reason;
+  const print_dialog_entry showDialog = LoadPrintModule(&reason);
+  if (showDialog == nullptr) {
     print_answer answer;
-    answer.accepted = result == QDialog::Accepted;
-    if (answer.accepted) {
-      if (printer->outputFormat() == QPrinter::PdfFormat) {
-        answer.file = printer->outputFileName().toStdString();
-        answer.page = printer->pageLayout();
-        if (answer.file.empty())
-          answer.error = "no file was given to print into";
-      } else {
-        PrintOn(*printer, request, answer);
-      }
-    }
+    answer.accepted = true;
+    answer.error = reason;
     wait->Give(answer);
-    if (owner)
-      owner->activateWindow();
-  });
-  dialog->open();
+    return;
+  }
+  LoadQtTranslations();
+  print_dialog_request dialog;
+  dialog.owner = request.owner ? request.owner->widget.data() : nullptr;
+  dialog.jobName = request.jobName;
+  dialog.folder = request.folder;
+  dialog.paint = [blocks = request.blocks](QPagedPaintDevice& device, QPainter& painter) {
+    PaintPages(*blocks, device, painter);
+  };
+  dialog.done = [wait](const print_answer& answer) { wait->Give(answer); };
+  showDialog(dialog);
 }
 
 }  // namespace

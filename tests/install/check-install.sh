@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# check-install.sh BUILD_DIR BUILT_BINARY LINGUAS_FILE
+# check-install.sh BUILD_DIR BUILT_BINARY LINGUAS_FILE PRINT_MODULE
 # Installs BUILD_DIR into a fresh temporary prefix, compares the installed
 # files with what a desktop expects, then starts the installed binary from a
 # folder outside the build tree, in German and then in French without the
 # German catalog, so that it has to find its catalogs beside itself by their
-# domain, and checks that it comes up without a word.
+# domain, and checks that it comes up without a word. PRINT_MODULE is where
+# the print module is installed, relative to the prefix; the program itself
+# must not link Qt's print support, which it loads with the module.
 set -euo pipefail
 
 build_dir=$1
 built_binary=$2
 linguas_file=$3
+print_module=$4
 
 fail() {
   echo "FAIL: $*" >&2
@@ -43,6 +46,7 @@ fi
 app_id=io.github.tarvex.Tarvex
 expected=(
   bin/tarvex
+  "$print_module"
   "share/applications/$app_id.desktop"
   "share/icons/hicolor/scalable/apps/$app_id.svg"
   "share/metainfo/$app_id.metainfo.xml"
@@ -66,6 +70,15 @@ echo "installed:"
 sed 's/^/  /' "$work/installed.txt"
 
 [[ -x "$prefix/bin/tarvex" ]] || fail "bin/tarvex is not executable"
+if ldd "$prefix/bin/tarvex" | grep -q 'libQt6PrintSupport'; then
+  fail "bin/tarvex links Qt's print support; only $print_module may"
+fi
+ldd "$prefix/$print_module" >"$work/module-libs.txt" 2>&1 ||
+  fail "$print_module is not a loadable library: $(cat "$work/module-libs.txt")"
+if grep -q 'not found' "$work/module-libs.txt"; then
+  fail "$print_module needs libraries that are missing: $(grep 'not found' "$work/module-libs.txt")"
+fi
+grep -q 'libQt6PrintSupport' "$work/module-libs.txt" || fail "$print_module does not link Qt's print support"
 for lang in $languages; do
   cmp -s "$build_dir/locale/$lang/LC_MESSAGES/tarvex.mo" \
          "$prefix/share/locale/$lang/LC_MESSAGES/tarvex.mo" ||

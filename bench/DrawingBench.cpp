@@ -219,26 +219,85 @@ void BM_PileLabels(benchmark::State& state)
 
 // ---- the labels of a 600-curve pile after one more press
 
+// The D/d of a pile of count force curves, 1.01 to 3, the one of the middle
+// moved to the end (the press's curve, entered last).
+std::vector<std::string> PileRatios(int count)
+{
+  std::vector<std::string> ratios;
+  for (int i = 0; i < count; i++) {
+    char text[32];
+    std::snprintf(text, sizeof(text), "%.4f", 1.01 + (3 - 1.01) * i / (count - 1));
+    ratios.push_back(text);
+  }
+  std::swap(ratios[static_cast<size_t>(count / 2)], ratios.back());
+  return ratios;
+}
+
+// The drawing of a whole pile with QPainter, as the floor of the
+// end-to-end press draws it: every point's two cross lines, every curve as
+// one antialiased polyline and every curve's label, into an image like the
+// chart's surface.
+class PileDrawn {
+public:
+  PileDrawn(const ChartPile& whole, double kt)
+      : fCross(CrossPointX(0.10), CrossPointY(ForceModel().ktAxis, kt)),
+        fImage(kChartWidth, kChartHeight, QImage::Format_ARGB32_Premultiplied)
+  {
+    for (const std::vector<PixelPoint>& curve : whole.CurvePolylines()) {
+      std::vector<QPointF> line;
+      for (const PixelPoint& point : curve)
+        line.push_back(QPointF(point.x, point.y));
+      fLines.push_back(std::move(line));
+    }
+    for (const std::string& text : whole.CurveTexts())
+      fLabels.push_back(QString::fromStdString(text));
+    BFont font;
+    gMain->chart->FindView(kChartLabelsName)->GetFont(&font);
+    fFont = ToPainterFont(font);
+  }
+
+  void Draw()
+  {
+    fImage.fill(ViewColorOf(gMain->chart));
+    QPainter painter;
+    BeginLikeTheKit(painter, fImage);
+    painter.setPen(QPen(QColor(0, 200, 50), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    for (const std::vector<QPointF>& line : fLines) {
+      // Each curve's point at r/d 0.1, in column 130 (its 100th sample).
+      const QPointF at(fCross.x(), line[99].y());
+      painter.drawLine(QPointF(at.x(), kChartOriginY), at);
+      painter.drawLine(QPointF(kChartOriginX, at.y()), at);
+    }
+    painter.setPen(QPen(Qt::black, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    for (const std::vector<QPointF>& line : fLines)
+      painter.drawPolyline(line.data(), static_cast<int>(line.size()));
+    painter.setFont(fFont);
+    // Spread along the curves as the end-to-end floor spreads them.
+    for (size_t i = 0; i < fLabels.size(); i++) {
+      const QPointF& at = fLines[i][40 + (i * 37) % 200];
+      painter.drawText(QPointF(at.x(), at.y() - 3), fLabels[i]);
+    }
+    painter.end();
+  }
+
+private:
+  QPointF fCross;
+  QImage fImage;
+  std::vector<std::vector<QPointF>> fLines;
+  std::vector<QString> fLabels;
+  QFont fFont;
+};
+
 // The subject: the press that brings a pile of 599 force curves (D/d 1.01
 // to 3, each entered at r/d 0.1) to 600, its labels included: the cross
 // lines and the new curve into the chart area, the pile's labels and markers
 // laid out and drawn into the label layer, the message's end. The pile is
-// brought back to 599 curves before each press, untimed. The floor: the
-// drawing of that whole pile with QPainter, as the floor of the end-to-end
-// press draws it: every point's two cross lines, every curve as one
-// antialiased polyline and every curve's label, into an image like the
-// chart's surface.
+// brought back to 599 curves before each press, untimed. The floor: that
+// whole pile drawn (PileDrawn).
 void BM_PileLabels600(benchmark::State& state)
 {
   constexpr int kCurves = 600;
-  std::vector<std::string> ratios;
-  for (int i = 0; i < kCurves; i++) {
-    char text[32];
-    std::snprintf(text, sizeof(text), "%.4f", 1.01 + (3 - 1.01) * i / (kCurves - 1));
-    ratios.push_back(text);
-  }
-  // The press's curve: one of the middle, entered last.
-  std::swap(ratios[kCurves / 2], ratios.back());
+  const std::vector<std::string> ratios = PileRatios(kCurves);
   ChartPile base(ForceModel());
   for (int i = 0; i + 1 < kCurves; i++)
     base.Plot(gMain->chart, EvaluateRatioTexts("0.10", ratios[static_cast<size_t>(i)]));
@@ -248,22 +307,7 @@ void BM_PileLabels600(benchmark::State& state)
   ChartPile whole = base;
   whole.Plot(gMain->chart, press);
   gMain->EndMessage();
-  const std::vector<std::vector<PixelPoint>>& curves = whole.CurvePolylines();
-  std::vector<std::vector<QPointF>> lines;
-  for (const std::vector<PixelPoint>& curve : curves) {
-    std::vector<QPointF> line;
-    for (const PixelPoint& point : curve)
-      line.push_back(QPointF(point.x, point.y));
-    lines.push_back(std::move(line));
-  }
-  std::vector<QString> labels;
-  for (const std::string& text : whole.CurveTexts())
-    labels.push_back(QString::fromStdString(text));
-  BFont font;
-  gMain->chart->FindView(kChartLabelsName)->GetFont(&font);
-  const QFont painterFont = ToPainterFont(font);
-  const QPointF cross(CrossPointX(0.10), CrossPointY(ForceModel().ktAxis, press.kt));
-  QImage image(kChartWidth, kChartHeight, QImage::Format_ARGB32_Premultiplied);
+  PileDrawn floor(whole, press.kt);
 
   ChartPile pile(ForceModel());
   RunPairedAfter(
@@ -272,28 +316,34 @@ void BM_PileLabels600(benchmark::State& state)
         pile.Plot(gMain->chart, press);
         gMain->EndMessage();
       },
+      [&] { floor.Draw(); });
+}
+
+// The subject: a press that adds only a point to the same pile of 600
+// curves: r/d 0.12 on the D/d of the middle, a curve the pile holds, so its
+// cross lines into the chart area and the pile's labels and markers laid
+// out again and drawn, the message's end. The pile is brought back to its
+// 600 points before each press, untimed. The floor: that whole pile drawn
+// (PileDrawn), as for BM_PileLabels600.
+void BM_PilePoint600(benchmark::State& state)
+{
+  constexpr int kCurves = 600;
+  const std::vector<std::string> ratios = PileRatios(kCurves);
+  ChartPile base(ForceModel());
+  for (const std::string& ratio : ratios)
+    base.Plot(gMain->chart, EvaluateRatioTexts("0.10", ratio));
+  gMain->EndMessage();
+  const CalculateOutcome press = EvaluateRatioTexts("0.12", ratios.back());
+  PileDrawn floor(base, EvaluateRatioTexts("0.10", ratios.back()).kt);
+
+  ChartPile pile(ForceModel());
+  RunPairedAfter(
+      state, 1, [&] { pile = base; },
       [&] {
-        image.fill(ViewColorOf(gMain->chart));
-        QPainter painter;
-        BeginLikeTheKit(painter, image);
-        painter.setPen(QPen(QColor(0, 200, 50), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        for (const std::vector<QPointF>& line : lines) {
-          // Each curve's point at r/d 0.1, in column 130 (its 100th sample).
-          const QPointF at(cross.x(), line[99].y());
-          painter.drawLine(QPointF(at.x(), kChartOriginY), at);
-          painter.drawLine(QPointF(kChartOriginX, at.y()), at);
-        }
-        painter.setPen(QPen(Qt::black, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        for (const std::vector<QPointF>& line : lines)
-          painter.drawPolyline(line.data(), static_cast<int>(line.size()));
-        painter.setFont(painterFont);
-        // Spread along the curves as the end-to-end floor spreads them.
-        for (size_t i = 0; i < labels.size(); i++) {
-          const QPointF& at = lines[i][40 + (i * 37) % 200];
-          painter.drawText(QPointF(at.x(), at.y() - 3), labels[i]);
-        }
-        painter.end();
-      });
+        pile.Plot(gMain->chart, press);
+        gMain->EndMessage();
+      },
+      [&] { floor.Draw(); });
 }
 
 // ---- the read-out under the pointer over a 60-curve pile
@@ -387,6 +437,7 @@ BENCHMARK(BM_PlotKtCurve);
 BENCHMARK(BM_Repaint);
 BENCHMARK(BM_PileLabels);
 BENCHMARK(BM_PileLabels600);
+BENCHMARK(BM_PilePoint600);
 BENCHMARK(BM_PointerAlongACurve);
 BENCHMARK(BM_PointerAcrossCurves);
 

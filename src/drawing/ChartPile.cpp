@@ -83,6 +83,7 @@ void ChartPile::Plot(BView* chartArea, const CalculateOutcome& outcome)
                             Polyline(*outcome.model, outcome.fit)});
     fPolylines.push_back(fCurves.back().points);
     fTexts.push_back(CurveLabelText(outcome.ratios.diameterRatio));
+    fLeaders.Clear();
     fPlanHolds = false;
   } else {
     DrawCrossLinesInto(chartArea, outcome.model->ktAxis, outcome.ratios.radiusRatio, outcome.kt);
@@ -102,7 +103,7 @@ void ChartPile::Plot(BView* chartArea, const CalculateOutcome& outcome)
     layer->GetFont(&font);
     _KeepTracks(font);
     if (!_PlanHolds(font)) {
-      fPlan = _PlanLabels(font, fTracks, fPolylines, kMainChartGeometry);
+      fPlan = _PlanLabels(font, fTracks, fPolylines, kMainChartGeometry, &fLeaders);
       fPlanHolds = true;
     }
     layer->Erase();
@@ -115,6 +116,7 @@ void ChartPile::_KeepTracks(const BFont& font)
   if (!(font == fTracksFont)) {
     fTracks.Clear();
     fTracksFont = font;
+    fLeaders.Clear();
     fPlanHolds = false;
   }
   for (size_t i = fTracks.Count(); i < fCurves.size(); i++)
@@ -148,6 +150,7 @@ void ChartPile::Clear()
   fPolylines.clear();
   fTexts.clear();
   fTracks.Clear();
+  fLeaders.Clear();
   fPlanHolds = false;
 }
 
@@ -214,14 +217,15 @@ void ChartPile::DrawLabels(BView* view, const ChartGeometry& geometry) const
   LabelTracks tracks(LabelPlotBox(geometry));
   for (size_t i = 0; i < fCurves.size(); i++)
     tracks.Add(curves[i], MeasuredText(font, fTexts[i]));
-  _DrawPlan(view, _PlanLabels(font, tracks, curves, geometry));
+  _DrawPlan(view, _PlanLabels(font, tracks, curves, geometry, nullptr));
 }
 
 // The markers first, then the note of an extrapolated point: the labels keep
 // clear of both as of the axes and every cross line.
 ChartPile::LabelPlan ChartPile::_PlanLabels(const BFont& font, const LabelTracks& tracks,
                                             const std::vector<std::vector<PixelPoint>>& polylines,
-                                            const ChartGeometry& geometry) const
+                                            const ChartGeometry& geometry,
+                                            LeaderCache* leaders) const
 {
   LabelPlan plan;
   const KtAxis& axis = fModel->ktAxis;
@@ -265,12 +269,16 @@ ChartPile::LabelPlan ChartPile::_PlanLabels(const BFont& font, const LabelTracks
     leaderKeepOut.push_back(*plan.noteBox);
   const std::vector<double> ratios = DiameterRatios();
   plan.tally = be_locale->GetString(kUnlabelledTally);
-  plan.labels = CompletePileLabels(
-      tracks.LayOut(keepOut),
-      PileLabelInput{polylines, ratios,
-                     [&font](const std::string& text) { return MeasuredText(font, text); },
-                     LabelPlotBox(geometry), keepOut, leaderKeepOut,
-                     FillPlaceholders(plan.tally, {std::to_string(ratios.size())})});
+  const std::vector<std::optional<LabelSpot>> beside = tracks.LayOut(keepOut);
+  const PileLabelInput input{polylines,
+                             ratios,
+                             [&font](const std::string& text) { return MeasuredText(font, text); },
+                             LabelPlotBox(geometry),
+                             keepOut,
+                             leaderKeepOut,
+                             FillPlaceholders(plan.tally, {std::to_string(ratios.size())})};
+  plan.labels = leaders != nullptr ? CompletePileLabels(beside, input, *leaders)
+                                   : CompletePileLabels(beside, input);
   return plan;
 }
 

@@ -5,7 +5,8 @@
 // the off-chart markers and the note of an extrapolated point of the whole
 // pile in the chart's label layer (an overlay child of the area,
 // kChartLabelsName), keeping each curve's label track from press to press
-// (LabelTracks) so that a press costs what it adds, and the layout itself
+// (LabelTracks) and what the leader labels take from the curves alone
+// (LeaderCache) so that a press costs what it adds, and the layout itself
 // while the pile stays the same; it draws the whole chart again, labels included,
 // into another view (for a vector copy), and says what the chart shows for
 // screen readers. Clearing the pixels is the repaint's.
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "drawing/LabelLeaders.h"
+#include "drawing/LeaderCache.h"
 #include "drawing/LabelTracks.h"
 #include "drawing/ChartMapping.h"
 #include "drawing/OffChartMarker.h"
@@ -112,9 +114,11 @@ private:
   };
 
   bool HasExtrapolatedPoint() const;
+  // leaders: what the leader pass keeps of polylines, or null to make it
+  // afresh.
   LabelPlan _PlanLabels(const BFont& font, const LabelTracks& tracks,
                         const std::vector<std::vector<PixelPoint>>& polylines,
-                        const ChartGeometry& geometry) const;
+                        const ChartGeometry& geometry, LeaderCache* leaders) const;
   void _DrawPlan(BView* view, const LabelPlan& plan) const;
   // The tracks of every curve in font, those of new curves added.
   void _KeepTracks(const BFont& font);
@@ -134,6 +138,9 @@ private:
   // laid out from them for the pile as it stands (if fPlanHolds).
   LabelTracks fTracks;
   BFont fTracksFont;
+  // What the leader pass takes from the curves alone, on the main chart:
+  // cleared whenever a curve comes or the pile is cleared.
+  LeaderCache fLeaders;
   LabelPlan fPlan;
   bool fPlanHolds = false;
 };

@@ -6,6 +6,7 @@
 #include <limits>
 #include <utility>
 
+#include "drawing/LeaderCache.h"
 #include "drawing/LeaderDots.h"
 #include "drawing/LeaderSlots.h"
 
@@ -92,14 +93,6 @@ struct Choice {
   Leader leader{};
 };
 
-// A curve's dots of one tier: their columns, points, the curves above each
-// (the same for every slot, so counted once) and the box around them.
-struct DotSet {
-  std::vector<PixelPoint> points;
-  std::vector<size_t> above;
-  PixelBox bounds{};
-};
-
 DotSet MakeDotSet(const CurveColumns& columns, size_t curve, const std::vector<int>& dots)
 {
   DotSet set;
@@ -184,7 +177,8 @@ std::optional<Choice> BestLeader(const CurveColumns& columns, const DotSet& dots
 // columns they cover), each taking its best slot.
 LeaderPass PlaceLeaders(const PileLabelInput& input, std::span<const size_t> sets,
                         std::span<const LeaderWant> wants, std::span<const PixelBox> labels,
-                        size_t distinct, const std::optional<TextSize>& tallySize)
+                        size_t distinct, const std::optional<TextSize>& tallySize,
+                        LeaderCache& cache)
 {
   LeaderPass pass;
   pass.labels.resize(wants.size());
@@ -192,8 +186,8 @@ LeaderPass PlaceLeaders(const PileLabelInput& input, std::span<const size_t> set
   // has no room for a leader label either.
   if (!(input.plot.right - input.plot.left >= 1 && input.plot.bottom - input.plot.top >= 1))
     return pass;
-  const SlotMaps maps = MakeSlotMaps(input.plot, input.curves, input.keepOut, labels,
-                                     kLeaderLabelGap);
+  const SlotMaps maps = MakeSlotMaps(input.plot, cache.CurveMap(input.curves, input.plot),
+                                     input.keepOut, labels, kLeaderLabelGap);
   Placed placed{input.leaderKeepOut, {labels.begin(), labels.end()}, {}};
 
   int tallyWidth = 0;
@@ -223,10 +217,10 @@ LeaderPass PlaceLeaders(const PileLabelInput& input, std::span<const size_t> set
                                           placed.boxes);
   std::vector<bool> taken(slots.size(), false);
 
-  const CurveColumns columns(input.curves, sets, input.plot);
+  const CurveColumns& columns = cache.Columns(input.curves, sets, input.plot);
   // The dots of each curve: where it stands clearly apart, else off every
   // other curve, else where it stands furthest from them.
-  std::vector<std::vector<DotSet>> tiers(wants.size());
+  std::vector<const std::vector<DotSet>*> tiers(wants.size());
   struct Turn {
     size_t dots;  // off every other curve
     float row;    // the curve's mean row
@@ -235,25 +229,33 @@ LeaderPass PlaceLeaders(const PileLabelInput& input, std::span<const size_t> set
   std::vector<Turn> order;
   for (size_t w = 0; w < wants.size(); w++) {
     const size_t curve = wants[w].curve;
-    std::vector<std::vector<int>> found;
-    found.push_back(columns.ColumnsApart(curve, kLeaderDotApart, kDotMargin));
-    found.push_back(columns.ColumnsApart(curve, kLeaderDotOffCurve, kDotMargin));
-    if (found.back().empty())
-      found.push_back(columns.FurthestColumns(curve, kDotMargin));
-    const size_t usable = found.back().size();
-    for (const std::vector<int>& dots : found)
-      tiers[w].push_back(MakeDotSet(columns, curve, Thinned(dots, kDotsAtMost)));
-    float sum = 0;
-    int count = 0;
-    for (int c = columns.FirstColumn(); c < columns.FirstColumn() + columns.ColumnCount(); c++) {
-      const float y = columns.Y(curve, c);
-      if (!std::isnan(y)) {
-        sum += y;
-        count++;
+    std::optional<CurveDots>& kept = cache.Dots(curve);
+    if (!kept) {
+      CurveDots made;
+      std::vector<std::vector<int>> found;
+      found.push_back(columns.ColumnsApart(curve, kLeaderDotApart, kDotMargin));
+      found.push_back(columns.ColumnsApart(curve, kLeaderDotOffCurve, kDotMargin));
+      if (found.back().empty())
+        found.push_back(columns.FurthestColumns(curve, kDotMargin));
+      made.usable = found.back().size();
+      for (const std::vector<int>& dots : found)
+        made.tiers.push_back(MakeDotSet(columns, curve, Thinned(dots, kDotsAtMost)));
+      float sum = 0;
+      int count = 0;
+      for (int c = columns.FirstColumn(); c < columns.FirstColumn() + columns.ColumnCount(); c++) {
+        const float y = columns.Y(curve, c);
+        if (!std::isnan(y)) {
+          sum += y;
+          count++;
+        }
       }
+      if (count > 0)
+        made.row = sum / static_cast<float>(count);
+      kept = std::move(made);
     }
-    if (count > 0)
-      order.push_back(Turn{usable, sum / static_cast<float>(count), w});
+    tiers[w] = &kept->tiers;
+    if (kept->row)
+      order.push_back(Turn{kept->usable, *kept->row, w});
   }
   // The curves with the fewest dots first (the inner curves of a bundle),
   // then in their vertical order.
@@ -272,7 +274,7 @@ LeaderPass PlaceLeaders(const PileLabelInput& input, std::span<const size_t> set
       // A large pile labels what fits at the first try.
       if (tried > kDotsTried && distinct > kEveryCurveLabelled)
         break;
-      for (const DotSet& dots : tiers[w]) {
+      for (const DotSet& dots : *tiers[w]) {
         if (dots.points.empty())
           continue;
         for (size_t s = 0; s < slots.size(); s++) {
@@ -398,6 +400,13 @@ PileLabels LayOutPileLabels(const PileLabelInput& input)
 PileLabels CompletePileLabels(std::span<const std::optional<LabelSpot>> beside,
                               const PileLabelInput& input)
 {
+  LeaderCache cache;
+  return CompletePileLabels(beside, input, cache);
+}
+
+PileLabels CompletePileLabels(std::span<const std::optional<LabelSpot>> beside,
+                              const PileLabelInput& input, LeaderCache& cache)
+{
   PileLabels result;
   const size_t count = std::min({input.curves.size(), input.diameterRatios.size(), beside.size()});
   if (count == 0)
@@ -405,7 +414,7 @@ PileLabels CompletePileLabels(std::span<const std::optional<LabelSpot>> beside,
 
   // The sets of coinciding curves; a set of which a curve has a label of
   // its own is taken apart.
-  std::vector<size_t> lead = CoincidingCurves(input.curves.first(count));
+  std::vector<size_t> lead = cache.Coinciding(input.curves.first(count), input.plot);
   for (size_t i = 0; i < count; i++) {
     if (beside[i] && lead[i] != i) {
       const size_t set = lead[i];
@@ -487,7 +496,8 @@ PileLabels CompletePileLabels(std::span<const std::optional<LabelSpot>> beside,
       tallySize = input.measure(input.tallyText);
       tallyAscent = std::ceil(tallySize->ascent);
     }
-    const LeaderPass pass = PlaceLeaders(input, lead, wants, placed, entries.size(), tallySize);
+    const LeaderPass pass =
+        PlaceLeaders(input, lead, wants, placed, entries.size(), tallySize, cache);
     for (size_t w = 0; w < wanted.size(); w++) {
       if (pass.labels[w]) {
         entries[wanted[w]].spot = pass.labels[w]->spot;

@@ -4,7 +4,8 @@
 // leader line to a dot on its curve, or a tally of those left. This file
 // puts the pass together; the slots are LeaderSlots', the dots'
 // columns LeaderDots', the segment tests LeaderSegments', the coinciding
-// curves CoincidingCurves'. Measuring the texts and drawing are the
+// curves CoincidingCurves', what is kept of the curves between layouts
+// LeaderCache's. Measuring the texts and drawing are the
 // caller's (LabelDrawing).
 #pragma once
 
@@ -19,6 +20,8 @@
 #include "drawing/LabelLayout.h"
 #include "drawing/LeaderSegments.h"
 #include "drawing/PixelGeometry.h"
+
+class LeaderCache;
 
 // A pile of more than this many distinct curves keeps a place for its tally
 // before any leader label is placed.
@@ -78,3 +81,8 @@ PileLabels LayOutPileLabels(const PileLabelInput& input);
 // them out for input's curves (one entry for each).
 PileLabels CompletePileLabels(std::span<const std::optional<LabelSpot>> beside,
                               const PileLabelInput& input);
+// The same, taking what depends only on input's curves and plot from cache
+// (made there where it is not yet): the cache's owner clears it whenever
+// the curves change.
+PileLabels CompletePileLabels(std::span<const std::optional<LabelSpot>> beside,
+                              const PileLabelInput& input, LeaderCache& cache);

@@ -113,11 +113,9 @@ int PixelCounts::ShiftToFree(const std::vector<int>& last, int left, int right) 
   return last[static_cast<size_t>(x1)] - x0 + 1;
 }
 
-SlotMaps MakeSlotMaps(const PixelBox& plot, std::span<const std::vector<PixelPoint>> curves,
-                      std::span<const PixelBox> keepOut, std::span<const PixelBox> placed,
-                      float gap)
+PixelCounts MakeCurveMap(const PixelBox& plot, std::span<const std::vector<PixelPoint>> curves)
 {
-  SlotMaps maps{plot, PixelCounts(plot), PixelCounts(plot)};
+  PixelCounts map(plot);
   // Each segment's columns, over its rows and one to either side: what its
   // antialiased stroke may light.
   for (const std::vector<PixelPoint>& curve : curves) {
@@ -126,14 +124,22 @@ SlotMaps MakeSlotMaps(const PixelBox& plot, std::span<const std::vector<PixelPoi
       if (!std::isfinite(point.x) || !std::isfinite(point.y))
         continue;
       const PixelPoint& a = previous != nullptr ? *previous : point;
-      maps.curves.Mark(static_cast<int>(std::floor(std::min(a.x, point.x))),
-                       static_cast<int>(std::floor(std::min(a.y, point.y) - 1)),
-                       static_cast<int>(std::ceil(std::max(a.x, point.x))),
-                       static_cast<int>(std::ceil(std::max(a.y, point.y) + 1)));
+      map.Mark(static_cast<int>(std::floor(std::min(a.x, point.x))),
+               static_cast<int>(std::floor(std::min(a.y, point.y) - 1)),
+               static_cast<int>(std::ceil(std::max(a.x, point.x))),
+               static_cast<int>(std::ceil(std::max(a.y, point.y) + 1)));
       previous = &point;
     }
   }
-  maps.curves.Sum();
+  map.Sum();
+  return map;
+}
+
+SlotMaps MakeSlotMaps(const PixelBox& plot, const PixelCounts& curves,
+                      std::span<const PixelBox> keepOut, std::span<const PixelBox> placed,
+                      float gap)
+{
+  SlotMaps maps{plot, curves, PixelCounts(plot)};
   for (const PixelBox& box : keepOut)
     maps.blocked.MarkBox(box);
   for (const PixelBox& box : placed)

@@ -46,13 +46,18 @@ private:
 
 struct SlotMaps {
   PixelBox plot;
-  PixelCounts curves;   // each curve's stroke, a pixel to either side
-  PixelCounts blocked;  // the keep-out boxes and the placed labels, grown by the gap
+  const PixelCounts& curves;  // each curve's stroke, a pixel to either side
+  PixelCounts blocked;        // the keep-out boxes and the placed labels, grown by the gap
 };
 
-// The maps of a plot: every curve, every keep-out box, every placed label
-// grown by gap - 1 so that a box clear of it keeps gap pixels from it.
-SlotMaps MakeSlotMaps(const PixelBox& plot, std::span<const std::vector<PixelPoint>> curves,
+// Every curve's stroke in the plot's pixels, a pixel to either side, summed:
+// the same for every layout of the same curves.
+PixelCounts MakeCurveMap(const PixelBox& plot, std::span<const std::vector<PixelPoint>> curves);
+
+// The maps of a plot: its curves (MakeCurveMap, which must outlive the
+// maps), every keep-out box, every placed label grown by gap - 1 so that a
+// box clear of it keeps gap pixels from it.
+SlotMaps MakeSlotMaps(const PixelBox& plot, const PixelCounts& curves,
                       std::span<const PixelBox> keepOut, std::span<const PixelBox> placed,
                       float gap);
 

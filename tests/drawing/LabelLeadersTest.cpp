@@ -11,6 +11,7 @@
 #include <cmath>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@
 #include "drawing/LabelKeepOut.h"
 #include "drawing/LabelLayout.h"
 #include "drawing/LabelLeaders.h"
+#include "drawing/LeaderCache.h"
+#include "drawing/LeaderDots.h"
 #include "drawing/OffChartMarker.h"
 #include "model/BendingModel.h"
 #include "model/ForceModel.h"
@@ -471,6 +474,109 @@ TEST(LabelLeaders, SixtyCurves)
   CheckLabels(pile, labels, row.dotApart);
   EXPECT_GT(labels.unlabelled, 0u);
   EXPECT_EQ(labels.labels.size() + labels.unlabelled, 60u);
+}
+
+// Two layouts are the same to the pixel: every label's text, curves, box,
+// pen and leader, the count left and the tally.
+void ExpectSameLabels(const PileLabels& kept, const PileLabels& fresh)
+{
+  ASSERT_EQ(kept.labels.size(), fresh.labels.size());
+  for (size_t i = 0; i < kept.labels.size(); i++) {
+    SCOPED_TRACE("label " + std::to_string(i));
+    const PileLabel& a = kept.labels[i];
+    const PileLabel& b = fresh.labels[i];
+    EXPECT_EQ(a.text, b.text);
+    EXPECT_EQ(a.curves, b.curves);
+    EXPECT_EQ(a.spot.box, b.spot.box);
+    EXPECT_EQ(a.spot.pen, b.spot.pen);
+    EXPECT_EQ(a.spot.above, b.spot.above);
+    ASSERT_EQ(a.leader.has_value(), b.leader.has_value());
+    if (a.leader) {
+      EXPECT_EQ(a.leader->from, b.leader->from);
+      EXPECT_EQ(a.leader->dot, b.leader->dot);
+    }
+  }
+  EXPECT_EQ(kept.unlabelled, fresh.unlabelled);
+  EXPECT_EQ(kept.tally, fresh.tally);
+  EXPECT_EQ(kept.tallyPen, fresh.tallyPen);
+}
+
+// A pile's curves kept in a LeaderCache from one press to the next give the
+// labels a layout made afresh gives, press after press, as the points come
+// (the cross lines move the labels beside their curves, which takes sets of
+// coinciding curves apart and puts them together again); and a cache
+// cleared for another pile of as many curves lays out that pile.
+TEST(LabelLeaders, CurvesKeptFromPressToPressGiveTheSameLabels)
+{
+  std::vector<PileRow> rows = PileRows();
+  rows.push_back({"sixty force curves", Curves(ForceModel(), Spread(60, 1.01, 3), 0.1), 60, false,
+                  kLeaderDotOffCurve});
+  LeaderCache cache;
+  for (const PileRow& row : rows) {
+    SCOPED_TRACE(testing::PrintToString(row));
+    cache.Clear();
+    const Pile pile = BuildPile(row);
+    const std::string tally = "+" + std::to_string(pile.curves.size()) + " unlabelled";
+    std::vector<LabelCurve> curves;
+    for (size_t i = 0; i < pile.curves.size(); i++)
+      curves.push_back(LabelCurve{pile.curves[i], Measured(CurveLabelText(pile.ratios[i]))});
+    // The presses: each curve's point at r/d 0.1, then more points on the
+    // first and the last curve.
+    std::vector<EnteredPoint> presses;
+    for (const PileCurve& entry : row.curves) {
+      const PreparedFit fit = entry.model->prepare(entry.diameterRatio);
+      presses.push_back(
+          EnteredPoint{entry.radiusRatio, entry.model->evaluate(fit, entry.radiusRatio)});
+    }
+    for (const double radiusRatio : {0.03, 0.25}) {
+      for (const PileCurve* entry : {&row.curves.front(), &row.curves.back()}) {
+        const PreparedFit fit = entry->model->prepare(entry->diameterRatio);
+        presses.push_back(EnteredPoint{radiusRatio, entry->model->evaluate(fit, radiusRatio)});
+      }
+    }
+    const KtAxis& axis = row.curves.front().model->ktAxis;
+    std::vector<PixelBox> keepOut;
+    AddAxisKeepOut(keepOut);
+    for (size_t p = 0; p < presses.size(); p++) {
+      SCOPED_TRACE("press " + std::to_string(p));
+      AddCrossLineKeepOut(presses[p], axis, keepOut);
+      const std::vector<std::optional<LabelSpot>> beside =
+          LayOutCurveLabels(curves, LabelPlotBox(), keepOut);
+      const PileLabelInput input{pile.curves, pile.ratios,  Measured, LabelPlotBox(),
+                                 keepOut,     pile.markers, tally};
+      ExpectSameLabels(CompletePileLabels(beside, input, cache), CompletePileLabels(beside, input));
+    }
+  }
+}
+
+// The cache makes again what another pile's curves, or other sets of
+// coinciding curves, would make differently, and drops the dots made from
+// the columns it replaces.
+TEST(LabelLeaders, KeptCurvesMadeAgainWhereTheyNoLongerHold)
+{
+  const NotchModel& model = ForceModel();
+  const std::vector<std::vector<PixelPoint>> curves = {CurveOf(model, model.prepare(1.5)),
+                                                       CurveOf(model, model.prepare(1.5000001)),
+                                                       CurveOf(model, model.prepare(1.1))};
+  const std::vector<size_t> apart = {0, 1, 2};
+  const std::vector<size_t> together = {0, 0, 2};
+  LeaderCache cache;
+  EXPECT_EQ(cache.Coinciding(curves, LabelPlotBox()), together);
+  const std::span<const std::vector<PixelPoint>> two(curves.data(), 2);
+  EXPECT_EQ(cache.Coinciding(two, LabelPlotBox()).size(), 2u) << "another pile's count";
+
+  const CurveColumns fresh(curves, together, LabelPlotBox());
+  cache.Columns(curves, apart, LabelPlotBox());
+  cache.Dots(0) = CurveDots{};
+  const CurveColumns& kept = cache.Columns(curves, together, LabelPlotBox());
+  EXPECT_FALSE(cache.Dots(0).has_value()) << "dots of the columns replaced";
+  for (size_t c = 0; c < curves.size(); c++) {
+    SCOPED_TRACE("curve " + std::to_string(c));
+    EXPECT_EQ(kept.ColumnsApart(c, kLeaderDotApart, 2), fresh.ColumnsApart(c, kLeaderDotApart, 2));
+  }
+  // Curves 0 and 1 are each other's neighbours only while apart.
+  const CurveColumns split(curves, apart, LabelPlotBox());
+  EXPECT_NE(split.ColumnsApart(0, kLeaderDotApart, 2), fresh.ColumnsApart(0, kLeaderDotApart, 2));
 }
 
 }  // namespace

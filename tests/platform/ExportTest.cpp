@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <map>
@@ -18,6 +17,7 @@
 #include "platform/View.h"
 #include "platform/ViewExport.h"
 #include "KitTestAccess.h"
+#include "ToolRun.h"
 #include "platform/internal/surfaces/SurfaceScale.h"
 #include "platform/internal/surfaces/ViewSurface.h"
 
@@ -293,10 +293,9 @@ TEST_F(ExportTest, APdfKeepsTheLinesBesideADrawingItCannotDraw)
     document.AddSvg(svg, 100, aspect, {"First line beside", "Second line beside"});
     std::string error;
     ASSERT_EQ(document.WriteTo(Path(name).toStdString().c_str(), &error), B_OK) << error;
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {Path(name), QStringLiteral("-")});
-    ASSERT_TRUE(process.waitForFinished(30000));
-    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    const std::optional<std::string> read = tool_run::RunTool("pdftotext", {Path(name).toStdString(), "-"});
+    ASSERT_TRUE(read.has_value()) << "pdftotext failed";
+    const QString text = QString::fromStdString(*read);
     EXPECT_TRUE(text.contains(QStringLiteral("First line beside"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Second line beside"))) << text.toStdString();
   }

@@ -8,13 +8,13 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <fstream>
 
 #include "ExportTesting.h"
+#include "ToolRun.h"
 #include "RealWindowFixture.h"
 #include "model/CalculationFile.h"
 #include "model/NotchModels.h"
@@ -47,11 +47,11 @@ protected:
       arguments << QStringLiteral("-f") << QString::number(first) << QStringLiteral("-l")
                 << QString::number(last);
     arguments << path << QStringLiteral("-");
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-      return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
+    std::vector<std::string> words;
+    for (const QString& argument : arguments)
+      words.push_back(argument.toStdString());
+    const std::optional<std::string> text = tool_run::RunTool("pdftotext", words);
+    return text ? QString::fromStdString(*text) : QString();
   }
 
   QTemporaryDir folder;

@@ -10,13 +10,13 @@
 #include <QImage>
 #include <QLocale>
 #include <QPrintDialog>
-#include <QProcess>
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
 
 #include "PrintTesting.h"
 #include "ReportFixture.h"
+#include "ToolRun.h"
 #include "platform/Locale.h"
 
 using namespace kit_testing;
@@ -34,12 +34,11 @@ struct PdfInfo {
 
 PdfInfo InfoOf(const QString& path)
 {
-  QProcess process;
-  process.start(QStringLiteral("pdfinfo"), {path});
   PdfInfo info;
-  if (!process.waitForFinished(30000) || process.exitCode() != 0)
+  const std::optional<std::string> text = tool_run::RunTool("pdfinfo", {path.toStdString()});
+  if (!text)
     return info;
-  for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split('\n')) {
+  for (const QString& line : QString::fromStdString(*text).split('\n')) {
     if (line.startsWith(QLatin1String("Pages:")))
       info.pages = line.mid(6).trimmed().toInt();
     else if (line.startsWith(QLatin1String("Page size:")))
@@ -131,12 +130,9 @@ constexpr const char* kPartHeadings[] = {"Stress concentration factor Kt",
 // stem.png; a null image when it fails.
 QImage PageImage(const QString& pdf, int page, int dpi, const QString& stem)
 {
-  QProcess process;
-  process.start(QStringLiteral("pdftoppm"),
-                {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
-                 QString::number(page), QStringLiteral("-l"), QString::number(page),
-                 QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, stem});
-  if (!process.waitForFinished(30000) || process.exitCode() != 0)
+  if (!tool_run::RunTool("pdftoppm", {"-r", std::to_string(dpi), "-f", std::to_string(page), "-l",
+                                      std::to_string(page), "-singlefile", "-png",
+                                      pdf.toStdString(), stem.toStdString()}))
     return {};
   return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
 }
